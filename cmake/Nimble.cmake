@@ -1,0 +1,76 @@
+# Helpers shared by every module's CMakeLists.txt.
+
+set(NIMBLE_TEST_LABELS core events display touch shader gpu host render textures widgets animation
+    motion text library assets sound game e2e soak fuzz-regression)
+
+function(nimble_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(NIMBLE_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# Adds, in a stable order, every folder below ROOT that holds a CMakeLists.txt.
+function(nimble_add_modules root)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${root}/*/CMakeLists.txt")
+  list(SORT lists)
+  foreach(file IN LISTS lists)
+    get_filename_component(dir "${file}" DIRECTORY)
+    add_subdirectory("${dir}")
+  endforeach()
+endfunction()
+
+# nimble_library(NAME SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# A module library. Headers are included as "<module path>/Header.h" from src/.
+function(nimble_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_DEPS})
+  nimble_warnings(${name})
+endfunction()
+
+# nimble_test(NAME LABEL label [EXTRA_LABELS ...] SOURCES ... [DEPS ...])
+# A GoogleTest executable whose tests are registered one by one with CTest under LABEL.
+function(nimble_test name)
+  cmake_parse_arguments(ARG "" "LABEL" "EXTRA_LABELS;SOURCES;DEPS" ${ARGN})
+  if(NOT ARG_LABEL IN_LIST NIMBLE_TEST_LABELS)
+    message(FATAL_ERROR "nimble_test(${name}): unknown label '${ARG_LABEL}'")
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  nimble_warnings(${name})
+  gtest_discover_tests(${name}
+    PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}"
+               ENVIRONMENT "NIMBLE_SOURCE_DIR=${CMAKE_SOURCE_DIR};NIMBLE_BINARY_DIR=${CMAKE_BINARY_DIR}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.
+function(nimble_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/bench")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  nimble_warnings(${name})
+endfunction()
+
+# nimble_fuzz(NAME SOURCES ... [DEPS ...] CORPUS dir LABEL label)
+# Under the fuzz preset: a libFuzzer binary. Always: a regression test (label fuzz-regression) that replays
+# every file of the kept corpus through the same entry point.
+function(nimble_fuzz name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS}")
+  add_executable(${name}_replay ${ARG_SOURCES} "${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp")
+  target_link_libraries(${name}_replay PRIVATE ${ARG_DEPS})
+  nimble_warnings(${name}_replay)
+  add_test(NAME fuzz_regression.${name} COMMAND ${name}_replay "${corpus}")
+  set_tests_properties(fuzz_regression.${name} PROPERTIES LABELS "fuzz-regression")
+  if(NIMBLE_FUZZ)
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,64 @@
+#pragma once
+// The main loop's work list: timers (setTimeout/setInterval) and tasks posted from any thread
+// (finished image decodes, deferred device events). Nothing runs inside the call that schedules it:
+// the loop calls runDue() once per turn, on the main thread.
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace host {
+
+class Scheduler {
+public:
+    using Task = std::function<void()>;
+    using TimerId = std::uint32_t;
+
+    // The process-wide scheduler that the drivers run.
+    static Scheduler& main();
+
+    // Timers read time from the current clock. A delay below 1 ms (or NaN) counts as 1 ms, and a timer
+    // never fires in the turn that set it.
+    TimerId setTimeout(Task task, double delayMs);
+    TimerId setInterval(Task task, double delayMs);
+    void clearTimer(TimerId id);
+
+    // Thread-safe: runs on the main thread in a later turn, after the timers due in that turn.
+    void post(Task task);
+
+    // Runs the timers due at `nowMs` (in due-time order, then setting order) and then every task posted
+    // before this call (FIFO). Work scheduled while this runs waits for the next turn.
+    void runDue(double nowMs);
+
+    // True when something is waiting (timers not yet due included).
+    bool hasPending() const;
+    // Drops every timer and task (tests start from a clean slate).
+    void clear();
+
+private:
+    struct Timer {
+        TimerId id;
+        double dueMs;
+        double intervalMs;  // 0: one-shot
+        std::uint64_t order;
+        Task task;
+        std::uint64_t armedInTurn;
+    };
+    TimerId addTimer(Task task, double delayMs, bool repeat);
+
+    std::vector<Timer> mTimers;
+    TimerId mNextId = 1;
+    std::uint64_t mOrder = 0;
+    std::uint64_t mTurn = 0;
+
+    mutable std::mutex mPostedMutex;
+    std::vector<Task> mPosted;
+};
+
+// The platform's global timer functions, on Scheduler::main().
+Scheduler::TimerId setTimeout(Scheduler::Task task, double delayMs);
+Scheduler::TimerId setInterval(Scheduler::Task task, double delayMs);
+void clearTimeout(Scheduler::TimerId id);
+void clearInterval(Scheduler::TimerId id);
+
+}  // namespace host
