@@ -1,0 +1,83 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/files/FileErrors.h"
+#include "host/files/FileStream.h"
+#include "host/files/AppFolderFixture.h"
+
+using namespace host;
+
+namespace {
+
+File asset(std::string_view path) { return File::applicationDirectory().resolvePath(path); }
+
+void expectOpenRefused(std::string_view path, std::string_view reason, std::size_t limit) {
+    FileStream stream(limit);
+    try {
+        stream.open(asset(path));
+        ADD_FAILURE() << "opened " << path;
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), file_errors::error(path, reason).what());
+    }
+    EXPECT_FALSE(stream.isOpen()) << path;
+}
+
+}  // namespace
+
+using FileStreamTest = AppFolderFixture;
+
+TEST_F(FileStreamTest, ReadsInPiecesAtAnOffset) {
+    FileStream stream;
+    stream.open(asset("assets/a.txt"));
+    EXPECT_EQ(stream.bytesAvailable(), 5u);
+
+    ByteArray bytes;
+    bytes.writeUTFBytes("[]");
+    stream.readBytes(bytes, 1, 2);  // overwrite from offset 1, growing the array
+    EXPECT_EQ(stream.bytesAvailable(), 3u);
+    stream.readBytes(bytes, bytes.length());
+    bytes.setPosition(0);
+    EXPECT_EQ(bytes.readUTFBytes(bytes.length()), "[alpha");
+    EXPECT_THROW(stream.readBytes(bytes, 0, 1), EOFError);
+}
+
+TEST_F(FileStreamTest, RefusesWhatIsNotASmallRegularFileWithNothingRead) {
+    const struct {
+        std::string_view path;
+        std::string_view reason;
+        std::size_t limit;
+    } cases[] = {
+        {"assets/missing.txt", file_errors::kNotFound, FileStream::kDefaultSizeLimit},
+        {"assets/sub", file_errors::kNotAFile, FileStream::kDefaultSizeLimit},
+        // Opening a FIFO for reading would wait for a writer for ever.
+        {"assets/pipe", file_errors::kNotAFile, FileStream::kDefaultSizeLimit},
+        {"assets/a.txt", file_errors::kTooLarge, 4},
+    };
+    for (const auto& c : cases) expectOpenRefused(c.path, c.reason, c.limit);
+    EXPECT_EQ(FileStream::readAll(asset("assets/a.txt"), 5).length(), 5u);  // the limit itself is allowed
+}
+
+TEST_F(FileStreamTest, ReadingAClosedStreamFails) {
+    FileStream stream;
+    ByteArray bytes;
+    EXPECT_THROW(stream.readBytes(bytes), PlatformError);
+    stream.open(asset("assets/a.txt"));
+    stream.close();
+    EXPECT_THROW(stream.readBytes(bytes), PlatformError);
+    EXPECT_EQ(bytes.length(), 0u);
+}
+
+TEST_F(FileStreamTest, FileThatShrankWhileOpenFailsCleanly) {
+    FileStream stream;
+    stream.open(asset("assets/a.txt"));
+    std::filesystem::resize_file(app / "assets" / "a.txt", 2);
+    ByteArray bytes;
+    try {
+        stream.readBytes(bytes);
+        ADD_FAILURE() << "read past the new end";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), file_errors::error("assets/a.txt", file_errors::kShrank).what());
+    }
+    EXPECT_EQ(bytes.length(), 0u);
+}

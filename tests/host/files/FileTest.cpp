@@ -1,0 +1,135 @@
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "host/files/FileErrors.h"
+#include "host/files/FileStream.h"
+#include "host/files/AppFolderFixture.h"
+
+using namespace host;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readText(const File& file) {
+    ByteArray bytes = FileStream::readAll(file);
+    return bytes.readUTFBytes(bytes.length());
+}
+
+// The message names the path as given and the reason.
+void expectRefused(std::string_view path, std::string_view reason) {
+    try {
+        File::applicationDirectory().resolvePath(path);
+        ADD_FAILURE() << "accepted " << path;
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), file_errors::error(path, reason).what());
+    }
+}
+
+}  // namespace
+
+using FileTest = AppFolderFixture;
+
+TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
+    using namespace std::string_literals;
+    const struct {
+        std::string path;
+        std::string_view reason;
+    } cases[] = {
+        {"", file_errors::kEmptyPath},
+        {"/etc/passwd", file_errors::kAbsolutePath},
+        {"../x", file_errors::kEscapes},
+        {"a/../../b", file_errors::kEscapes},
+        {"assets/../../app/assets/a.txt", file_errors::kEscapes},  // leaves, even though it comes back
+        {"assets\\a.txt", file_errors::kBackslash},
+        {"assets/a.txt\0../../x"s, file_errors::kNulByte},
+        {"assets/escape/secret.txt", file_errors::kLinkEscapes},
+        {"assets/escape", file_errors::kLinkEscapes},
+        {"assets/escape/missing.txt", file_errors::kLinkEscapes},
+    };
+    for (const auto& c : cases) expectRefused(c.path, c.reason);
+
+    // What a reader of the log sees: the path as the data gave it, control bytes made visible.
+    try {
+        File::resolveUrl("a\0b"s);
+        ADD_FAILURE() << "accepted a NUL byte";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), "File \"a\\x00b\": NUL byte in path");
+    }
+}
+
+TEST_F(FileTest, FoldsStepsThatStayInside) {
+    const struct {
+        std::string_view path;
+        std::string_view relative;
+    } cases[] = {
+        {"assets/./sub//b.txt", "assets/sub/b.txt"},
+        {"assets/sub/../a.txt", "assets/a.txt"},
+        {"assets/sub/", "assets/sub"},
+        {"assets/inner/b.txt", "assets/inner/b.txt"},  // a link that stays in the tree is fine
+    };
+    for (const auto& c : cases) {
+        File file = File::applicationDirectory().resolvePath(c.path);
+        EXPECT_EQ(file.relativePath(), c.relative) << c.path;
+        EXPECT_TRUE(file.exists()) << c.path;
+    }
+    EXPECT_EQ(readText(File::applicationDirectory().resolvePath("assets/inner/b.txt")), "beta");
+}
+
+TEST_F(FileTest, ResolvesRelativeToASubfolderButNotAboveTheRoot) {
+    File assets = File::applicationDirectory().resolvePath("assets");
+    EXPECT_EQ(readText(assets.resolvePath("sub/b.txt")), "beta");
+    EXPECT_EQ(assets.resolvePath("../assets/a.txt").relativePath(), "assets/a.txt");
+    EXPECT_THROW(assets.resolvePath("../../app/assets/a.txt"), PlatformError);
+}
+
+TEST_F(FileTest, SoundUrlsAndLibraryPathsNameTheSameAssetsFolder) {
+    File fromSound = File::resolveUrl("../assets/a.txt");
+    File fromLibrary = File::resolveUrl("assets/a.txt");
+    EXPECT_EQ(fromSound.nativePath(), app / "assets" / "a.txt");
+    EXPECT_EQ(fromLibrary.nativePath(), fromSound.nativePath());
+    EXPECT_EQ(readText(fromSound), "alpha");
+    // Only the assets folder is reachable this way: other climbs are refused as paths are.
+    EXPECT_THROW(File::resolveUrl("../x"), PlatformError);
+    EXPECT_THROW(File::resolveUrl("../../assets/a.txt"), PlatformError);
+    EXPECT_THROW(File::resolveUrl("../assets/../../outside/secret.txt"), PlatformError);
+}
+
+TEST_F(FileTest, Utf8NamesWork) {
+    File file = File::resolveUrl("../assets/Ёжик.mp3");
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(readText(file), "hedgehog");
+    EXPECT_FALSE(File::resolveUrl("../assets/Ёж.mp3").exists());
+}
+
+TEST_F(FileTest, ExistsAndIsDirectory) {
+    File root = File::applicationDirectory();
+    EXPECT_TRUE(root.resolvePath("assets/a.txt").exists());
+    EXPECT_FALSE(root.resolvePath("assets/a.txt").isDirectory());
+    EXPECT_TRUE(root.resolvePath("assets/sub").isDirectory());
+    EXPECT_FALSE(root.resolvePath("assets/missing.txt").exists());
+    EXPECT_TRUE(root.isDirectory());
+}
+
+// The tree can change after a path was resolved: a link planted later is caught when the file is used.
+TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
+    File late = File::applicationDirectory().resolvePath("assets/late.txt");
+    fs::create_symlink(base / "outside" / "secret.txt", app / "assets" / "late.txt");
+    EXPECT_FALSE(late.exists());
+
+    FileStream stream;
+    try {
+        stream.open(late);
+        ADD_FAILURE() << "opened a link out of the tree";
+    } catch (const PlatformError& e) {
+        EXPECT_STREQ(e.what(), file_errors::error("assets/late.txt", file_errors::kLinkEscapes).what());
+    }
+    EXPECT_FALSE(stream.isOpen());
+}
+
+TEST_F(FileTest, ApplicationDirectoryMustBeAnExistingFolder) {
+    EXPECT_THROW(File::setApplicationDirectory(base / "missing"), PlatformError);
+    EXPECT_THROW(File::setApplicationDirectory(app / "assets" / "a.txt"), PlatformError);
+    EXPECT_EQ(File::applicationDirectory().nativePath(), fs::canonical(app));  // unchanged by the refusals
+}
