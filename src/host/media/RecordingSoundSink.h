@@ -1,0 +1,40 @@
+#pragma once
+// The headless sink: no audio device. Channels advance with the current clock (the headless driver's
+// virtual one) each time the loop pumps, and every play, stop and completion is listed with the time it
+// happened, so tests can read what sounded when.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/media/SoundSink.h"
+
+namespace host {
+
+class RecordingSoundSink final : public SoundSink {
+public:
+    struct Entry {
+        Change change;
+        std::int32_t timeMs;  // getTimer() when it happened
+        std::string url;
+        double startTime;
+        int loops;
+        double volume;
+        double position;  // ms: the start for a play, where the channel stopped or ended otherwise
+        bool operator==(const Entry&) const = default;
+    };
+
+    RecordingSoundSink();
+
+    const std::vector<Entry>& entries() const { return mEntries; }
+    void clear() { mEntries.clear(); }
+
+private:
+    void advance() override;
+    void note(Change change, const SoundChannel& channel) override;
+
+    double mOriginMs;  // clock time of frame 0
+    std::int64_t mRendered = 0;
+    std::vector<Entry> mEntries;
+};
+
+}  // namespace host

@@ -1,0 +1,62 @@
+#pragma once
+// An MP3 sound, loaded by URL or from bytes in memory and decoded on the decode worker.
+//
+// play() may be called at once: channels asked for while the sound decodes start when it is ready (the
+// decode's completion runs on the main thread in a later loop turn). A sound that cannot be read or
+// decoded traces one line naming it and stays silent; its channels end without a sound or an event.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/Ref.h"
+#include "host/media/PcmBuffer.h"
+#include "host/media/SoundChannel.h"
+#include "host/media/SoundTransform.h"
+
+namespace host {
+
+class Sound : public RefCounted {
+public:
+    Sound() = default;
+    // Starts loading at once.
+    explicit Sound(std::string_view url);
+    ~Sound() override;
+
+    // A URL as the game's data give it, "../assets/X" naming <application folder>/assets/X; paths that
+    // leave the application folder are refused. A sound loads once: a second load raises
+    // IllegalOperationError.
+    void load(std::string_view url);
+    // The same from MP3 bytes already in memory; `name` stands in for the URL in messages and recordings.
+    void loadFromBytes(std::vector<std::uint8_t> bytes, std::string name);
+
+    // Plays from `startTime` ms, max(1, `loops`) times, each repetition starting at `startTime` again;
+    // without a transform at full volume. Always returns a channel (an ended one when nothing was loaded
+    // or loading failed).
+    Ref<SoundChannel> play(double startTime = 0, int loops = 0,
+                           const std::optional<SoundTransform>& transform = std::nullopt);
+
+    const std::string& url() const { return mUrl; }
+    // Length in ms; 0 until decoded, and for a sound that failed.
+    double length() const { return mPcm ? mPcm->durationMs() : 0; }
+    bool isBuffering() const { return mState == State::Loading; }
+
+private:
+    struct Load;
+    enum class State { Empty, Loading, Ready, Failed };
+
+    void begin(std::string name);
+    void start(std::shared_ptr<Load> load);
+    void finish(Load& load);
+    void fail(std::string_view problem);
+
+    State mState = State::Empty;
+    std::string mUrl;
+    std::shared_ptr<Load> mLoad;
+    std::shared_ptr<const PcmBuffer> mPcm;
+    std::vector<WeakRef<SoundChannel>> mWaiting;  // channels asked for while loading
+};
+
+}  // namespace host
