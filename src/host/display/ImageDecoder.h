@@ -1,0 +1,46 @@
+#pragma once
+// Asynchronous image decoding. One worker thread decodes, in request order; each result comes back as
+// a task posted to Scheduler::main(), so the completion (or the failure) always runs on the main
+// thread in a later loop turn: never inside decodeAsync, never on the worker.
+//
+// The callbacks never leave the main thread (they may hold reference-counted objects, whose counts
+// are not atomic); only the bytes, the name and the decoded pixels travel to and from the worker.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/core/Error.h"
+#include "host/core/Ref.h"
+#include "host/display/BitmapData.h"
+
+namespace host {
+
+struct ImageDecoder {
+    ImageDecoder() = delete;
+
+    using Completion = std::function<void(Ref<BitmapData>)>;
+    using Failure = std::function<void(const PlatformError&)>;
+
+    // Main thread. `name` names the image in error messages (see PngCodec).
+    static void decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
+                            Failure onError);
+
+    // Blocks until every requested decode has been posted to the scheduler (tests and benchmarks).
+    static void waitUntilIdle();
+
+    // While alive, decodeAsync decodes at once in the calling thread; the result is still posted, so
+    // tests keep the real ordering without waiting for a thread.
+    class InlineForTests {
+    public:
+        InlineForTests();
+        ~InlineForTests();
+        InlineForTests(const InlineForTests&) = delete;
+        InlineForTests& operator=(const InlineForTests&) = delete;
+
+    private:
+        bool mOuter;
+    };
+};
+
+}  // namespace host

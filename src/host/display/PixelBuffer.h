@@ -1,0 +1,16 @@
+#pragma once
+// Premultiplied 0xAARRGGBB pixels, row-major, top row first, no padding between rows. This is what a
+// decoder worker produces: plain data with no reference counting, so it may cross threads; BitmapData
+// adopts it on the main thread without copying.
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+struct PixelBuffer {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace host

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "PngFixtures.h"
+#include "host/core/Scheduler.h"
+#include "host/display/ImageDecoder.h"
+
+using namespace host;
+
+namespace {
+
+// Records what the decoder handed back, and where.
+struct Outcome {
+    Ref<BitmapData> bitmap;
+    std::string error;
+    std::thread::id thread;
+    int calls = 0;
+};
+
+void decodeInto(Outcome& outcome, std::vector<std::uint8_t> bytes, std::string name) {
+    ImageDecoder::decodeAsync(
+        std::move(bytes), std::move(name),
+        [&outcome](Ref<BitmapData> bitmap) {
+            outcome.bitmap = std::move(bitmap);
+            outcome.thread = std::this_thread::get_id();
+            ++outcome.calls;
+        },
+        [&outcome](const PlatformError& e) {
+            outcome.error = e.what();
+            outcome.thread = std::this_thread::get_id();
+            ++outcome.calls;
+        });
+}
+
+class ImageDecoderTest : public ::testing::Test {
+protected:
+    void SetUp() override { Scheduler::main().clear(); }
+    void TearDown() override {
+        ImageDecoder::waitUntilIdle();
+        Scheduler::main().clear();
+    }
+    const std::vector<std::uint8_t> png = host::testing::straightRgbaPng(1, 1, {0x80FF0000});
+};
+
+}  // namespace
+
+TEST_F(ImageDecoderTest, WorkerDecodeCompletesOnALaterTurnOnTheMainThread) {
+    Outcome outcome;
+    decodeInto(outcome, png, "a.png");
+    EXPECT_EQ(outcome.calls, 0);  // never inside the call
+    ImageDecoder::waitUntilIdle();
+    EXPECT_EQ(outcome.calls, 0);  // decoded, but only the loop delivers
+    Scheduler::main().runDue(0);
+    ASSERT_EQ(outcome.calls, 1);
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+    ASSERT_TRUE(outcome.bitmap);
+    EXPECT_EQ(outcome.bitmap->premultipliedPixels()[0], 0x80800000u);
+    Scheduler::main().runDue(0);
+    EXPECT_EQ(outcome.calls, 1);
+}
+
+TEST_F(ImageDecoderTest, InlineDecodingStillDeliversOnTheNextTurnAndInRequestOrder) {
+    ImageDecoder::InlineForTests inlineDecoding;
+    std::vector<std::string> order;
+    for (std::string name : {"first.png", "second.png"})
+        ImageDecoder::decodeAsync(png, name, [&order, name](Ref<BitmapData>) { order.push_back(name); }, nullptr);
+    EXPECT_TRUE(order.empty());
+    Scheduler::main().runDue(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first.png", "second.png"}));
+}
+
+TEST_F(ImageDecoderTest, FailureIsDeliveredOnTheMainThreadNamingTheFile) {
+    auto truncated = png;
+    truncated.resize(png.size() - 20);
+    Outcome outcome;
+    decodeInto(outcome, truncated, "assets/broken.png");
+    ImageDecoder::waitUntilIdle();
+    Scheduler::main().runDue(0);
+    ASSERT_EQ(outcome.calls, 1);
+    EXPECT_FALSE(outcome.bitmap);
+    EXPECT_EQ(outcome.error, "assets/broken.png: truncated PNG data");
+    EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+}
