@@ -12,8 +12,18 @@ std::string getClassName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     const std::string qualified = status == 0 ? demangled.get() : type.name();
-    const auto separator = qualified.rfind("::");
-    return separator == std::string::npos ? qualified : qualified.substr(separator + 2);
+    // The last separator outside template arguments: "ns::Box<ns::Item>" names "Box<ns::Item>".
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i + 1 < qualified.size(); ++i) {
+        if (qualified[i] == '<')
+            ++depth;
+        else if (qualified[i] == '>')
+            --depth;
+        else if (depth == 0 && qualified[i] == ':' && qualified[i + 1] == ':')
+            start = i + 2;
+    }
+    return qualified.substr(start);
 }
 
 }  // namespace prism::utils

@@ -91,9 +91,13 @@ TEST(GetNextPowerOfTwo, RoundsUpWithinThirtyTwoBits) {
 
 namespace outer::inner {
 struct Named {};
+template <class T>
+struct Box {};
 }  // namespace outer::inner
 
 TEST(GetClassName, DropsTheNamespace) {
     EXPECT_EQ(getClassName(typeid(outer::inner::Named)), "Named");
     EXPECT_EQ(getClassName(typeid(Color)), "Color");
+    EXPECT_EQ(getClassName(typeid(outer::inner::Box<outer::inner::Named>)), "Box<outer::inner::Named>");
+    EXPECT_EQ(getClassName(typeid(double)), "double");
 }
