@@ -1,0 +1,116 @@
+#include "ChromePainter.h"
+
+#include <cmath>
+#include <string>
+
+namespace makeassets {
+namespace {
+
+const Colour kInk = Colour::rgb(0x2b2b40);
+const Colour kWhite = Colour::rgb(0xffffff);
+
+void bubbles(const Canvas& c, int count, unsigned seed) {
+    unsigned state = seed;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return ((state >> 8) & 0xffff) / 65535.0;
+    };
+    for (int i = 0; i < count; ++i) {
+        cairo_new_path(c.cr());
+        cairo_arc(c.cr(), next() * c.width(), next() * c.height(), 20 + next() * 60, 0, 2 * M_PI);
+        c.fill(kWhite, 0.12);
+    }
+}
+
+}  // namespace
+
+void ChromePainter::loader() const {
+    const double w = mCanvas.width(), h = mCanvas.height();
+    mCanvas.roundedRect(2, 2, w - 4, h - 4, 24);
+    mCanvas.fillPreserve(Colour::rgb(0x4a7bd8));
+    mCanvas.stroke(kWhite, 4);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        cairo_new_path(mCanvas.cr());
+        cairo_arc(mCanvas.cr(), 50 + 24 * std::cos(a), h / 2 + 24 * std::sin(a), 3 + i * 0.8, 0, 2 * M_PI);
+        mCanvas.fill(kWhite, 0.3 + i * 0.09);
+    }
+    mCanvas.text("Loading…", 160, h / 2, 28, kWhite, true, 170);
+}
+
+void ChromePainter::logo() const {
+    const double w = mCanvas.width(), h = mCanvas.height();
+    mCanvas.verticalGradient(0, 0, w, h, Colour::rgb(0x5fb8ff), Colour::rgb(0xffd86b));
+    bubbles(mCanvas, 30, 17);
+    mCanvas.label("Nimblepod 2", w / 2, h * 0.42, 120, Colour::rgb(0xff6a3a), 900);
+    mCanvas.label("a picture-and-sound game", w / 2, h * 0.62, 40, Colour::rgb(0x3a4ad8), 900);
+}
+
+void ChromePainter::menuBackground(Colour colour, std::string_view title) const {
+    const double w = mCanvas.width(), h = mCanvas.height();
+    mCanvas.verticalGradient(0, 0, w, h, colour.mix(kWhite, 0.3), colour);
+    bubbles(mCanvas, 24, static_cast<unsigned>(title.size()) * 7u);
+    cairo_push_group(mCanvas.cr());
+    mCanvas.text(title, w / 2, h - 40, 40, kWhite);
+    cairo_pop_group_to_source(mCanvas.cr());
+    cairo_paint_with_alpha(mCanvas.cr(), 0.6);
+}
+
+void ChromePainter::titlePicture() const {
+    const double w = mCanvas.width(), h = mCanvas.height();
+    mCanvas.roundedRect(4, 4, w - 8, h - 8, 50);
+    mCanvas.fillPreserve(Colour::rgb(0xffe45c));
+    mCanvas.stroke(Colour::rgb(0xff8a3a), 8);
+    const std::string_view letters[] = {"N", "i", "m", "b", "l", "e", "p", "o", "d"};
+    for (int i = 0; i < 9; ++i)
+        mCanvas.label(letters[i], 60 + i * 50, h * 0.45 + (i % 2 ? -10 : 10), 96,
+                      Colour::hsv(i * 40.0, 0.8, 0.9));
+    mCanvas.text("Nimblepod", w / 2, h * 0.85, 24, kInk);
+}
+
+void ChromePainter::gameButton(int game, std::string_view word, Colour colour) const {
+    const double w = mCanvas.width(), h = mCanvas.height();
+    mCanvas.roundedRect(3, 3, w - 6, h - 6, h / 2 - 3);
+    mCanvas.fillPreserve(colour);
+    mCanvas.stroke(kWhite, 5);
+    cairo_new_path(mCanvas.cr());
+    cairo_arc(mCanvas.cr(), h / 2, h / 2, h / 2 - 12, 0, 2 * M_PI);
+    mCanvas.fill(kWhite);
+    mCanvas.text(std::to_string(game), h / 2, h / 2, h * 0.45, colour.mix(kInk, 0.3));
+    mCanvas.label(word, h + (w - h) / 2 - 6, h / 2, 28, kInk, w - h - 20);
+}
+
+void ChromePainter::homeButton() const {
+    const double s = mCanvas.width();
+    cairo_t* cr = mCanvas.cr();
+    mCanvas.roundedRect(1, 1, s - 2, s - 2, 10);
+    mCanvas.fillPreserve(Colour::rgb(0xff9a3a));
+    mCanvas.stroke(kWhite, 2.5);
+    cairo_new_path(cr);
+    cairo_move_to(cr, s * 0.5, s * 0.18);
+    cairo_line_to(cr, s * 0.84, s * 0.48);
+    cairo_line_to(cr, s * 0.74, s * 0.48);
+    cairo_line_to(cr, s * 0.74, s * 0.82);
+    cairo_line_to(cr, s * 0.26, s * 0.82);
+    cairo_line_to(cr, s * 0.26, s * 0.48);
+    cairo_line_to(cr, s * 0.16, s * 0.48);
+    cairo_close_path(cr);
+    mCanvas.fill(kWhite);
+    mCanvas.fillRect(s * 0.43, s * 0.6, s * 0.14, s * 0.22, Colour::rgb(0xff9a3a));
+}
+
+void ChromePainter::musicButton(bool playing) const {
+    const double s = mCanvas.width();
+    mCanvas.roundedRect(1, 1, s - 2, s - 2, 10);
+    mCanvas.fillPreserve(playing ? Colour::rgb(0x3ab86a) : Colour::rgb(0x9a9aa8));
+    mCanvas.stroke(kWhite, 2.5);
+    mCanvas.text("♫", s / 2, s / 2, s * 0.6, kWhite);
+    if (!playing) {
+        cairo_new_path(mCanvas.cr());
+        cairo_move_to(mCanvas.cr(), s * 0.2, s * 0.2);
+        cairo_line_to(mCanvas.cr(), s * 0.8, s * 0.8);
+        mCanvas.stroke(Colour::rgb(0xe83a3a), 5);
+    }
+}
+
+}  // namespace makeassets

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "Canvas.h"
+
+namespace makeassets {
+
+// The menu's own pictures: start-up pictures, sub-menu backgrounds, title, game, home and music buttons.
+class ChromePainter {
+public:
+    explicit ChromePainter(const Canvas& canvas) : mCanvas(canvas) {}
+
+    void loader() const;
+    // The logo fills 1136x640 with everything that matters inside the central 960 points.
+    void logo() const;
+    void menuBackground(Colour colour, std::string_view title) const;
+    void titlePicture() const;
+    void gameButton(int game, std::string_view word, Colour colour) const;
+    void homeButton() const;
+    void musicButton(bool playing) const;
+
+private:
+    const Canvas& mCanvas;
+};
+
+}  // namespace makeassets
