@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/files/FileErrors.h"
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
 
@@ -14,12 +13,7 @@ File asset(std::string_view path) { return File::applicationDirectory().resolveP
 
 void expectOpenRefused(std::string_view path, std::string_view reason, std::size_t limit) {
     FileStream stream(limit);
-    try {
-        stream.open(asset(path));
-        ADD_FAILURE() << "opened " << path;
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), file_errors::error(path, reason).what());
-    }
+    expectFileError([&] { stream.open(asset(path)); }, path, reason);
     EXPECT_FALSE(stream.isOpen()) << path;
 }
 
@@ -73,11 +67,6 @@ TEST_F(FileStreamTest, FileThatShrankWhileOpenFailsCleanly) {
     stream.open(asset("assets/a.txt"));
     std::filesystem::resize_file(app / "assets" / "a.txt", 2);
     ByteArray bytes;
-    try {
-        stream.readBytes(bytes);
-        ADD_FAILURE() << "read past the new end";
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), file_errors::error("assets/a.txt", file_errors::kShrank).what());
-    }
+    expectFileError([&] { stream.readBytes(bytes); }, "assets/a.txt", file_errors::kShrank);
     EXPECT_EQ(bytes.length(), 0u);
 }

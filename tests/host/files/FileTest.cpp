@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/files/FileErrors.h"
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
 
@@ -15,16 +14,6 @@ namespace {
 std::string readText(const File& file) {
     ByteArray bytes = FileStream::readAll(file);
     return bytes.readUTFBytes(bytes.length());
-}
-
-// The message names the path as given and the reason.
-void expectRefused(std::string_view path, std::string_view reason) {
-    try {
-        File::applicationDirectory().resolvePath(path);
-        ADD_FAILURE() << "accepted " << path;
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), file_errors::error(path, reason).what());
-    }
 }
 
 }  // namespace
@@ -48,7 +37,8 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
         {"assets/escape", file_errors::kLinkEscapes},
         {"assets/escape/missing.txt", file_errors::kLinkEscapes},
     };
-    for (const auto& c : cases) expectRefused(c.path, c.reason);
+    for (const auto& c : cases)
+        expectFileError([&] { File::applicationDirectory().resolvePath(c.path); }, c.path, c.reason);
 
     // What a reader of the log sees: the path as the data gave it, control bytes made visible.
     try {
@@ -119,12 +109,7 @@ TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
     EXPECT_FALSE(late.exists());
 
     FileStream stream;
-    try {
-        stream.open(late);
-        ADD_FAILURE() << "opened a link out of the tree";
-    } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), file_errors::error("assets/late.txt", file_errors::kLinkEscapes).what());
-    }
+    expectFileError([&] { stream.open(late); }, "assets/late.txt", file_errors::kLinkEscapes);
     EXPECT_FALSE(stream.isOpen());
 }
 
