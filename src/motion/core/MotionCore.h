@@ -1,0 +1,111 @@
+#pragma once
+// The timing skeleton shared by tweens and timelines: start time, play head, duration, scale, pause and
+// direction, and the controls that move them (play, pause, reverse, restart, complete, enabling).
+//
+// Every time value is in the units of the parent timeline (seconds on the seconds root, frames on the
+// frames root). The `cached` fields are the stored answers the per-frame walk reads directly; the
+// accessors below keep them consistent.
+//
+// Links: a timeline owns its children through `nextNode` (strong) and sees them back through `prevNode`
+// (raw; only followed while the child is linked). A removed child keeps both links, so a walk that stands
+// on it when it is removed can still go on to the node that followed it. A child sees its parent weakly.
+#include <limits>
+
+#include "host/core/PropertyTable.h"
+#include "host/core/Ref.h"
+#include "motion/core/Value.h"
+#include "motion/core/Vars.h"
+
+namespace motion::core {
+
+class MotionTimeline;
+
+class MotionCore : public host::RefCounted {
+public:
+    static constexpr double version = 1.0;
+
+    // Starts the engine on first use, then appends itself to its timeline ("timeline" in vars, else the
+    // frames root for "useFrames", else the seconds root) at that timeline's last render time plus the delay.
+    explicit MotionCore(double duration = 0, Vars vars = Vars());
+    ~MotionCore() override;
+
+    void play();
+    void pause();
+    void resume();
+    // Plays again from the start (from the start of the delay when includeDelay), forwards and unpaused.
+    void restart(bool includeDelay = false, bool suppressEvents = true);
+    // Always ends up reversed (never toggles back).
+    void reverse(bool forceResume = true);
+    // Renders the state at local `time`; nothing at this level.
+    virtual void renderTime(double time, bool suppressEvents = false, bool force = false);
+    // Without skipRender: renders the end state, whose render comes back here to finish. With it: leaves
+    // the timeline (or just stops, on a timeline that keeps its children) and calls the completion callback.
+    void complete(bool skipRender = false, bool suppressEvents = false);
+    virtual void invalidate();
+    // Disabling takes it out of its timeline; enabling puts an orphan back (unless ignoreTimeline).
+    virtual bool setEnabled(bool enabled, bool ignoreTimeline = false);
+    void kill();
+
+    double delay() const { return _delay; }
+    void setDelay(double delay);
+    double duration() const { return cachedDuration; }
+    // Keeps the progress fraction of a running tween.
+    void setDuration(double duration);
+    double totalDuration() const { return cachedTotalDuration; }
+    void setTotalDuration(double duration) { setDuration(duration); }
+    double currentTime() const { return cachedTime; }
+    void setCurrentTime(double time) { setTotalTime(time, false); }
+    double totalTime() const { return cachedTotalTime; }
+    // Moves the start time so that the local time is `time` now, and renders it.
+    void setTotalTime(double time, bool suppressEvents = false);
+    double startTime() const { return cachedStartTime; }
+    void setStartTime(double time);
+    bool reversed() const { return cachedReversed; }
+    void setReversed(bool reversed);
+    bool paused() const { return cachedPaused; }
+    // Resuming shifts the start time by the paused span, so the play head goes on where it stopped.
+    void setPaused(bool paused);
+    double timeScale() const { return cachedTimeScale; }
+    void setTimeScale(double scale) { cachedTimeScale = scale; }
+
+    // Tweens can animate other tweens and timelines: "timeScale", "currentTime", "duration".
+    static const host::PropertyTable& properties();
+    const host::PropertyTable& propertyTable() const override { return properties(); }
+
+    Vars vars;
+    bool active = false;   // rendered on every pass of its parent, whatever its start time
+    bool gc = false;       // disabled: out of its timeline, free to be dropped from the target table
+    bool initted = false;  // the tween's property records are built
+    host::WeakRef<MotionTimeline> timeline;
+    double cachedStartTime = std::numeric_limits<double>::quiet_NaN();
+    double cachedTime = 0;
+    double cachedTotalTime = 0;
+    double cachedDuration;
+    double cachedTotalDuration;
+    double cachedTimeScale = 1;
+    double cachedPauseTime = std::numeric_limits<double>::quiet_NaN();
+    bool cachedReversed = false;
+    host::Ref<MotionCore> nextNode;
+    MotionCore* prevNode = nullptr;
+    bool cachedOrphan = false;  // not (or no longer) linked into its timeline's list
+    bool cacheIsDirty = false;
+    bool cachedPaused = false;
+    Value data;
+
+protected:
+    // Builds the timing fields only: no engine start, no parent (the root timelines).
+    struct Detached {};
+    MotionCore(double duration, Vars vars, Detached);
+
+    void setDirtyCache(bool includeSelf = true);
+    // Between its start and its end, unpaused: what `active` becomes when it is enabled or resumed.
+    bool isMidway() const {
+        return !cachedPaused && cachedTotalTime > 0 && cachedTotalTime < cachedTotalDuration;
+    }
+
+    double _delay;
+    bool _hasUpdate = false;
+    double _rawPrevTime = -1;
+};
+
+}  // namespace motion::core

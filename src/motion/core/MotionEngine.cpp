@@ -1,0 +1,67 @@
+#include "motion/core/MotionEngine.h"
+
+#include <cmath>
+
+#include "host/core/Clock.h"
+
+namespace motion::core {
+
+MotionEngine& MotionEngine::instance() {
+    static MotionEngine engine;
+    return engine;
+}
+
+void MotionEngine::attach(host::EventSource& frameSource) {
+    mEnterFrame = frameSource.addEventListener(
+        "enterFrame", [this](host::Event&) { updateAll(); }, ENTER_FRAME_PRIORITY);
+}
+
+void MotionEngine::detach() {
+    mEnterFrame.disconnect();
+}
+
+void MotionEngine::reset() {
+    detach();
+    mMasterList.clear();
+    mRootTimeline.reset();
+    mRootFramesTimeline.reset();
+    mRootFrame = std::numeric_limits<double>::quiet_NaN();
+    defaultEase = &easeOut;
+    overwriteMode = 1;
+}
+
+void MotionEngine::start() {
+    mRootFrame = 0;
+    mRootTimeline = host::make<MotionTimeline>(MotionTimeline::RootKey());
+    mRootFramesTimeline = host::make<MotionTimeline>(MotionTimeline::RootKey());
+    mRootTimeline->cachedStartTime = host::getTimer() * 0.001;
+    mRootFramesTimeline->cachedStartTime = mRootFrame;
+    mRootTimeline->autoRemoveChildren = true;
+    mRootFramesTimeline->autoRemoveChildren = true;
+}
+
+void MotionEngine::updateAll() {
+    if (!started()) return;
+    // Held for the pass: a callback may reset the engine.
+    const host::Ref<MotionTimeline> seconds = mRootTimeline;
+    const host::Ref<MotionTimeline> frames = mRootFramesTimeline;
+    seconds->renderTime((host::getTimer() * 0.001 - seconds->cachedStartTime) * seconds->cachedTimeScale);
+    mRootFrame += 1;
+    frames->renderTime((mRootFrame - frames->cachedStartTime) * frames->cachedTimeScale);
+    if (std::fmod(mRootFrame, SWEEP_INTERVAL) == 0) sweep();
+}
+
+void MotionEngine::sweep() {
+    for (auto it = mMasterList.begin(); it != mMasterList.end();) {
+        TweenArray& tweens = *it->second;
+        std::erase_if(tweens, [](const host::Ref<MotionCore>& tween) { return tween->gc; });
+        it = tweens.empty() ? mMasterList.erase(it) : std::next(it);
+    }
+}
+
+double MotionEngine::easeOut(double t, double, double, double d) {
+    const double remaining = 1 - t / d;
+    return 1 - remaining * remaining;
+}
+
+}  // namespace motion::core

@@ -1,0 +1,79 @@
+#pragma once
+// The tween engine's process-wide state: the two root timelines (one counted in seconds, one in frames),
+// the frame counter, the table of tweens per target, the default ease and overwrite mode, and the
+// enter-frame listener that drives it all.
+//
+// The engine starts when the first tween or timeline is built. It runs on its own native "enterFrame"
+// listener and reads time only from host::getTimer(), so it keeps running while the framework is stopped;
+// it listens at a priority above the framework's frame so that values written by tweens are drawn in the
+// same loop turn.
+#include <cstddef>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "host/core/EventSource.h"
+#include "host/core/Ref.h"
+#include "motion/core/MotionTimeline.h"
+#include "motion/core/Value.h"
+
+namespace motion::core {
+
+class MotionEngine {
+public:
+    static constexpr int ENTER_FRAME_PRIORITY = 1000;
+    // Disabled tweens are dropped from the target table on every pass whose number is a multiple of this.
+    static constexpr int SWEEP_INTERVAL = 60;
+
+    // A target's tweens. Shared, so that a walk over one target's array survives the table pointing the
+    // target at a new array meanwhile (an overwrite by a callback).
+    using TweenArray = std::vector<host::Ref<MotionCore>>;
+    // Keys are target identities; the arrays' tweens hold their targets, which keeps the keys valid.
+    using TargetTable = std::unordered_map<const host::RefCounted*, std::shared_ptr<TweenArray>>;
+
+    static MotionEngine& instance();
+
+    MotionEngine() = default;
+    MotionEngine(const MotionEngine&) = delete;
+    MotionEngine& operator=(const MotionEngine&) = delete;
+
+    // Runs a pass on every "enterFrame" of `frameSource` (the native stage) until detached.
+    void attach(host::EventSource& frameSource);
+    void detach();
+    // Back to a never-started engine with the default settings and no listener (tests).
+    void reset();
+
+    bool started() const { return mRootTimeline != nullptr; }
+    void start();
+    // One pass: renders the seconds root at getTimer() seconds since the start, counts a frame, renders
+    // the frames root at that count and, every SWEEP_INTERVAL passes, sweeps the target table.
+    void updateAll();
+
+    // Valid once started.
+    MotionTimeline& rootTimeline() { return *mRootTimeline; }
+    MotionTimeline& rootFramesTimeline() { return *mRootFramesTimeline; }
+    // NaN until started, then the number of passes run.
+    double rootFrame() const { return mRootFrame; }
+    TargetTable& masterList() { return mMasterList; }
+
+    // 1 - (1 - t/d)², ignoring b and c.
+    static double easeOut(double t, double b, double c, double d);
+
+    // The ease of tweens without an "ease" function.
+    Ease defaultEase = &easeOut;
+    // The overwrite mode of tweens without a valid "overwrite": 1 stops every other tween of the target,
+    // 0 lets them run.
+    int overwriteMode = 1;
+
+private:
+    void sweep();
+
+    host::Ref<MotionTimeline> mRootTimeline;
+    host::Ref<MotionTimeline> mRootFramesTimeline;
+    double mRootFrame = std::numeric_limits<double>::quiet_NaN();
+    TargetTable mMasterList;
+    host::Connection mEnterFrame;
+};
+
+}  // namespace motion::core

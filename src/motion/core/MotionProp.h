@@ -1,0 +1,30 @@
+#pragma once
+// One tweened property of a tween: the value written is start + ratio × change.
+//
+// The property is resolved by name once, when the tween initialises, so a render is one indirect setter
+// call per record with no string work.
+#include <string_view>
+
+#include "host/core/PropertyTable.h"
+#include "host/core/Ref.h"
+
+namespace motion::core {
+
+class MotionProp final {
+public:
+    MotionProp(host::RefCounted& target, const host::PropertyTable::Property& property, double start,
+               double change)
+        : target(&target), property(&property), start(start), change(change) {}
+
+    // The vars key this record serves.
+    std::string_view name() const { return property->name; }
+    void render(double ratio) const { property->set(*target, start + ratio * change); }
+
+    // Owned by the tween, which holds the target strongly.
+    host::RefCounted* target;
+    const host::PropertyTable::Property* property;
+    double start;
+    double change;
+};
+
+}  // namespace motion::core
