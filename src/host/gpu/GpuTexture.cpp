@@ -1,0 +1,121 @@
+#include "host/gpu/GpuTexture.h"
+
+#include <algorithm>
+#include <bit>
+#include <memory>
+#include <vector>
+
+#include "host/core/Error.h"
+#include "host/core/Scheduler.h"
+#include "host/gpu/GpuContext.h"
+#include "host/gpu/TxcContainer.h"
+
+namespace host {
+
+namespace {
+
+std::string size(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
+
+}  // namespace
+
+GpuTexture::GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height,
+                       GpuTextureFormat format, bool optimizeForRenderToTexture)
+    : GpuResource(context, GpuResourceKind::Texture, handle),
+      mWidth(width),
+      mHeight(height),
+      mFormat(format),
+      mOptimizeForRenderToTexture(optimizeForRenderToTexture) {}
+
+int GpuTexture::levelCount() const {
+    return std::bit_width(static_cast<unsigned>(std::max(mWidth, mHeight)));
+}
+
+int GpuTexture::markLevel(int level) {
+    mLevelsUploaded |= 1u << level;
+    return std::countr_one(mLevelsUploaded) - 1;
+}
+
+void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sourceWidth, int sourceHeight,
+                                  int level) {
+    GpuBackend& backend = device("GpuTexture.uploadFromPixels");
+    if (mFormat != GpuTextureFormat::Bgra)
+        throw ArgumentError("GpuTexture.uploadFromPixels: a " + std::string(toString(mFormat)) +
+                            " texture takes TXC data only");
+    if (level < 0 || level >= levelCount())
+        throw ArgumentError("GpuTexture.uploadFromPixels: level " + std::to_string(level) + " is outside 0.." +
+                            std::to_string(levelCount() - 1));
+    const int w = std::max(1, mWidth >> level), h = std::max(1, mHeight >> level);
+    if (sourceWidth < w || sourceHeight < h)
+        throw ArgumentError("GpuTexture.uploadFromPixels: the source " + size(sourceWidth, sourceHeight) +
+                            " is smaller than level " + std::to_string(level) + " (" + size(w, h) + ")");
+    if (pixels.size() < static_cast<std::size_t>(sourceWidth) * static_cast<std::size_t>(sourceHeight))
+        throw ArgumentError("GpuTexture.uploadFromPixels: " + std::to_string(pixels.size()) +
+                            " pixels are fewer than " + size(sourceWidth, sourceHeight));
+
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    std::uint8_t* out = rgba.data();
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * sourceWidth;
+        for (int x = 0; x < w; ++x, out += 4) {
+            const std::uint32_t argb = row[x];
+            out[0] = static_cast<std::uint8_t>(argb >> 16);
+            out[1] = static_cast<std::uint8_t>(argb >> 8);
+            out[2] = static_cast<std::uint8_t>(argb);
+            out[3] = static_cast<std::uint8_t>(argb >> 24);
+        }
+    }
+    backend.uploadTexture(handle(), level, w, h, rgba, markLevel(level));
+}
+
+void GpuTexture::checkContainer(const TxcContainer& container) const {
+    if (container.format() != mFormat || container.width() != mWidth || container.height() != mHeight)
+        throw ArgumentError("GpuTexture.uploadCompressedTextureFromByteArray: the data holds a " +
+                            std::string(toString(container.format())) + " " +
+                            size(container.width(), container.height()) + " texture, not " +
+                            std::string(toString(mFormat)) + " " + size(mWidth, mHeight));
+}
+
+void GpuTexture::uploadContainer(GpuBackend& backend, const TxcContainer& container) {
+    for (const TxcLevel& level : container.levels()) {
+        const int maxLevel = markLevel(level.level);
+        if (mFormat != GpuTextureFormat::Bgra) {
+            backend.uploadCompressedTexture(handle(), level.level, level.width, level.height, mFormat, level.bytes,
+                                            maxLevel);
+            continue;
+        }
+        std::vector<std::uint8_t> rgba(level.bytes.begin(), level.bytes.end());
+        for (std::size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);  // B,G,R,A -> R,G,B,A
+        backend.uploadTexture(handle(), level.level, level.width, level.height, rgba, maxLevel);
+    }
+}
+
+void GpuTexture::uploadCompressedTextureFromByteArray(std::span<const std::uint8_t> data, std::size_t offset,
+                                                      bool async) {
+    GpuBackend& backend = device("GpuTexture.uploadCompressedTextureFromByteArray");
+    if (offset > data.size())
+        throw RangeError("GpuTexture.uploadCompressedTextureFromByteArray: offset " + std::to_string(offset) +
+                         " is past the " + std::to_string(data.size()) + " bytes");
+    if (!async) {
+        const TxcContainer container = TxcContainer::parse(data.subspan(offset));
+        checkContainer(container);
+        return uploadContainer(backend, container);
+    }
+    // The caller may change its bytes once the call returns: the job keeps its own copy.
+    struct Job {
+        std::vector<std::uint8_t> bytes;
+        TxcContainer container;
+    };
+    auto job = std::make_shared<Job>();
+    job->bytes.assign(data.begin() + static_cast<std::ptrdiff_t>(offset), data.end());
+    job->container = TxcContainer::parse(job->bytes);
+    checkContainer(job->container);
+    Scheduler::main().post([self = Ref<GpuTexture>(this), job] {
+        // A texture disposed or lost meanwhile has nothing to get ready.
+        if (self->isDisposed() || !self->liveContext()) return;
+        self->uploadContainer(self->device("GpuTexture.uploadCompressedTextureFromByteArray"), job->container);
+        Event ready{std::string(TEXTURE_READY)};
+        self->dispatchEvent(ready);
+    });
+}
+
+}  // namespace host
