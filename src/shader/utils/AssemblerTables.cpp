@@ -106,26 +106,27 @@ const typename Table::value_type* find(const Table& table, std::string_view name
     return it == table.end() ? nullptr : &*it;
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
-}
-
 }  // namespace
 
 std::string OpCode::toString() const {
-    return "[OpCode name=" + quoted(name) + ", numRegister=" + std::to_string(numRegister) +
-           ", emitCode=" + std::to_string(u32(emitCode)) + ", flags=" + std::to_string(flags) + "]";
+    std::string text = "[OpCode name=\"";
+    text.append(name).append("\", numRegister=").append(std::to_string(numRegister));
+    text.append(", emitCode=").append(std::to_string(u32(emitCode)));
+    return text.append(", flags=").append(std::to_string(flags)).append("]");
 }
 
 std::string Register::toString() const {
-    return "[Register name=" + quoted(name) + ", longName=" + quoted(longName) +
-           ", emitCode=" + std::to_string(u32(emitCode)) + ", range=" + std::to_string(range) +
-           ", flags=" + std::to_string(flags) + "]";
+    std::string text = "[Register name=\"";
+    text.append(name).append("\", longName=\"").append(longName);
+    text.append("\", emitCode=").append(std::to_string(u32(emitCode)));
+    text.append(", range=").append(std::to_string(range));
+    return text.append(", flags=").append(std::to_string(flags)).append("]");
 }
 
 std::string Sampler::toString() const {
-    return "[Sampler name=" + quoted(name) + ", flag=" + quoted(std::to_string(flag)) +
-           ", mask=" + std::to_string(mask) + "]";
+    std::string text = "[Sampler name=\"";
+    text.append(name).append("\", flag=\"").append(std::to_string(flag));
+    return text.append("\", mask=").append(std::to_string(mask)).append("]");
 }
 
 const OpCode* AssemblerTables::findOpCode(std::string_view name) {

@@ -141,9 +141,6 @@ private:
         mError = message;
         return false;
     }
-    void trace(bool enabled, std::string_view text) const {
-        if (enabled) host::trace(text);
-    }
     bool operand(std::size_t j, std::string_view matched, const OpCode& op);
     bool indexRegister(std::string_view index, std::uint32_t number, IndexRegister& result);
     void sampler(std::uint32_t number);
@@ -181,7 +178,7 @@ bool Assembly::line(std::size_t index, std::string_view raw) {
 
     const std::string_view mnemonic = syntax::mnemonic(text);
     const OpCode* op = mnemonic.empty() ? nullptr : AssemblerTables::findOpCode(mnemonic);
-    if (!mnemonic.empty()) trace(mDebug, op ? op->toString() : "null");
+    if (mDebug && !mnemonic.empty()) host::trace(op ? op->toString() : "null");
     if (!op) {
         if (text.size() >= 3) host::trace(message::badLine(index, raw));
         return true;
@@ -192,7 +189,7 @@ bool Assembly::line(std::size_t index, std::string_view raw) {
         return fail(message::nestingTooDeep());
     if (op->has(OP_FRAG_ONLY) && mType == ProgramType::Vertex) return fail(message::FRAGMENT_ONLY_OPCODE);
 
-    trace(mVerbose, cat("emit opcode=", op->toString()));
+    if (mVerbose) host::trace(cat("emit opcode=", op->toString()));
     const std::size_t tokenStart = mOut.size();
     put32(static_cast<std::uint32_t>(op->emitCode));
     if (++mCount > ShaderAssembler::MAX_OPCODES) return fail(message::tooManyOpcodes());
@@ -215,13 +212,13 @@ bool Assembly::operand(std::size_t j, std::string_view matched, const OpCode& op
         open != npos && close != npos && open < close) {
         index = matched.substr(open, close - open + 1);
         text = cat(matched.substr(0, open), "0", matched.substr(close + 1));
-        trace(mVerbose, "IS REL");
+        if (mVerbose) host::trace("IS REL");
     }
     const bool relative = !index.empty();
 
     const std::size_t prefixLength = syntax::leadingLetters(text);
     const Register* reg = AssemblerTables::findRegister(std::string_view(text).substr(0, prefixLength));
-    trace(mDebug, reg ? reg->toString() : "null");
+    if (mDebug) host::trace(reg ? reg->toString() : "null");
     if (!reg) return fail(message::unparsedOperand(j, text));
     if (mType == ProgramType::Fragment) {
         if (!reg->has(REG_FRAG))
@@ -244,7 +241,7 @@ bool Assembly::operand(std::size_t j, std::string_view matched, const OpCode& op
 
     IndexRegister indexed;
     if (relative && !indexRegister(index, number, indexed)) return false;
-    trace(mVerbose, cat("  emit argcode=", reg->toString(), "[", number, "][", maskOrSwizzle, "]"));
+    if (mVerbose) host::trace(cat("  emit argcode=", reg->toString(), "[", number, "][", maskOrSwizzle, "]"));
 
     const auto type = static_cast<std::uint8_t>(reg->emitCode);
     const auto number16 = static_cast<std::uint16_t>(number);  // within the range, at most 127
@@ -276,7 +273,8 @@ bool Assembly::indexRegister(std::string_view index, std::uint32_t number, Index
     if (offset > 255) return fail(message::offsetOutOfBounds(offset));
 
     const std::uint8_t select = componentNumber(component.front());
-    trace(mVerbose, cat("RELATIVE: type=", static_cast<std::uint32_t>(reg->emitCode), "==", name,
+    if (mVerbose)
+        host::trace(cat("RELATIVE: type=", static_cast<std::uint32_t>(reg->emitCode), "==", name,
                         " sel=", select, "==.", component, " idx=", number, " offset=", offset));
     result = {static_cast<std::uint8_t>(reg->emitCode), static_cast<std::uint8_t>(offset),
               static_cast<std::uint16_t>(RELATIVE + select)};
@@ -284,25 +282,25 @@ bool Assembly::indexRegister(std::string_view index, std::uint32_t number, Index
 }
 
 void Assembly::sampler(std::uint32_t number) {
-    trace(mVerbose, "  emit sampler");
+    if (mVerbose) host::trace("  emit sampler");
     std::uint32_t word = SAMPLER_WORD_TAG;
     double bias = 0;
     for (std::string_view option : mOptions) {
-        trace(mVerbose, cat("    opt: ", option));
+        if (mVerbose) host::trace(cat("    opt: ", option));
         if (const Sampler* known = AssemblerTables::findSampler(option)) {
             // Special bits combine; every other field holds one value, the last one given.
             if (known->flag != SAMPLER_SPECIAL_SHIFT) word &= ~(SAMPLER_FIELD_MASK << known->flag);
             word |= known->mask << known->flag;
         } else {
             bias = syntax::parseNumber(option);
-            trace(mVerbose, cat("    bias: ", host::formatNumber(bias)));
+            if (mVerbose) host::trace(cat("    bias: ", host::formatNumber(bias)));
         }
     }
     put16(static_cast<std::uint16_t>(number));
     put8(static_cast<std::uint8_t>(host::toInt32(bias * 8)));  // two's complement, -1.0 gives 0xf8
     put8(0);
     put32(word);
-    trace(mVerbose, cat("    bits: ", word - SAMPLER_WORD_TAG));
+    if (mVerbose) host::trace(cat("    bits: ", word - SAMPLER_WORD_TAG));
 }
 
 }  // namespace
