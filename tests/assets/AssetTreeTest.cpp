@@ -1,0 +1,413 @@
+// Checks the generated asset tree against the content tables compiled into the game: every file the game
+// will ask for exists and decodes, and the art keeps the game's rules (frame counts, exact sizes, pieces
+// that do not start on a target, a maze that leads out).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "assets/AssetFiles.h"
+#include "game/data/AssetsCatalogueData.h"
+#include "game/data/BackgroundSoundsData.h"
+#include "game/data/DataArraysGame1.h"
+#include "game/data/DataArraysGame2.h"
+#include "game/data/DataArraysGame3.h"
+#include "game/data/DataArraysMainMenu.h"
+#include "game/data/RandomSoundData.h"
+
+namespace assets_test {
+namespace {
+
+using namespace game::data;
+
+constexpr int kScreens[] = {0, 9, 9, 7};
+constexpr int kWideShift = 88;
+
+struct Placed {
+    std::string_view prefix;
+    int x;
+    int y;
+};
+
+std::vector<Placed> placed(StringTable prefixes, IntTable xs, IntTable ys) {
+    std::vector<Placed> out;
+    for (std::size_t i = 0; i < prefixes.size(); ++i) out.push_back({prefixes[i], xs[i], ys[i]});
+    return out;
+}
+
+std::vector<Placed> bigItems(int game, int screen) {
+    const std::size_t s = static_cast<std::size_t>(screen - 1);
+    if (game == 1)
+        return placed(DataArraysGame1::ItemsArrays[s], DataArraysGame1::ItemsXArrays[s],
+                      DataArraysGame1::ItemsYArrays[s]);
+    if (game == 2)
+        return placed(DataArraysGame2::ItemsArrays[s], DataArraysGame2::ItemsXArrays[s],
+                      DataArraysGame2::ItemsYArrays[s]);
+    return placed(DataArraysGame3::ItemsArrays[s], DataArraysGame3::ItemsXArrays[s],
+                  DataArraysGame3::ItemsYArrays[s]);
+}
+
+std::vector<Placed> smallItems(int game, int screen) {
+    if (game == 2) {
+        const int k = screen == 3 ? 0 : screen == 7 ? 1 : screen == 9 ? 2 : -1;
+        if (k < 0) return {};
+        return placed(DataArraysGame2::ItemsSmallArrays[k], DataArraysGame2::ItemsSmallXArrays[k],
+                      DataArraysGame2::ItemsSmallYArrays[k]);
+    }
+    if (game == 3) {
+        const std::size_t s = static_cast<std::size_t>(screen - 1);
+        return placed(DataArraysGame3::ItemsSmallArrays[s], DataArraysGame3::ItemsSmallXArrays[s],
+                      DataArraysGame3::ItemsSmallYArrays[s]);
+    }
+    return {};
+}
+
+std::string atlasName(int game, int screen) {
+    return "game" + std::to_string(game) + "Screen" + std::to_string(screen) + "TextureAtlas";
+}
+
+// What a texture-description file names: atlas image name -> (picture, atlas XML) files.
+struct Description {
+    std::map<std::string, std::pair<std::filesystem::path, std::filesystem::path>> atlases;
+};
+
+Description readDescription(std::string_view appPath) {
+    Description description;
+    pugi::xml_document doc;
+    const std::filesystem::path file = fileOf(appPath);
+    const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
+    if (!parsed) {
+        ADD_FAILURE() << file << ": " << parsed.description();
+        return description;
+    }
+    const pugi::xml_node root = doc.document_element();
+    const std::string folder = root.child("directory").attribute("path").as_string();
+    EXPECT_EQ(std::string(root.child("directory").attribute("scale").as_string()), "1") << file;
+    for (const pugi::xml_node image : root.children("image")) {
+        EXPECT_EQ(std::string(image.attribute("type").as_string()), "atlas") << file;
+        description.atlases[image.attribute("name").as_string()] = {
+            fileOf(folder + "/" + image.attribute("src").as_string()),
+            fileOf(folder + "/" + image.attribute("xml").as_string())};
+    }
+    return description;
+}
+
+// Every page's atlas, read once for all tests.
+class AssetTree : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(std::filesystem::is_directory(assetsRoot()))
+            << assetsRoot() << " is missing: build the generated_assets target";
+        const Description menu = readDescription("assets/mainMenu/elements/textures.xml");
+        ASSERT_TRUE(menu.atlases.contains("elementsTextureAtlas"));
+        sAtlases["elementsTextureAtlas"] = readAtlas(menu.atlases.at("elementsTextureAtlas").second);
+        for (int game = 1; game <= 3; ++game) {
+            const Description d =
+                readDescription("assets/game" + std::to_string(game) + "/spriteShits/textures.xml");
+            EXPECT_EQ(d.atlases.size(), static_cast<std::size_t>(kScreens[game]));
+            for (int s = 1; s <= kScreens[game]; ++s) {
+                const auto found = d.atlases.find(atlasName(game, s));
+                ASSERT_NE(found, d.atlases.end()) << atlasName(game, s) << " is not described";
+                ASSERT_TRUE(std::filesystem::exists(found->second.first)) << found->second.first;
+                sAtlases[atlasName(game, s)] = readAtlas(found->second.second);
+                sPictures[atlasName(game, s)] = found->second.first;
+            }
+        }
+    }
+
+    static const Atlas& atlas(int game, int screen) { return sAtlases.at(atlasName(game, screen)); }
+
+    // The piece's box as the game places it: the table position, shifted on the wide stage, at the size of
+    // its first frame.
+    static Region boxOf(int game, int screen, const Placed& p, int xDev) {
+        const std::vector<std::string> frames = atlas(game, screen).framesOf(p.prefix);
+        if (frames.empty()) return {};
+        const Region& r = atlas(game, screen).regions.at(frames.front());
+        return {p.x + xDev, p.y, r.width, r.height};
+    }
+
+    inline static std::map<std::string, Atlas> sAtlases;
+    inline static std::map<std::string, std::filesystem::path> sPictures;
+};
+
+// Strict overlap, as the game's rectangle test counts it: boxes that only touch do not intersect.
+bool intersects(const Region& a, const Region& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool isPowerOfTwo(int n) {
+    return n > 0 && (n & (n - 1)) == 0;
+}
+
+TEST_F(AssetTree, CataloguePicturesExistAtTheirSizes) {
+    std::map<std::string_view, Picture> byKey;
+    for (const CataloguePicture& p : AssetsCatalogueData::pictures) {
+        byKey[p.key] = readPng(fileOf(p.file));
+        EXPECT_GT(byKey[p.key].width, 0) << p.key;
+    }
+    for (const CataloguePicture& p : AssetsCatalogueData::pictures) {
+        const std::string_view key = p.key;
+        if (key.ends_with("Bg_1024x768")) {
+            EXPECT_EQ(byKey[key].width, 960) << key;
+            EXPECT_EQ(byKey[key].height, 640) << key;
+        } else if (key.ends_with("Bg_1024x768_5")) {
+            EXPECT_EQ(byKey[key].width, 1136) << key;
+            EXPECT_EQ(byKey[key].height, 640) << key;
+        }
+    }
+    // The stop button is placed by the play button's width.
+    EXPECT_EQ(byKey["PlaySound_1024x768"].width, byKey["StopSound_1024x768"].width);
+    EXPECT_EQ(byKey["PlaySound_1024x768"].height, byKey["StopSound_1024x768"].height);
+    // Taller than 50 points, the home button would cover the first thumbnail; taller than 90 points, game
+    // button 1 would reach into game button 3.
+    EXPECT_LE(byKey["HomeButton_1024x768"].height, 50);
+    EXPECT_LE(byKey["Game1Button_1024x768"].height, 90);
+    EXPECT_LE(byKey["Game1Button_1024x768"].width, 230);
+
+    const Picture logo = readPng(fileOf("../assets/logo.png"));
+    EXPECT_EQ(logo.width, 1136);
+    EXPECT_EQ(logo.height, 640);
+    EXPECT_GT(readPng(fileOf("../assets/loader.png")).width, 0);
+}
+
+TEST_F(AssetTree, AtlasPicturesHoldEveryRegionWithPadding) {
+    for (const auto& [name, file] : sPictures) {
+        const Picture picture = readPng(file);
+        EXPECT_TRUE(isPowerOfTwo(picture.width) && isPowerOfTwo(picture.height)) << name;
+        EXPECT_LE(picture.width, 2048) << name;
+        EXPECT_LE(picture.height, 1024) << name;
+        std::vector<Region> seen;
+        for (const auto& [frame, r] : sAtlases.at(name).regions) {
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= picture.width &&
+                        r.y + r.height <= picture.height)
+                << name << " " << frame;
+            // Grown by one pixel on each side, no two regions meet: at least 2 px lie between them.
+            const Region grown{r.x - 1, r.y - 1, r.width + 2, r.height + 2};
+            for (const Region& other : seen) EXPECT_FALSE(intersects(grown, other)) << name << " " << frame;
+            seen.push_back(r);
+        }
+    }
+}
+
+// Frames are chosen by prefix and ordered by name, so each prefix must select exactly its own frames,
+// numbered from 0001.
+void expectFramesOf(const Atlas& atlas, std::string_view prefix, std::size_t atLeast,
+                    const std::string& where) {
+    const std::vector<std::string> frames = atlas.framesOf(prefix);
+    EXPECT_GE(frames.size(), atLeast) << where << " " << prefix;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        char counter[24];
+        std::snprintf(counter, sizeof counter, "%04zu", i + 1);
+        EXPECT_EQ(frames[i], std::string(prefix) + counter) << where;
+    }
+}
+
+TEST_F(AssetTree, EveryPlacedPrefixHasItsFrames) {
+    for (std::string_view prefix : DataArraysMainMenu::mainMenuElements)
+        expectFramesOf(sAtlases.at("elementsTextureAtlas"), prefix, 1, "main menu");
+    for (int game = 1; game <= 3; ++game)
+        for (int s = 1; s <= kScreens[game]; ++s) {
+            for (const Placed& p : bigItems(game, s))
+                expectFramesOf(atlas(game, s), p.prefix, 1, atlasName(game, s));
+            for (const Placed& p : smallItems(game, s))
+                expectFramesOf(atlas(game, s), p.prefix, 1, atlasName(game, s));
+        }
+}
+
+TEST_F(AssetTree, PrefixesTheGameTurnsToFrameOneHaveTwoFrames) {
+    struct Page {
+        int game;
+        int screen;
+    };
+    // Targets of the drag pages, the numbers, the places and pictures of game 3's matching pages.
+    for (const Page page :
+         {Page{2, 3}, Page{2, 5}, Page{2, 7}, Page{2, 9}, Page{3, 2}, Page{3, 5}, Page{3, 7}})
+        for (const Placed& p : bigItems(page.game, page.screen))
+            expectFramesOf(atlas(page.game, page.screen), p.prefix, 2, atlasName(page.game, page.screen));
+    for (const Placed& p : bigItems(2, 5)) EXPECT_EQ(atlas(2, 5).framesOf(p.prefix).size(), 2u) << p.prefix;
+    const std::vector<Placed> maze = bigItems(3, 4);
+    expectFramesOf(atlas(3, 4), maze.back().prefix, 2, "maze exit");
+    EXPECT_TRUE(atlas(3, 3).regions.contains("select_0001"));
+    EXPECT_TRUE(atlas(3, 3).regions.contains("select_0002"));
+}
+
+TEST_F(AssetTree, FindTheMatchLargePicturesHaveTheirTableSizes) {
+    for (std::size_t k = 0; k < DataArraysGame2::item8Array.size(); ++k) {
+        const std::vector<std::string> frames = atlas(2, 8).framesOf(DataArraysGame2::item8Array[k]);
+        ASSERT_FALSE(frames.empty()) << DataArraysGame2::item8Array[k];
+        for (const std::string& frame : frames) {
+            EXPECT_EQ(atlas(2, 8).regions.at(frame).width, DataArraysGame2::item8WidthArray[k]) << frame;
+            EXPECT_EQ(atlas(2, 8).regions.at(frame).height, DataArraysGame2::item8HeightArray[k]) << frame;
+        }
+    }
+}
+
+// A piece that starts over its own target counts as a right drop, and one inside a basket can never be
+// sorted: no piece may start over a target or over another piece.
+TEST_F(AssetTree, NoPieceStartsOverATargetOrAnotherPiece) {
+    struct Page {
+        int game;
+        int screen;
+    };
+    for (const Page page :
+         {Page{2, 3}, Page{2, 7}, Page{2, 9}, Page{3, 1}, Page{3, 2}, Page{3, 5}, Page{3, 6}, Page{3, 7}})
+        for (int xDev : {0, kWideShift}) {
+            const std::vector<Placed> targets = bigItems(page.game, page.screen);
+            const std::vector<Placed> pieces = smallItems(page.game, page.screen);
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                const Region piece = boxOf(page.game, page.screen, pieces[i], xDev);
+                for (const Placed& t : targets)
+                    EXPECT_FALSE(intersects(piece, boxOf(page.game, page.screen, t, xDev)))
+                        << atlasName(page.game, page.screen) << " xDev " << xDev << ": " << pieces[i].prefix
+                        << " over " << t.prefix;
+                for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                    EXPECT_FALSE(intersects(piece, boxOf(page.game, page.screen, pieces[j], xDev)))
+                        << atlasName(page.game, page.screen) << " xDev " << xDev << ": " << pieces[i].prefix
+                        << " over " << pieces[j].prefix;
+            }
+        }
+}
+
+TEST_F(AssetTree, MazeLeadsFromTheMouseToTheExit) {
+    const std::vector<Placed> items = bigItems(3, 4);
+    std::vector<Region> path;
+    for (std::size_t i = 0; i + 1 < items.size(); ++i) path.push_back(boxOf(3, 4, items[i], 0));
+    const Region exit = boxOf(3, 4, items.back(), 0);
+    const Placed mouse = smallItems(3, 4).front();
+    const Region mouseBox = boxOf(3, 4, mouse, 0);
+
+    std::vector<bool> reached(path.size(), false);
+    std::vector<std::size_t> frontier;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        if (intersects(mouseBox, path[i])) reached[i] = true, frontier.push_back(i);
+    ASSERT_FALSE(frontier.empty()) << "the mouse starts off the path";
+    while (!frontier.empty()) {
+        const std::size_t at = frontier.back();
+        frontier.pop_back();
+        for (std::size_t j = 0; j < path.size(); ++j)
+            if (!reached[j] && intersects(path[at], path[j])) reached[j] = true, frontier.push_back(j);
+    }
+    for (std::size_t i = 0; i < path.size(); ++i)
+        EXPECT_TRUE(reached[i]) << "path piece " << items[i].prefix << " cut off";
+    bool exitReached = false;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        exitReached = exitReached || (reached[i] && intersects(path[i], exit));
+    EXPECT_TRUE(exitReached);
+}
+
+// The corridors the child sees are the corridors the game tests: the union of the path pieces, walls
+// everywhere else, shifted with the design on the wide stage.
+TEST_F(AssetTree, MazeBackgroundsDrawExactlyThePath) {
+    const std::vector<Placed> items = bigItems(3, 4);
+    for (const auto& [key, xDev] :
+         {std::pair{"Game3Screen4Bg_1024x768", 0}, std::pair{"Game3Screen4Bg_1024x768_5", kWideShift}}) {
+        const Picture bg = readPng(fileOf(AssetsCatalogueData::find(key)->file));
+        ASSERT_GT(bg.width, 0);
+        std::vector<Region> path;
+        for (std::size_t i = 0; i + 1 < items.size(); ++i) path.push_back(boxOf(3, 4, items[i], xDev));
+        const std::uint32_t corridor = bg.at(path[1].x + 5, path[1].y + 5);
+        int wrong = 0;
+        for (int y = 0; y < bg.height; ++y)
+            for (int x = 0; x < bg.width; ++x) {
+                const bool inside = std::any_of(path.begin(), path.end(), [&](const Region& r) {
+                    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+                });
+                if (inside != (bg.at(x, y) == corridor) && ++wrong <= 5)
+                    ADD_FAILURE() << key << " pixel " << x << "," << y
+                                  << (inside ? " should be corridor" : " should be wall");
+            }
+        EXPECT_EQ(wrong, 0) << key;
+    }
+}
+
+std::vector<std::string_view> soundUrls() {
+    std::vector<std::string_view> urls = {
+        BackgroundSoundsData::mainMenuBackgroundSoundLink, BackgroundSoundsData::game1BackgroundSoundLink,
+        BackgroundSoundsData::game2BackgroundSoundLink, BackgroundSoundsData::game3BackgroundSoundLink};
+    auto add = [&urls](StringTable table) { urls.insert(urls.end(), table.begin(), table.end()); };
+    add(RandomSoundData::gameYesSoundsArray);
+    add(RandomSoundData::gameNoSoundsArray);
+    add(DataArraysMainMenu::mainMenuItemsSounds);
+    add(DataArraysMainMenu::mainMenuElementsSounds);
+    add(DataArraysGame1::game1SubMenuSounds);
+    add(DataArraysGame2::game2SubMenuSounds);
+    add(DataArraysGame3::game3SubMenuSounds);
+    for (StringTable t : DataArraysGame1::ItemsSoundsArrays) add(t);
+    using G2 = DataArraysGame2;
+    for (StringTable t : {G2::winterSounds,
+                          G2::springSounds,
+                          G2::summerSounds,
+                          G2::autumnSounds,
+                          G2::nightSounds,
+                          G2::daySounds,
+                          G2::game2Screen3State2SoundArray,
+                          G2::pleaseSounds,
+                          G2::thanksSounds,
+                          G2::helloSounds,
+                          G2::seeYouSounds,
+                          G2::game2Screen5State1SoundArray,
+                          G2::game2Screen5State2SoundArray,
+                          G2::game2Screen6State1SoundArray,
+                          G2::game2Screen7State1SoundArray,
+                          G2::game2Screen7State2SoundArray,
+                          G2::game2Screen8State1SoundArray,
+                          G2::game2Screen8State2SoundArray,
+                          G2::game2Screen8State3SoundArray,
+                          G2::game2Screen9YesSoundArray,
+                          G2::game2Screen9NoSoundArray})
+        add(t);
+    using G3 = DataArraysGame3;
+    for (StringTable t :
+         {G3::game3Screen1Sound, G3::game3Screen2State2Sound, G3::game3Screen3State1SoundArray,
+          G3::game3Screen3State2SoundArray, G3::game3Screen4SoundArray, G3::game3Screen5Sound,
+          G3::game3Screen6State2Sound, G3::game3Screen7State2Sound})
+        add(t);
+    std::sort(urls.begin(), urls.end());
+    urls.erase(std::unique(urls.begin(), urls.end()), urls.end());
+    return urls;
+}
+
+TEST_F(AssetTree, EverySoundDecodesAndLastsLongEnough) {
+    const std::set<std::string_view> music = {
+        BackgroundSoundsData::mainMenuBackgroundSoundLink, BackgroundSoundsData::game1BackgroundSoundLink,
+        BackgroundSoundsData::game2BackgroundSoundLink, BackgroundSoundsData::game3BackgroundSoundLink};
+    const std::vector<std::string_view> urls = soundUrls();
+    EXPECT_EQ(urls.size(), 292u);
+    for (std::string_view url : urls) {
+        const std::filesystem::path file = fileOf(url);
+        ASSERT_TRUE(std::filesystem::exists(file)) << url;
+        const double seconds = mp3Seconds(file);
+        EXPECT_GT(seconds, music.contains(url) ? 15.0 : 0.3) << url;
+    }
+}
+
+// The manifest lists the tree as it is: every file once, nothing that is not there.
+TEST_F(AssetTree, ManifestListsEveryFile) {
+    std::ifstream in(assetsRoot() / "manifest.tsv");
+    ASSERT_TRUE(in) << "manifest.tsv is missing";
+    std::set<std::string> listed;
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+        const std::string path = line.substr(0, line.find('\t'));
+        EXPECT_TRUE(listed.insert(path).second) << path << " listed twice";
+        EXPECT_TRUE(std::filesystem::exists(assetsRoot() / path)) << path;
+    }
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assetsRoot()))
+        if (entry.is_regular_file() && entry.path().filename() != "manifest.tsv") {
+            ++files;
+            EXPECT_TRUE(listed.contains(entry.path().lexically_relative(assetsRoot()).string()))
+                << entry.path();
+        }
+    EXPECT_EQ(files, listed.size());
+}
+
+}  // namespace
+}  // namespace assets_test
