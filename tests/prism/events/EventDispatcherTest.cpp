@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestNode.h"
+#include "support/TestNode.h"
 #include "prism/events/Event.h"
 #include "prism/events/EventDispatcher.h"
 #include "prism/events/Listener.h"
