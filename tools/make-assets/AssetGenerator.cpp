@@ -1,9 +1,9 @@
 #include "AssetGenerator.h"
 
 #include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <stdexcept>
 
 #include "AtlasWriter.h"
@@ -120,9 +120,7 @@ void AssetGenerator::addCatalogueJob(std::vector<std::function<void()>>& jobs, s
             mManifest.add({target.lexically_relative(mRoot).string(), "catalogue", sizeText(canvas), key});
         };
     };
-    std::smatch m;
     const std::string k(key);
-    static const std::regex kScreen(R"(Game(\d)Screen(\d)(Bg)?_1024x768(_5)?)");
     static const std::map<std::string, std::pair<std::uint32_t, std::string>> kMenuBackgrounds = {
         {"MainMenuBackgroungBlue_1024x768", {0x3a8ef0, "Who is who?"}},
         {"MainMenuBackgroungGreen_1024x768", {0x3ab85a, "Puzzles"}},
@@ -132,16 +130,20 @@ void AssetGenerator::addCatalogueJob(std::vector<std::function<void()>>& jobs, s
         {"Game2Button_1024x768", {"Puzzles", 0x6ad46a}},
         {"Game3Button_1024x768", {"Logic", 0xb08aff}}};
 
-    if (std::regex_match(k, m, kScreen)) {
-        const int game = std::stoi(m[1]), screen = std::stoi(m[2]);
-        if (!m[3].matched) {
+    // "Game<g>Screen<s>" + "_1024x768" (thumbnail), "Bg_1024x768" (960 wide) or "Bg_1024x768_5" (1136 wide)
+    int game = 0, screen = 0, consumed = 0;
+    const bool pageKey = std::sscanf(k.c_str(), "Game%1dScreen%1d%n", &game, &screen, &consumed) == 2;
+    const std::string_view suffix =
+        pageKey ? std::string_view(k).substr(static_cast<std::size_t>(consumed)) : "";
+    if (suffix == "_1024x768" || suffix == "Bg_1024x768" || suffix == "Bg_1024x768_5") {
+        if (suffix == "_1024x768") {
             jobs.push_back(job(240, 160, [this, game, screen](const Canvas& c) {
                 ScenePainter(c, mPlan).thumbnail(game, screen);
             }));
         } else {
-            jobs.push_back(job(m[4].matched ? 1136 : 960, 640, [this, game, screen](const Canvas& c) {
-                ScenePainter(c, mPlan).background(game, screen);
-            }));
+            jobs.push_back(job(
+                suffix.ends_with("_5") ? 1136 : 960, 640,
+                [this, game, screen](const Canvas& c) { ScenePainter(c, mPlan).background(game, screen); }));
         }
     } else if (auto bg = kMenuBackgrounds.find(k); bg != kMenuBackgrounds.end()) {
         const auto [colour, title] = bg->second;

@@ -10,6 +10,9 @@
 #include <string>
 #include <thread>
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include "AssetGenerator.h"
 #include "ContactSheet.h"
 
@@ -25,6 +28,13 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Font and surface caches live until exit; handing them back keeps leak checkers quiet about them.
+    struct ReleaseLibraryCaches {
+        ~ReleaseLibraryCaches() {
+            cairo_debug_reset_static_data();
+            FcFini();
+        }
+    } releaseCaches;
     try {
         unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
         std::filesystem::path cache;
