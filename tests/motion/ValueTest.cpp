@@ -39,8 +39,13 @@ TEST(Value, TruthinessAsThePlatformJudgesIt) {
                         {"null callback", host::Callback(), false},
                         {"ease", &motion::easing::Circ::easeOut, true},
                         {"empty array", host::Arguments{}, true},
-                        {"object", object, true}};
+                        {"object", object, true},
+                        {"weak object", Value::weak(object.get()), true}};
     for (const Row& r : rows) EXPECT_EQ(r.value.isTruthy(), r.truthy) << r.name;
+
+    Value gone = Value::weak(host::make<Object>().get());
+    EXPECT_FALSE(gone.isTruthy());
+    EXPECT_EQ(gone.object(), nullptr);
 }
 
 TEST(Value, NumbersReadFromTextAndOtherKinds) {

@@ -21,8 +21,13 @@ MotionCore::MotionCore(double duration, Vars vars) : MotionCore(duration, std::m
     MotionEngine& engine = MotionEngine::instance();
     if (!engine.started()) engine.start();
     auto* parent = dynamic_cast<MotionTimeline*>(this->vars["timeline"].object());
-    if (!parent)
+    if (parent) {
+        // The timeline owns this child through its list; a record that owned the timeline back would make
+        // a cycle that outlives every outside reference.
+        this->vars.set("timeline", Value::weak(parent));
+    } else {
         parent = this->vars["useFrames"].isTruthy() ? &engine.rootFramesTimeline() : &engine.rootTimeline();
+    }
     parent->insert(*this, parent->cachedTotalTime);
     if (this->vars["reversed"].isTruthy()) cachedReversed = true;
     if (this->vars["paused"].isTruthy()) setPaused(true);

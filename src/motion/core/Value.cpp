@@ -120,6 +120,12 @@ Value::Value(host::Ref<host::RefCounted> object) {
         mData = nullptr;
 }
 
+Value Value::weak(host::RefCounted* object) {
+    Value value(nullptr);
+    if (object) value.mData = host::WeakRef<host::RefCounted>(object);
+    return value;
+}
+
 bool Value::isTruthy() const {
     return std::visit(
         [](const auto& v) -> bool {
@@ -132,6 +138,8 @@ bool Value::isTruthy() const {
                 return v != 0 && !std::isnan(v);
             else if constexpr (std::is_same_v<T, std::string>)
                 return !v.empty();
+            else if constexpr (std::is_same_v<T, host::WeakRef<host::RefCounted>>)
+                return !v.expired();
             else
                 return true;  // functions, arrays and objects
         },
@@ -168,8 +176,10 @@ Ease Value::ease() const {
 }
 
 host::RefCounted* Value::object() const {
-    const auto* object = std::get_if<host::Ref<host::RefCounted>>(&mData);
-    return object ? object->get() : nullptr;
+    if (const auto* object = std::get_if<host::Ref<host::RefCounted>>(&mData)) return object->get();
+    if (const auto* object = std::get_if<host::WeakRef<host::RefCounted>>(&mData))
+        return object->lock().get();
+    return nullptr;
 }
 
 void Value::call(const Value& arguments) const {

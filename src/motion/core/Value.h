@@ -39,6 +39,8 @@ public:
     requires std::derived_from<T, host::RefCounted> Value(const host::Ref<T>& object)
         : Value(host::Ref<host::RefCounted>(object)) {}
     Value(host::Ref<host::RefCounted> object);
+    // An object reference that does not keep the object alive (for records that only name an owner).
+    static Value weak(host::RefCounted* object);
     // Any other pointer would silently become `true`.
     template <class T>
     requires(!std::derived_from<T, host::RefCounted>) Value(T*)
@@ -57,7 +59,7 @@ public:
     // `value == false` with the platform's loose equality: false, 0 and texts that read as 0.
     bool looselyEqualsFalse() const;
 
-    // Null unless the value is of that kind.
+    // Null unless the value is of that kind (or, for a weak object, once the object is gone).
     Ease ease() const;
     host::RefCounted* object() const;
 
@@ -68,7 +70,7 @@ public:
 private:
     using ArgumentArray = std::shared_ptr<const host::Arguments>;
     std::variant<std::monostate, std::nullptr_t, bool, double, std::string, host::Callback, Ease,
-                 ArgumentArray, host::Ref<host::RefCounted>>
+                 ArgumentArray, host::Ref<host::RefCounted>, host::WeakRef<host::RefCounted>>
         mData;
 };
 

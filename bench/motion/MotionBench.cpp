@@ -1,0 +1,93 @@
+// The tween engine's per-frame pass: N live tweens of two properties each with circular easing, stepped
+// one 16 ms frame per pass. Reports the time per tween-property step and the allocations per pass (the
+// steady pass must allocate nothing).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "host/core/Clock.h"
+#include "host/core/PropertyTable.h"
+#include "host/core/Ref.h"
+#include "motion/MotionTween.h"
+#include "motion/core/MotionEngine.h"
+#include "motion/easing/Circ.h"
+
+namespace {
+std::uint64_t gAllocations = 0;  // the engine runs on one thread
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using motion::MotionTween;
+using motion::Vars;
+using motion::core::MotionEngine;
+
+class Point : public host::RefCounted {
+public:
+    double x() const { return mX; }
+    void setX(double v) { mX = v; }
+    double y() const { return mY; }
+    void setY(double v) { mY = v; }
+    static const host::PropertyTable& properties() {
+        using host::PropertyTable;
+        static const PropertyTable table(nullptr,
+                                         {PropertyTable::entry<Point, &Point::x, &Point::setX>("x"),
+                                          PropertyTable::entry<Point, &Point::y, &Point::setY>("y")});
+        return table;
+    }
+    const host::PropertyTable& propertyTable() const override { return properties(); }
+
+private:
+    double mX = 0, mY = 0;
+};
+
+void BM_MotionPass(benchmark::State& state) {
+    const auto tweens = static_cast<std::int64_t>(state.range(0));
+    host::VirtualClock clock;
+    host::ScopedClock scopedClock(clock);
+    MotionEngine& engine = MotionEngine::instance();
+    engine.reset();
+    engine.start();
+    std::vector<host::Ref<Point>> points;
+    for (std::int64_t i = 0; i < tweens; ++i) {
+        points.push_back(host::make<Point>());
+        // Long enough never to finish while measured.
+        MotionTween::to(points.back(), 1e9,
+                        Vars().set("x", 100).set("y", 50).ease(motion::easing::Circ::easeOut));
+    }
+    clock.advance(16);
+    engine.updateAll();  // the first render initialises every tween
+
+    std::uint64_t allocations = 0;
+    std::int64_t passes = 0;
+    for (auto _ : state) {
+        clock.advance(16);
+        const std::uint64_t before = gAllocations;
+        engine.updateAll();
+        allocations += gAllocations - before;
+        ++passes;
+    }
+    benchmark::DoNotOptimize(points.front()->x());
+    state.counters["tween_property_step"] = benchmark::Counter(
+        static_cast<double>(passes * tweens * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_pass"] = static_cast<double>(allocations) / static_cast<double>(passes);
+    engine.reset();
+}
+BENCHMARK(BM_MotionPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
