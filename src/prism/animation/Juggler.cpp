@@ -1,0 +1,78 @@
+#include "prism/animation/Juggler.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace prism::animation {
+
+using events::Event;
+
+Juggler::Juggler() : mOnRemove(events::listener(this, &Juggler::onRemove)) {}
+
+std::size_t Juggler::indexOf(const IAnimatable* object) const noexcept {
+    const auto slot = std::find_if(mObjects.begin(), mObjects.end(),
+                                   [object](const Slot& each) { return each.object == object; });
+    return slot == mObjects.end() ? npos : static_cast<std::size_t>(slot - mObjects.begin());
+}
+
+bool Juggler::contains(const IAnimatable* object) const noexcept {
+    return object && indexOf(object) != npos;
+}
+
+void Juggler::add(IAnimatable* object) {
+    if (!object || contains(object)) return;
+    // Whatever else the object is, a reference count or a dispatcher is reached through its dynamic type.
+    auto* counted = dynamic_cast<host::RefCounted*>(object);
+    auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object);
+    mObjects.push_back(Slot{host::Ref<host::RefCounted>(counted), object, dispatcher});
+    if (dispatcher) dispatcher->addEventListener(Event::REMOVE_FROM_JUGGLER, mOnRemove);
+}
+
+void Juggler::remove(IAnimatable* object) {
+    if (!object) return;
+    if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object))
+        dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, mOnRemove);
+    if (const std::size_t index = indexOf(object); index != npos) mObjects[index] = Slot{};
+}
+
+void Juggler::letGo(Slot& slot) {
+    if (slot.dispatcher) slot.dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, mOnRemove);
+    slot = Slot{};
+}
+
+void Juggler::purge() {
+    for (auto slot = mObjects.rbegin(); slot != mObjects.rend(); ++slot) letGo(*slot);
+}
+
+void Juggler::advanceTime(double time) {
+    const std::size_t entryLength = mObjects.size();
+    mElapsedTime += time;
+    if (entryLength == 0) return;
+
+    std::size_t cursor = 0;
+    std::size_t i = 0;
+    // The bound is read again each turn only so that a pass nested inside an object's step (which
+    // compacts the list under this one) cannot walk past the end.
+    for (; i < entryLength && i < mObjects.size(); ++i) {
+        if (!mObjects[i].object) continue;
+        // Shifted before the step, so an object that removes itself or another finds the list as it is.
+        if (cursor != i) mObjects[cursor] = std::exchange(mObjects[i], Slot{});
+        const host::Ref<host::RefCounted> holder = mObjects[cursor].holder;
+        mObjects[cursor].object->advanceTime(time);
+        ++cursor;
+    }
+    if (cursor == i) return;
+
+    // Objects appended during the pass close up behind the survivors, keeping their order.
+    for (std::size_t j = entryLength; j < mObjects.size(); ++j)
+        mObjects[cursor++] = std::exchange(mObjects[j], Slot{});
+    mObjects.resize(cursor);
+}
+
+void Juggler::onRemove(Event& event) {
+    // Removal may drop the last hold on the target before this listener is done with it.
+    const host::Ref<host::RefCounted> target(event.target());
+    remove(dynamic_cast<IAnimatable*>(event.target()));
+}
+
+}  // namespace prism::animation

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstddef>
+#include <vector>
+
+#include "host/core/Ref.h"
+#include "prism/animation/IAnimatable.h"
+#include "prism/events/Event.h"
+#include "prism/events/EventDispatcher.h"
+#include "prism/events/Listener.h"
+
+namespace prism::animation {
+
+// Moves a list of animatable objects on by the same time, once per frame, in the order they were added.
+//
+// The list may change while it is being advanced: removal only empties a slot, and the pass closes the
+// gaps as it goes. So an object may remove itself or others, add new ones or purge the juggler from
+// inside its own advanceTime. Objects added during a pass wait for the next one; objects removed before
+// their turn are not advanced.
+//
+// Slots hold their objects strongly (an object also stays alive for the whole of its own step), but a
+// juggler never disposes what it holds.
+class Juggler : public host::RefCounted, public IAnimatable {
+public:
+    Juggler();
+
+    // Appends the object unless it is null or already held; listens for its removal request.
+    void add(IAnimatable* object);
+    // Lets the object go (its slot is closed up by the next pass); null or unknown objects are ignored.
+    void remove(IAnimatable* object);
+    bool contains(const IAnimatable* object) const noexcept;
+    // Lets every object go at once; nothing is advanced, disposed or pooled.
+    void purge();
+
+    void advanceTime(double time) override;
+    // Total seconds passed to advanceTime since construction.
+    double elapsedTime() const noexcept { return mElapsedTime; }
+
+private:
+    struct Slot {
+        host::Ref<host::RefCounted> holder;  // null for an object that is not reference-counted
+        IAnimatable* object = nullptr;       // null for a freed slot
+        events::EventDispatcher* dispatcher = nullptr;  // the object, when it can ask to be removed
+    };
+
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t indexOf(const IAnimatable* object) const noexcept;
+    void letGo(Slot& slot);
+    void onRemove(events::Event& event);
+
+    std::vector<Slot> mObjects;
+    double mElapsedTime = 0;
+    const events::Listener mOnRemove;
+};
+
+}  // namespace prism::animation
