@@ -1,5 +1,8 @@
 #include "host/gpu/GlslWriter.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "host/gpu/GpuProgramDecoder.h"
 
 namespace host {
@@ -12,6 +15,13 @@ using bc::Opcode;
 using bc::RegisterType;
 
 constexpr char kComponents[] = "xyzw";
+
+// Joins pieces into one string; also sidesteps GCC 12's false -Wrestrict on `"(" + std::string` chains.
+std::string cat(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts) text += part;
+    return text;
+}
 
 class StageWriter {
 public:
@@ -113,9 +123,9 @@ private:
     std::string expression(const GpuInstruction& ins) const {
         const auto A = [&] { return operand(ins.sources[0]); };
         const auto B = [&] { return operand(ins.sources[1]); };
-        const auto call = [&](const char* f) { return std::string(f) + "(" + A() + ")"; };
-        const auto call2 = [&](const char* f) { return std::string(f) + "(" + A() + ", " + B() + ")"; };
-        const auto infix = [&](const char* op) { return "(" + A() + " " + op + " " + B() + ")"; };
+        const auto call = [&](const char* f) { return cat({f, "(", A(), ")"}); };
+        const auto call2 = [&](const char* f) { return cat({f, "(", A(), ", ", B(), ")"}); };
+        const auto infix = [&](const char* op) { return cat({"(", A(), " ", op, " ", B(), ")"}); };
         switch (ins.opcode) {
             case Opcode::Mov: return A();
             case Opcode::Add: return infix("+");

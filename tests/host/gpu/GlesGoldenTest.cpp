@@ -3,6 +3,7 @@
 #include "GlesDevice.h"
 #include "host/core/Error.h"
 #include "host/gpu/TxcContainer.h"
+#include "shader/utils/ShaderAssembler.h"
 
 using namespace host;
 using namespace gpu_test;
@@ -19,6 +20,9 @@ std::uint32_t word(unsigned wrap, unsigned mip, unsigned filter) { return sample
 }  // namespace
 
 TEST_F(GlesGolden, RedQuadThroughM44LandsInTheTopLeftQuarter) {
+    shader::utils::ShaderAssembler assembler;
+    const std::vector<std::uint8_t> vertex = assembler.assemble("vertex", "m44 op, va0, vc1 \nmul v0, va1, vc0 \n");
+    colourProgram = program(vertex, assembler.assemble("fragment", "mov oc, v0"));
     context->clear(0, 0, 0, 1);
     drawColoured(0, 0, 16, 16, {1, 0, 0, 1});
     const auto pixels = context->readBackBuffer();

@@ -319,8 +319,10 @@ const GlesGpuBackend::LinkedProgram& GlesGpuBackend::link(const GpuTranslatedPro
     linked.vertexConstants = glGetUniformLocation(linked.program, "vc");
     linked.fragmentConstants = glGetUniformLocation(linked.program, "fc");
     glUseProgram(linked.program);
-    for (std::size_t unit = 0; unit < translated.samplerUnits.size(); ++unit)
-        glUniform1i(glGetUniformLocation(linked.program, ("s" + std::to_string(unit)).c_str()), static_cast<GLint>(unit));
+    for (std::size_t unit = 0; unit < translated.samplerUnits.size(); ++unit) {
+        const std::string name = 's' + std::to_string(unit);
+        glUniform1i(glGetUniformLocation(linked.program, name.c_str()), static_cast<GLint>(unit));
+    }
     return mLinked.emplace(key, linked).first->second;
 }
 
