@@ -40,11 +40,12 @@ function(nimble_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Tests find the source tree (goldens, corpora) and the build tree (generated assets) through these,
+  # compiled in, so a test binary run by hand behaves as it does under ctest.
+  target_compile_definitions(${name} PRIVATE NIMBLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             NIMBLE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   nimble_warnings(${name})
-  gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}"
-               ENVIRONMENT "NIMBLE_SOURCE_DIR=${CMAKE_SOURCE_DIR};NIMBLE_BINARY_DIR=${CMAKE_BINARY_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}" DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.

@@ -4,14 +4,12 @@
 #include <mpg123.h>
 #include <png.h>
 
-#include <cstdlib>
 #include <pugixml.hpp>
 
 namespace assets_test {
 
 std::filesystem::path assetsRoot() {
-    const char* binary = std::getenv("NIMBLE_BINARY_DIR");
-    return binary ? std::filesystem::path(binary) / "assets" : std::filesystem::path(NIMBLE_ASSETS_DIR);
+    return std::filesystem::path(NIMBLE_BINARY_DIR) / "assets";
 }
 
 std::filesystem::path fileOf(std::string_view appPathOrUrl) {

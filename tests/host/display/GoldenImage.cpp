@@ -12,9 +12,7 @@
 namespace host::testing {
 
 void expectMatchesGolden(const BitmapData& actual, const std::string& name, int tolerance) {
-    const char* root = std::getenv("NIMBLE_SOURCE_DIR");
-    ASSERT_NE(root, nullptr) << "NIMBLE_SOURCE_DIR is not set (run through ctest)";
-    const std::string path = std::string(root) + "/tests/golden/host/" + name;
+    const std::string path = std::string(NIMBLE_SOURCE_DIR) + "/tests/golden/host/" + name;
     if (const char* update = std::getenv("NIMBLE_UPDATE_GOLDENS"); update && std::string(update) == "1") {
         auto png = PngCodec::encode(actual);
         std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
