@@ -13,8 +13,12 @@ struct ListenerSlot {
 };
 
 struct EventSourceState {
+    using Snapshot = std::vector<std::shared_ptr<ListenerSlot>>;
     // Sorted by priority descending; equal priorities keep registration order.
-    std::vector<std::shared_ptr<ListenerSlot>> slots;
+    Snapshot slots;
+    // One reusable snapshot per nesting level of dispatch, so a steady dispatch allocates nothing.
+    std::vector<Snapshot> snapshots;
+    std::size_t depth = 0;
 
     void remove(const ListenerSlot* slot) {
         std::erase_if(slots, [&](const auto& s) { return s.get() == slot; });
@@ -60,12 +64,24 @@ void EventSource::dispatchEvent(Event& event) {
     // Snapshot the matching slots so listeners may connect and disconnect freely; the state is kept
     // alive in case a listener destroys this source.
     auto state = mState;
-    std::vector<std::shared_ptr<detail::ListenerSlot>> snapshot;
+    if (state->snapshots.size() <= state->depth) state->snapshots.emplace_back();
+    // Index, not reference: a nested dispatch may grow `snapshots`.
+    const std::size_t level = state->depth++;
+    struct Release {
+        detail::EventSourceState& state;
+        std::size_t level;
+        ~Release() {
+            state.snapshots[level].clear();
+            --state.depth;
+        }
+    } release{*state, level};
+
     for (const auto& slot : state->slots)
-        if (slot->type == event.type()) snapshot.push_back(slot);
-    for (const auto& slot : snapshot) {
-        if (!slot->connected) continue;
-        slot->handler(event);
+        if (slot->type == event.type()) state->snapshots[level].push_back(slot);
+    for (std::size_t i = 0; i < state->snapshots[level].size(); ++i) {
+        detail::ListenerSlot& slot = *state->snapshots[level][i];
+        if (!slot.connected) continue;
+        slot.handler(event);
         if (event.isImmediatePropagationStopped()) break;
     }
 }

@@ -31,22 +31,25 @@ std::string formatNumber(double value) {
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     std::string sci(buf, res.ptr);
     auto e = sci.find('e');
-    std::string digits = sci.substr(0, 1) + (e > 2 ? sci.substr(2, e - 2) : "");
+    std::string digits = sci.substr(0, 1);
+    if (e > 2) digits.append(sci, 2, e - 2);
     int exponent = std::atoi(sci.c_str() + e + 1);
     int k = static_cast<int>(digits.size());
     int n = exponent + 1;  // position of the decimal point relative to the digits
 
-    std::string out = value < 0 ? "-" : "";
+    // Built with append: GCC 12 misreads chained operator+ on temporaries as overlapping copies.
+    std::string out;
+    if (value < 0) out.push_back('-');
     if (k <= n && n <= 21) {
-        out += digits + std::string(n - k, '0');
+        out.append(digits).append(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out += digits.substr(0, n) + "." + digits.substr(n);
+        out.append(digits, 0, n).append(1, '.').append(digits, n);
     } else if (-6 < n && n <= 0) {
-        out += "0." + std::string(-n, '0') + digits;
+        out.append("0.").append(static_cast<std::size_t>(-n), '0').append(digits);
     } else {
-        out += digits.substr(0, 1);
-        if (k > 1) out += "." + digits.substr(1);
-        out += (n - 1 >= 0 ? "e+" : "e-") + std::to_string(std::abs(n - 1));
+        out.append(digits, 0, 1);
+        if (k > 1) out.append(1, '.').append(digits, 1);
+        out.append(n - 1 >= 0 ? "e+" : "e-").append(std::to_string(std::abs(n - 1)));
     }
     return out;
 }
@@ -66,7 +69,8 @@ std::string toFixed(double value, int digits) {
     std::string frac = exact.substr(point + 1, digits);
     bool roundUp = exact[point + 1 + digits] >= '5';
 
-    std::string all = intPart + frac;
+    std::string all = intPart;
+    all.append(frac);
     if (roundUp) {
         int i = static_cast<int>(all.size()) - 1;
         for (; i >= 0; --i) {
@@ -79,10 +83,11 @@ std::string toFixed(double value, int digits) {
         }
         if (i < 0) all.insert(all.begin(), '1');
     }
-    std::string out = negative ? "-" : "";
+    std::string out;
+    if (negative) out.push_back('-');
     std::size_t intLen = all.size() - digits;
-    out += all.substr(0, intLen);
-    if (digits > 0) out += "." + all.substr(intLen);
+    out.append(all, 0, intLen);
+    if (digits > 0) out.append(1, '.').append(all, intLen);
     return out;
 }
 

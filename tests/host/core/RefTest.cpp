@@ -49,6 +49,9 @@ TEST(Ref, UpcastDowncastAndWeak) {
     EXPECT_FALSE(weak.lock());
 }
 
+// The optimiser cannot see that the count of a never-adopted object stays above 0, so it warns about the
+// delete on the release path that this test exists to prove unreachable.
+#pragma GCC diagnostic ignored "-Wfree-nonheap-object"
 TEST(Ref, StackObjectsSurvivePassingReferences) {
     int deaths = 0;
     {
