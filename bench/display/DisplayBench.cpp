@@ -77,7 +77,7 @@ void BM_DrawHalfScaleSmoothed(benchmark::State& state) {
     auto target = make<BitmapData>(1024, 512, true, 0);
     for (auto _ : state) {
         target->fillRect(target->rect(), 0);
-        target->draw(*source, Matrix::scaling(0.5, 0.5), true);
+        target->draw(*source, geom::Matrix{0.5, 0, 0, 0.5, 0, 0}, true);
     }
 }
 BENCHMARK(BM_DrawHalfScaleSmoothed)->Unit(benchmark::kMillisecond);

@@ -21,7 +21,7 @@ void Bitmap::setSmoothing(bool value) {
     markChanged();
 }
 
-Rect Bitmap::bounds() const { return showsPixels() ? mBitmapData->rect() : Rect{}; }
+geom::Rectangle Bitmap::bounds() const { return showsPixels() ? mBitmapData->rect() : geom::Rectangle{}; }
 
 bool Bitmap::changed() const {
     return NativeDisplayObject::changed() || (mBitmapData && mBitmapData->version() != mPaintedVersion);

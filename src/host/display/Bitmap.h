@@ -17,7 +17,7 @@ public:
     void setSmoothing(bool value);
 
     // The data's rectangle; empty without data or once the data is disposed.
-    Rect bounds() const override;
+    geom::Rectangle bounds() const override;
     bool changed() const override;
     void clearChanged() override;
 

@@ -24,7 +24,7 @@ struct PixelArea {
 };
 
 // Truncates like the platform, then clips to a width x height bitmap.
-PixelArea clipped(const Rect& r, int width, int height) {
+PixelArea clipped(const geom::Rectangle& r, int width, int height) {
     std::int64_t x = toInt32(r.x), y = toInt32(r.y);
     std::int64_t w = toInt32(r.width), h = toInt32(r.height);
     return {static_cast<int>(std::clamp<std::int64_t>(x, 0, width)),
@@ -74,7 +74,7 @@ bool BitmapData::transparent() const {
     requireValid();
     return mTransparent;
 }
-Rect BitmapData::rect() const {
+geom::Rectangle BitmapData::rect() const {
     requireValid();
     return {0, 0, static_cast<double>(mWidth), static_cast<double>(mHeight)};
 }
@@ -93,7 +93,7 @@ void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
     ++mVersion;
 }
 
-std::size_t BitmapData::setPixels(const Rect& rect, std::span<const std::uint8_t> bytes) {
+std::size_t BitmapData::setPixels(const geom::Rectangle& rect, std::span<const std::uint8_t> bytes) {
     requireValid();
     PixelArea area = clipped(rect, mWidth, mHeight);
     std::size_t used = 0;
@@ -112,7 +112,7 @@ std::size_t BitmapData::setPixels(const Rect& rect, std::span<const std::uint8_t
     return used;
 }
 
-void BitmapData::fillRect(const Rect& rect, std::uint32_t argb) {
+void BitmapData::fillRect(const geom::Rectangle& rect, std::uint32_t argb) {
     requireValid();
     PixelArea area = clipped(rect, mWidth, mHeight);
     if (area.empty()) return;
@@ -121,7 +121,7 @@ void BitmapData::fillRect(const Rect& rect, std::uint32_t argb) {
     ++mVersion;
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint) {
+void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint) {
     requireValid();
     source.requireValid();
     // Clip the source rectangle to the source, carry the clipping over to the destination, then clip
@@ -155,13 +155,13 @@ void BitmapData::copyPixels(const BitmapData& source, const Rect& sourceRect, co
     ++mVersion;
 }
 
-void BitmapData::draw(const BitmapData& source, const Matrix& matrix, bool smoothing) {
+void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix, bool smoothing) {
     Canvas canvas(*this);
     canvas.transform(matrix);
     canvas.paintBitmap(source, smoothing);
 }
 
-void BitmapData::draw(const NativeDisplayObject& source, const Matrix& matrix) {
+void BitmapData::draw(const NativeDisplayObject& source, const geom::Matrix& matrix) {
     Canvas canvas(*this);
     canvas.transform(matrix);
     source.paint(canvas);

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "host/core/Ref.h"
-#include "host/display/Matrix.h"
+#include "host/geom/Matrix.h"
 #include "host/display/PixelBuffer.h"
-#include "host/display/Rect.h"
+#include "host/geom/Rectangle.h"
 
 namespace host {
 
@@ -37,7 +37,7 @@ public:
     int width() const;
     int height() const;
     bool transparent() const;
-    Rect rect() const;
+    geom::Rectangle rect() const;
 
     // Straight colours; a pixel outside the bitmap reads 0.
     std::uint32_t getPixel(int x, int y) const;    // 0xRRGGBB
@@ -48,19 +48,19 @@ public:
     // Writes straight 0xAARRGGBB words stored big-endian (the byte array's default order) row by row
     // across `rect` clipped to the bitmap, and returns the number of bytes used. When the bytes run out
     // the pixels written so far stay and RangeError "End of file was encountered." is raised.
-    std::size_t setPixels(const Rect& rect, std::span<const std::uint8_t> bytes);
+    std::size_t setPixels(const geom::Rectangle& rect, std::span<const std::uint8_t> bytes);
 
-    void fillRect(const Rect& rect, std::uint32_t argb);
+    void fillRect(const geom::Rectangle& rect, std::uint32_t argb);
     // Replaces the destination pixels by those of `sourceRect` (alpha included); `source` may be this
     // bitmap, with overlapping areas.
-    void copyPixels(const BitmapData& source, const Rect& sourceRect, const Point& destPoint);
+    void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint);
 
     // Draws `source` through `matrix` with source-over blending: nearest-pixel sampling, or bilinear
     // with `smoothing`. The source's edge pixels extend to the edge of its transformed rectangle.
-    void draw(const BitmapData& source, const Matrix& matrix = {}, bool smoothing = false);
+    void draw(const BitmapData& source, const geom::Matrix& matrix = {}, bool smoothing = false);
     // Draws a native display object and its children, anti-aliased, through `matrix`. The object's own
     // position and scale are not applied (the caller's matrix takes their place), its children's are.
-    void draw(const NativeDisplayObject& source, const Matrix& matrix = {});
+    void draw(const NativeDisplayObject& source, const geom::Matrix& matrix = {});
 
     // Frees the pixels. Idempotent.
     void dispose();

@@ -29,7 +29,7 @@ Canvas::~Canvas() {
     ++mTarget.mVersion;
 }
 
-void Canvas::transform(const Matrix& m) {
+void Canvas::transform(const geom::Matrix& m) {
     cairo_matrix_t cm;
     cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
     cairo_transform(mContext, &cm);

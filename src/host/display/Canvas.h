@@ -4,7 +4,7 @@
 // the canvas ends, so compositors see the change.
 #include <cairo.h>
 
-#include "host/display/Matrix.h"
+#include "host/geom/Matrix.h"
 
 namespace host {
 
@@ -20,7 +20,7 @@ public:
     cairo_t* context() const { return mContext; }
 
     // Appends `m` to the current transform.
-    void transform(const Matrix& m);
+    void transform(const geom::Matrix& m);
     // Draws `source` at (0, 0) in the current user space, source-over, clipped to its rectangle.
     void paintBitmap(const BitmapData& source, bool smoothing);
     // Fills the current path with a straight 0xRRGGBB colour and a separate alpha.

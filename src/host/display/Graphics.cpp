@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "host/display/Bounds.h"
 #include "host/display/Canvas.h"
 
 namespace host {
@@ -43,12 +44,12 @@ void Graphics::clear() {
     ++mVersion;
 }
 
-Rect Graphics::bounds() const {
-    Rect all;
+geom::Rectangle Graphics::bounds() const {
+    geom::Rectangle all;
     for (const Group& group : mGroups)
         for (const Circle& c : group.circles) {
             double r = c.radius + (c.line ? std::max(c.line->thickness, 1.0) / 2 : 0);
-            all = all.united({c.x - r, c.y - r, 2 * r, 2 * r});
+            all = united(all, {c.x - r, c.y - r, 2 * r, 2 * r});
         }
     return all;
 }

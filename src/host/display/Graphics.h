@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "host/display/Rect.h"
+#include "host/geom/Rectangle.h"
 
 namespace host {
 
@@ -28,7 +28,7 @@ public:
     // Grows with every command, so the owning shape knows when to repaint.
     std::uint64_t version() const { return mVersion; }
     // The area painted, strokes included.
-    Rect bounds() const;
+    geom::Rectangle bounds() const;
     void paint(Canvas& canvas) const;
 
 private:

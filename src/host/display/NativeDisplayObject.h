@@ -6,8 +6,8 @@
 // The compositor keeps its raster until `changed()` reports that something in the subtree moved or
 // repainted, and calls `clearChanged()` once it has drawn again.
 #include "host/core/Ref.h"
-#include "host/display/Matrix.h"
-#include "host/display/Rect.h"
+#include "host/geom/Matrix.h"
+#include "host/geom/Rectangle.h"
 
 namespace host {
 
@@ -27,9 +27,9 @@ public:
     void setScaleY(double value);
 
     // Position and scale in the parent's coordinates.
-    Matrix transform() const { return {mScaleX, 0, 0, mScaleY, mX, mY}; }
+    geom::Matrix transform() const { return {mScaleX, 0, 0, mScaleY, mX, mY}; }
     // The painted area in the object's own coordinates (empty when nothing is painted).
-    virtual Rect bounds() const = 0;
+    virtual geom::Rectangle bounds() const = 0;
     // The size of the painted area in the parent's coordinates.
     double width() const;
     double height() const;

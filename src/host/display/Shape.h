@@ -14,7 +14,7 @@ public:
     Graphics& graphics() { return mGraphics; }
     const Graphics& graphics() const { return mGraphics; }
 
-    Rect bounds() const override { return mGraphics.bounds(); }
+    geom::Rectangle bounds() const override { return mGraphics.bounds(); }
     bool changed() const override;
     void clearChanged() override;
 

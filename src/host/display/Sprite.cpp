@@ -4,18 +4,19 @@
 #include <cmath>
 
 #include "host/core/Error.h"
+#include "host/display/Bounds.h"
 #include "host/display/Canvas.h"
 
 namespace host {
 
 namespace {
 // The axis-aligned box of `r` after `m`.
-Rect transformed(const Rect& r, const Matrix& m) {
+geom::Rectangle transformed(const geom::Rectangle& r, const geom::Matrix& m) {
     const double xs[] = {r.x, r.right()}, ys[] = {r.y, r.bottom()};
     double l = INFINITY, t = INFINITY, rt = -INFINITY, b = -INFINITY;
     for (double x : xs)
         for (double y : ys) {
-            double tx = m.transformX(x, y), ty = m.transformY(x, y);
+            double tx = m.a * x + m.c * y + m.tx, ty = m.b * x + m.d * y + m.ty;
             l = std::min(l, tx), rt = std::max(rt, tx), t = std::min(t, ty), b = std::max(b, ty);
         }
     return {l, t, rt - l, b - t};
@@ -47,9 +48,9 @@ NativeDisplayObject* Sprite::getChildAt(int index) const {
     return index >= 0 && index < numChildren() ? mChildren[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-Rect Sprite::bounds() const {
-    Rect all;
-    for (const auto& child : mChildren) all = all.united(transformed(child->bounds(), child->transform()));
+geom::Rectangle Sprite::bounds() const {
+    geom::Rectangle all;
+    for (const auto& child : mChildren) all = united(all, transformed(child->bounds(), child->transform()));
     return all;
 }
 

@@ -19,7 +19,7 @@ public:
     // Null outside 0 .. numChildren() - 1.
     NativeDisplayObject* getChildAt(int index) const;
 
-    Rect bounds() const override;
+    geom::Rectangle bounds() const override;
     bool changed() const override;
     void clearChanged() override;
 

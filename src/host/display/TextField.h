@@ -59,7 +59,7 @@ public:
     double textWidth() const;
     double textHeight() const;
 
-    Rect bounds() const override { return {0, 0, mWidth, mHeight}; }
+    geom::Rectangle bounds() const override { return {0, 0, mWidth, mHeight}; }
 
 private:
     void paint(Canvas& canvas) const override;

@@ -87,8 +87,8 @@ TEST(BitmapData, CopyPixelsClipsBothSidesAndHandlesOverlap) {
         return v;
     };
     struct Case {
-        Rect source;
-        Point dest;
+        geom::Rectangle source;
+        geom::Point dest;
         std::vector<int> result;
     };
     const Case cases[] = {
@@ -148,7 +148,7 @@ protected:
 
 TEST_F(Downscale, HalfScaleWithSmoothingAveragesTwoByTwoBlocks) {
     auto target = make<BitmapData>(2, 2, true, 0);
-    target->draw(*source, Matrix::scaling(0.5, 0.5), true);
+    target->draw(*source, geom::Matrix{0.5, 0, 0, 0.5, 0, 0}, true);
     const std::uint32_t expected[2][2] = {{0xFF800080, 0xFF00FF00}, {0xFF808080, 0x80FFFFFF}};
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
@@ -162,7 +162,7 @@ TEST_F(Downscale, HalfScaleWithSmoothingAveragesTwoByTwoBlocks) {
 
 TEST_F(Downscale, HalfScaleWithoutSmoothingPicksOnePixelPerBlock) {
     auto target = make<BitmapData>(2, 2, true, 0);
-    target->draw(*source, Matrix::scaling(0.5, 0.5), false);
+    target->draw(*source, geom::Matrix{0.5, 0, 0, 0.5, 0, 0}, false);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
             std::uint32_t got = target->getPixel32(x, y);
@@ -176,7 +176,7 @@ TEST_F(Downscale, HalfScaleWithoutSmoothingPicksOnePixelPerBlock) {
 TEST(BitmapDataDraw, BlendsSourceOverAndTouchesOnlyTheTransformedRectangle) {
     auto target = make<BitmapData>(4, 4, true, 0xFF0000FF);
     auto half = make<BitmapData>(2, 2, true, 0x80FF0000);
-    target->draw(*half, Matrix::translation(1, 1));
+    target->draw(*half, geom::Matrix{1, 0, 0, 1, 1, 1});
     EXPECT_EQ(target->getPixel32(0, 0), 0xFF0000FFu);
     EXPECT_EQ(target->getPixel32(3, 3), 0xFF0000FFu);
     std::uint32_t mixed = target->getPixel32(1, 1);  // 50% red over blue
@@ -188,11 +188,11 @@ TEST(BitmapDataDraw, BlendsSourceOverAndTouchesOnlyTheTransformedRectangle) {
 TEST(BitmapDataDraw, SmoothUpscaleKeepsEdgesOpaqueAndDrawingIntoItselfWorks) {
     auto source = make<BitmapData>(2, 2, true, 0xFF00FF00);
     auto target = make<BitmapData>(4, 4, true, 0);
-    target->draw(*source, Matrix::scaling(2, 2), true);
+    target->draw(*source, geom::Matrix{2, 0, 0, 2, 0, 0}, true);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(target->getPixel32(x, y), 0xFF00FF00u) << x << "," << y;
 
     target->fillRect({2, 0, 2, 4}, 0xFFFF0000);
-    target->draw(*target, Matrix::translation(2, 0));  // the left half, read before it is overwritten
+    target->draw(*target, geom::Matrix{1, 0, 0, 1, 2, 0});  // the left half, read before it is overwritten
     EXPECT_EQ(target->getPixel32(3, 0), 0xFF00FF00u);
 }

@@ -35,7 +35,7 @@ TEST(NativeDisplayList, SpritePaintsChildrenInOrderThroughTheirTransforms) {
     EXPECT_EQ(target->getPixel32(5, 1), 0xFF00FF00u);
     EXPECT_EQ(target->getPixel32(6, 1), 0u);
 
-    EXPECT_EQ(root->bounds(), (Rect{1, 0, 5, 3}));
+    EXPECT_EQ(root->bounds(), (geom::Rectangle{1, 0, 5, 3}));
     EXPECT_DOUBLE_EQ(group->width(), 2);
 }
 

@@ -55,7 +55,7 @@ TEST(Shape, BoundsCoverStrokesAndCommandsMarkTheShapeChanged) {
     shape->graphics().lineStyle(2, 0);
     shape->graphics().drawCircle(10, 10, 5);
     EXPECT_TRUE(shape->changed());
-    EXPECT_EQ(shape->bounds(), (Rect{4, 4, 12, 12}));
+    EXPECT_EQ(shape->bounds(), (geom::Rectangle{4, 4, 12, 12}));
     shape->clearChanged();
     EXPECT_FALSE(shape->changed());
     shape->graphics().clear();
