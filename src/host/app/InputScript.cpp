@@ -1,0 +1,168 @@
+#include "host/app/InputScript.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "host/core/Error.h"
+#include "host/stage/Keyboard.h"
+
+namespace host {
+
+namespace {
+
+using Kind = InputCommand::Kind;
+
+const std::map<std::string_view, std::uint32_t, std::less<>>& keyNames() {
+    static const std::map<std::string_view, std::uint32_t, std::less<>> names{
+        {"shift", Keyboard::SHIFT},   {"control", Keyboard::CONTROL},     {"ctrl", Keyboard::CONTROL},
+        {"command", Keyboard::COMMAND}, {"alt", Keyboard::ALTERNATE},    {"escape", Keyboard::ESCAPE},
+        {"enter", Keyboard::ENTER},   {"space", Keyboard::SPACE},         {"tab", Keyboard::TAB},
+        {"backspace", Keyboard::BACKSPACE}, {"delete", Keyboard::DELETE}, {"left", Keyboard::LEFT},
+        {"right", Keyboard::RIGHT},   {"up", Keyboard::UP},               {"down", Keyboard::DOWN}};
+    return names;
+}
+
+class LineParser {
+public:
+    LineParser(std::string_view line, std::string_view name, int number) : mName(name), mNumber(number) {
+        std::istringstream words{std::string(line)};
+        for (std::string word; words >> word;) mWords.push_back(std::move(word));
+    }
+
+    bool blank() const { return mWords.empty(); }
+    std::size_t size() const { return mWords.size(); }
+    const std::string& word(std::size_t i) const { return mWords[i]; }
+
+    [[noreturn]] void fail(const std::string& problem) const {
+        throw ArgumentError(std::string(mName) + ":" + std::to_string(mNumber) + ": " + problem);
+    }
+
+    void expectWords(std::size_t count) const {
+        if (mWords.size() != count) fail("'" + mWords[1] + "' takes " + std::to_string(count - 2) + " argument(s)");
+    }
+
+    int frame() const {
+        int value = -1;
+        const std::string& text = mWords[0];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || value < 0)
+            fail("a line starts with its frame number, not '" + text + "'");
+        return value;
+    }
+
+    double coordinate(std::size_t i) const {
+        double value = NAN;
+        const std::string& text = mWords[i];
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
+            fail("'" + text + "' is not a position");
+        return value;
+    }
+
+    std::uint32_t key(std::size_t i) const {
+        const std::string& text = mWords[i];
+        if (text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0])))
+            return static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(text[0])));
+        if (text.size() == 1 && std::isdigit(static_cast<unsigned char>(text[0])))
+            return Keyboard::NUMBER_0 + static_cast<std::uint32_t>(text[0] - '0');
+        if (auto named = keyNames().find(text); named != keyNames().end()) return named->second;
+        unsigned code = 256;
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+        if (error != std::errc{} || end != text.data() + text.size() || code > 255) fail("unknown key '" + text + "'");
+        return code;
+    }
+
+private:
+    std::string_view mName;
+    int mNumber;
+    std::vector<std::string> mWords;
+};
+
+void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
+    if (line.size() < 2) line.fail("a frame number needs a command");
+    InputCommand command;
+    command.frame = line.frame();
+    const std::string& verb = line.word(1);
+    auto pointer = [&](Kind kind) {
+        line.expectWords(4);
+        command.kind = kind;
+        command.x = line.coordinate(2);
+        command.y = line.coordinate(3);
+        out.push_back(command);
+    };
+    auto plain = [&](Kind kind) {
+        line.expectWords(2);
+        command.kind = kind;
+        out.push_back(command);
+    };
+    if (verb == "tap") {
+        pointer(Kind::Press);
+        out.push_back(out.back());
+        out.back().kind = Kind::Release;
+    } else if (verb == "press") {
+        pointer(Kind::Press);
+    } else if (verb == "move") {
+        pointer(Kind::Move);
+    } else if (verb == "release") {
+        pointer(Kind::Release);
+    } else if (verb == "key") {
+        if (line.size() != 3 && line.size() != 4) line.fail("'key' takes a key and optionally down or up");
+        command.keyCode = line.key(2);
+        const std::string action = line.size() == 4 ? line.word(3) : "";
+        if (!action.empty() && action != "down" && action != "up")
+            line.fail("a key goes down or up, not '" + action + "'");
+        if (action != "up") {
+            command.kind = Kind::KeyDown;
+            out.push_back(command);
+        }
+        if (action != "down") {
+            command.kind = Kind::KeyUp;
+            out.push_back(command);
+        }
+    } else if (verb == "deactivate") {
+        plain(Kind::Deactivate);
+    } else if (verb == "activate") {
+        plain(Kind::Activate);
+    } else if (verb == "lose-context") {
+        plain(Kind::LoseContext);
+    } else if (verb == "restore-context") {
+        plain(Kind::RestoreContext);
+    } else if (verb == "capture") {
+        line.expectWords(3);
+        command.kind = Kind::Capture;
+        command.file = line.word(2);
+        out.push_back(command);
+    } else {
+        line.fail("unknown command '" + verb + "'");
+    }
+}
+
+}  // namespace
+
+std::vector<InputCommand> InputScript::parse(std::string_view text, std::string_view name) {
+    std::vector<InputCommand> commands;
+    int number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        const LineParser parser(line, name, number);
+        if (!parser.blank()) parseLine(parser, commands);
+    }
+    return commands;
+}
+
+std::vector<InputCommand> InputScript::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw PlatformError(file.string() + ": the input script cannot be read");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+}  // namespace host

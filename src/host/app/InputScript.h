@@ -1,0 +1,46 @@
+#pragma once
+// A small text script of input at frames, for headless runs. One command per line:
+//
+//   <frame> tap <x> <y>              press and release at one place in the same frame
+//   <frame> press <x> <y>
+//   <frame> move <x> <y>
+//   <frame> release <x> <y>
+//   <frame> key <key> [down|up]      both, down first, when neither is given
+//   <frame> deactivate | activate
+//   <frame> lose-context | restore-context
+//   <frame> capture <file>           the frame's picture, written after it is presented
+//
+// Frames count from 0; positions are stage pixels. A key is a letter, a digit, one of shift, control
+// (or ctrl), command, alt, escape, enter, space, tab, backspace, delete, left, right, up, down, or a
+// key code 0-255. '#' starts a comment. Commands of one frame run in the order they are written.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+struct InputCommand {
+    enum class Kind { Press, Move, Release, KeyDown, KeyUp, Deactivate, Activate, LoseContext, RestoreContext, Capture };
+
+    int frame = 0;
+    Kind kind = Kind::Press;
+    double x = 0;
+    double y = 0;
+    std::uint32_t keyCode = 0;
+    std::string file;  // Capture
+
+    friend bool operator==(const InputCommand&, const InputCommand&) = default;
+};
+
+struct InputScript {
+    InputScript() = delete;
+
+    // ArgumentError "<name>:<line>: <problem>" for the first line that does not parse.
+    static std::vector<InputCommand> parse(std::string_view text, std::string_view name);
+    // PlatformError naming the file when it cannot be read.
+    static std::vector<InputCommand> load(const std::filesystem::path& file);
+};
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#include "host/app/Loop.h"
+
+#include <algorithm>
+
+#include "host/core/Clock.h"
+#include "host/core/Scheduler.h"
+#include "host/core/Trace.h"
+#include "host/media/SoundSink.h"
+#include "host/stage/NativeStage.h"
+
+namespace host {
+
+Loop::Loop(NativeStage& stage, LoopHost& host) : mStage(stage), mHost(host) {}
+
+void Loop::runTurn() {
+    mHost.advanceClock();
+    mHost.deliverInput(*this);
+    guard("a timer or posted task", [] { Scheduler::main().runDue(currentClock().nowMs()); });
+    guard("a sound completion", [] { SoundSink::current().pump(); });
+    Event enterFrame{std::string(NativeStage::ENTER_FRAME)};
+    dispatch(mStage, enterFrame);
+    mHost.present(*this);
+    ++mTurns;
+}
+
+void Loop::dispatch(EventSource& target, Event& event) {
+    guard(event.type(), [&] { target.dispatchEvent(event); });
+}
+
+void Loop::record(std::string_view what, const std::exception_ptr& error) {
+    std::string message = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    // One line per error, whatever the message holds.
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::string line = "Uncaught error in " + std::string(what) + ": " + message;
+    trace(line);
+    mErrors.push_back(std::move(line));
+}
+
+}  // namespace host

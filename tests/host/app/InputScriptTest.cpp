@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/app/InputScript.h"
+#include "host/core/Error.h"
+
+namespace {
+
+using host::InputCommand;
+using host::InputScript;
+using Kind = InputCommand::Kind;
+
+InputCommand at(int frame, Kind kind, double x = 0, double y = 0, std::uint32_t key = 0, std::string file = "") {
+    return {frame, kind, x, y, key, std::move(file)};
+}
+
+TEST(InputScriptTest, ParsesEveryCommand) {
+    const auto commands = InputScript::parse(
+        "# a comment line\n"
+        "0 tap 10 20.5\n"
+        "\n"
+        "3 press 1 2   # trailing comment\n"
+        "3 move -4 5e1\n"
+        "4 release 7 8\n"
+        "5 key A\n"
+        "5 key 7 down\n"
+        "5 key ctrl up\n"
+        "6 key 200 down\n"
+        "7 deactivate\n"
+        "8 activate\n"
+        "9 lose-context\n"
+        "9 restore-context\n"
+        "10 capture out/frame.png\n",
+        "s.txt");
+    const std::vector<InputCommand> expected{
+        at(0, Kind::Press, 10, 20.5),  at(0, Kind::Release, 10, 20.5), at(3, Kind::Press, 1, 2),
+        at(3, Kind::Move, -4, 50),     at(4, Kind::Release, 7, 8),     at(5, Kind::KeyDown, 0, 0, 65),
+        at(5, Kind::KeyUp, 0, 0, 65),  at(5, Kind::KeyDown, 0, 0, 55), at(5, Kind::KeyUp, 0, 0, 17),
+        at(6, Kind::KeyDown, 0, 0, 200), at(7, Kind::Deactivate),      at(8, Kind::Activate),
+        at(9, Kind::LoseContext),      at(9, Kind::RestoreContext),    at(10, Kind::Capture, 0, 0, 0, "out/frame.png"),
+    };
+    EXPECT_EQ(commands, expected);
+}
+
+TEST(InputScriptTest, NamesTheLineAndTheProblem) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x tap 1 2", "s.txt:1: a line starts with its frame number, not 'x'"},
+        {"-1 tap 1 2", "s.txt:1: a line starts with its frame number, not '-1'"},
+        {"\n\n4", "s.txt:3: a frame number needs a command"},
+        {"1 fly", "s.txt:1: unknown command 'fly'"},
+        {"1 tap 1", "s.txt:1: 'tap' takes 2 argument(s)"},
+        {"1 move 1 nan", "s.txt:1: 'nan' is not a position"},
+        {"1 move 1 2x", "s.txt:1: '2x' is not a position"},
+        {"1 key", "s.txt:1: 'key' takes a key and optionally down or up"},
+        {"1 key hyper", "s.txt:1: unknown key 'hyper'"},
+        {"1 key 256", "s.txt:1: unknown key '256'"},
+        {"1 key a sideways", "s.txt:1: a key goes down or up, not 'sideways'"},
+        {"1 deactivate now", "s.txt:1: 'deactivate' takes 0 argument(s)"},
+        {"1 capture", "s.txt:1: 'capture' takes 1 argument(s)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::parse(c.text, "s.txt");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const host::ArgumentError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+TEST(InputScriptTest, AMissingFileIsNamed) {
+    try {
+        InputScript::load("/nonexistent/script.txt");
+        ADD_FAILURE() << "loaded a missing file";
+    } catch (const host::PlatformError& e) {
+        EXPECT_STREQ(e.what(), "/nonexistent/script.txt: the input script cannot be read");
+    }
+}
+
+}  // namespace
