@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "host/core/EventSource.h"
+#include "host/display/BitmapData.h"
 #include "host/gpu/GpuResource.h"
 
 namespace host {
@@ -31,6 +32,10 @@ public:
     // max(1, width >> level) x max(1, height >> level) pixels are read from its top-left corner, so the
     // source may be larger than the level but not smaller. "bgra" textures only.
     void uploadFromPixels(std::span<const std::uint32_t> pixels, int sourceWidth, int sourceHeight, int level = 0);
+    // The same from a bitmap's premultiplied storage (inline, so the device links no bitmap code).
+    void uploadFromBitmapData(const BitmapData& bitmap, int level = 0) {
+        uploadFromPixels(bitmap.premultipliedPixels(), bitmap.width(), bitmap.height(), level);
+    }
 
     // A whole TXC container (TxcContainer.h) starting at `offset`, of this texture's format and size.
     // The data is checked at once; with `async` the pixels reach the device on a later loop turn, which
