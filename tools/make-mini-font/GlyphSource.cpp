@@ -1,5 +1,6 @@
 #include "GlyphSource.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -125,12 +126,7 @@ void GlyphSource::readCharacter(Tokens& tokens) {
         readComposition(std::move(glyph), tokens);
         return;
     }
-    tokens.expect("xoffset");
-    glyph.xOffset = tokens.integer("xoffset");
-    tokens.expect("yoffset");
-    glyph.yOffset = tokens.integer("yoffset");
-    tokens.expect("xadvance");
-    glyph.xAdvance = tokens.integer("xadvance");
+    readMetrics(glyph, tokens);
     if (!tokens.done()) {
         tokens.expect("at");
         glyph.pinned = Spot{tokens.integer("x"), tokens.integer("y")};
@@ -139,15 +135,19 @@ void GlyphSource::readCharacter(Tokens& tokens) {
     mDrawing = Drawing{Drawing::Kind::Character, mLine, std::move(glyph), {}, {}, {}};
 }
 
-void GlyphSource::readBase(Tokens& tokens) {
-    std::string name(tokens.word("glyph name"));
-    Glyph glyph;
+void GlyphSource::readMetrics(Glyph& glyph, Tokens& tokens) {
     tokens.expect("xoffset");
     glyph.xOffset = tokens.integer("xoffset");
     tokens.expect("yoffset");
     glyph.yOffset = tokens.integer("yoffset");
     tokens.expect("xadvance");
     glyph.xAdvance = tokens.integer("xadvance");
+}
+
+void GlyphSource::readBase(Tokens& tokens) {
+    std::string name(tokens.word("glyph name"));
+    Glyph glyph;
+    readMetrics(glyph, tokens);
     tokens.finish();
     if (mBases.contains(name)) throw problem("glyph \"" + name + "\" is declared twice");
     mDrawing = Drawing{Drawing::Kind::Base, mLine, std::move(glyph), std::move(name), {}, {}};
@@ -183,8 +183,9 @@ void GlyphSource::readComposition(Glyph glyph, Tokens& tokens) {
     const Mark* mark = nullptr;
     if (tokens.peek() == "+") {
         tokens.word("+");
-        auto found = mMarks.find(tokens.word("mark"));
-        if (found == mMarks.end()) throw problem("unknown mark");
+        std::string_view name = tokens.word("mark");
+        auto found = mMarks.find(name);
+        if (found == mMarks.end()) throw problem("unknown mark \"" + std::string(name) + "\"");
         mark = &found->second;
     }
     glyph.xAdvance = base.xAdvance;

@@ -41,6 +41,7 @@ private:
     void readLine(std::string_view line);
     void readShade(Tokens& tokens);
     void readCharacter(Tokens& tokens);
+    void readMetrics(Glyph& glyph, Tokens& tokens);
     void readBase(Tokens& tokens);
     void readMark(Tokens& tokens);
     void readComposition(Glyph glyph, Tokens& tokens);
