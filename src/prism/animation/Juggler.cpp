@@ -7,7 +7,10 @@ namespace prism::animation {
 
 using events::Event;
 
-Juggler::Juggler() : mOnRemove(events::listener(this, &Juggler::onRemove)) {}
+Juggler::Juggler()
+    : mOnRemove(events::listener(this, &Juggler::onRemove)),
+      mOnPooledTweenComplete(events::listener(this, &Juggler::onPooledTweenComplete)),
+      mOnPooledCallComplete(events::listener(this, &Juggler::onPooledCallComplete)) {}
 
 std::size_t Juggler::indexOf(const IAnimatable* object) const noexcept {
     const auto slot = std::find_if(mObjects.begin(), mObjects.end(),
@@ -40,6 +43,14 @@ void Juggler::letGo(Slot& slot) {
     slot = Slot{};
 }
 
+void Juggler::removeTweens(const host::RefCounted* target) {
+    if (!target) return;
+    for (auto slot = mObjects.rbegin(); slot != mObjects.rend(); ++slot) {
+        const auto* tween = dynamic_cast<const Tween*>(slot->object);
+        if (tween && tween->target() == target) letGo(*slot);
+    }
+}
+
 void Juggler::purge() {
     for (auto slot = mObjects.rbegin(); slot != mObjects.rend(); ++slot) letGo(*slot);
 }
@@ -69,10 +80,44 @@ void Juggler::advanceTime(double time) {
     mObjects.resize(cursor);
 }
 
+host::Ref<DelayedCall> Juggler::delayCall(host::Callback call, double delay, host::Arguments args) {
+    if (!call) return nullptr;
+    host::Ref<DelayedCall> delayedCall =
+        DelayedCall::fromPool(internal::key(), std::move(call), delay, std::move(args));
+    delayedCall->addEventListener(Event::REMOVE_FROM_JUGGLER, mOnPooledCallComplete);
+    add(delayedCall.get());
+    return delayedCall;
+}
+
+void Juggler::tween(host::RefCounted* target, double time, Properties properties) {
+    const host::Ref<Tween> tween = Tween::fromPool(internal::key(), target, time);
+    for (const auto& [name, value] : properties) {
+        if (tween->assignSetting(name, value)) continue;
+        // Without a target no name is a property: this raises the unknown-property error.
+        if (!target) host::PropertyTable::empty().require(name);
+        tween->animate(name, value.numberOrZero());
+    }
+    // Registered before add's listener, so a finished tween is pooled first and then let go.
+    tween->addEventListener(Event::REMOVE_FROM_JUGGLER, mOnPooledTweenComplete);
+    add(tween.get());
+}
+
+void Juggler::onPooledTweenComplete(Event& event) {
+    Tween::toPool(internal::key(), host::Ref<Tween>(dynamic_cast<Tween*>(event.target())));
+}
+
+void Juggler::onPooledCallComplete(Event& event) {
+    DelayedCall::toPool(internal::key(), host::Ref<DelayedCall>(dynamic_cast<DelayedCall*>(event.target())));
+}
+
 void Juggler::onRemove(Event& event) {
     // Removal may drop the last hold on the target before this listener is done with it.
     const host::Ref<host::RefCounted> target(event.target());
-    remove(dynamic_cast<IAnimatable*>(event.target()));
+    auto* object = dynamic_cast<IAnimatable*>(event.target());
+    remove(object);
+    // A finished tween hands over to its successor in this juggler.
+    if (const auto* tween = dynamic_cast<const Tween*>(object); tween && tween->isComplete())
+        add(tween->nextTween().get());
 }
 
 }  // namespace prism::animation

@@ -1,9 +1,16 @@
 #pragma once
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "host/core/Callback.h"
 #include "host/core/Ref.h"
+#include "prism/animation/DelayedCall.h"
 #include "prism/animation/IAnimatable.h"
+#include "prism/animation/Tween.h"
+#include "prism/animation/TweenValue.h"
 #include "prism/events/Event.h"
 #include "prism/events/EventDispatcher.h"
 #include "prism/events/Listener.h"
@@ -17,6 +24,9 @@ namespace prism::animation {
 // inside its own advanceTime. Objects added during a pass wait for the next one; objects removed before
 // their turn are not advanced.
 //
+// Tweens and delayed calls made by tween() and delayCall() come from their pools and go back to them
+// when they finish.
+//
 // Slots hold their objects strongly (an object also stays alive for the whole of its own step), but a
 // juggler never disposes what it holds.
 class Juggler : public host::RefCounted, public IAnimatable {
@@ -28,8 +38,22 @@ public:
     // Lets the object go (its slot is closed up by the next pass); null or unknown objects are ignored.
     void remove(IAnimatable* object);
     bool contains(const IAnimatable* object) const noexcept;
+    // Lets go every tween of that target.
+    void removeTweens(const host::RefCounted* target);
     // Lets every object go at once; nothing is advanced, disposed or pooled.
     void purge();
+
+    // Calls `call` with `args` once, `delay` seconds of this juggler's time from now; null for a null
+    // call. The delayed call is recycled after its last call: keep it only to cancel it before then.
+    host::Ref<DelayedCall> delayCall(host::Callback call, double delay, host::Arguments args = {});
+
+    // Tweens the target over `time` seconds with a pooled tween, given by name:
+    //   juggler->tween(sprite, 0.5, {{"x", 100}, {"alpha", 0}, {"transition", Transitions::EASE_OUT}});
+    // Names of the tween's settings (delay, transition, repeatCount, onComplete, nextTween, ...) are
+    // assigned to it; other names are target properties animated to the value (0 when it is not a
+    // number). An unknown name raises ArgumentError "Invalid property: " + name and adds nothing.
+    using Properties = std::initializer_list<std::pair<std::string_view, TweenValue>>;
+    void tween(host::RefCounted* target, double time, Properties properties);
 
     void advanceTime(double time) override;
     // Total seconds passed to advanceTime since construction.
@@ -46,10 +70,14 @@ private:
     std::size_t indexOf(const IAnimatable* object) const noexcept;
     void letGo(Slot& slot);
     void onRemove(events::Event& event);
+    void onPooledTweenComplete(events::Event& event);
+    void onPooledCallComplete(events::Event& event);
 
     std::vector<Slot> mObjects;
     double mElapsedTime = 0;
     const events::Listener mOnRemove;
+    const events::Listener mOnPooledTweenComplete;
+    const events::Listener mOnPooledCallComplete;
 };
 
 }  // namespace prism::animation

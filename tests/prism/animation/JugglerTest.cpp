@@ -1,3 +1,6 @@
+#include <any>
+#include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -5,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "Target.h"
+#include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "prism/animation/Juggler.h"
+#include "prism/animation/Messages.h"
 #include "prism/events/Event.h"
+#include "support/InternalKey.h"
 
 using namespace prism::animation;
 using host::make;
@@ -15,6 +22,7 @@ using host::Ref;
 using prism::events::Event;
 using test_support::Probe;
 using test_support::StepLog;
+using test_support::Target;
 
 namespace {
 
@@ -162,4 +170,164 @@ TEST_F(JugglerTest, NestedJugglerMovesItsObjectsWithTheOuterTime) {
     juggler->advanceTime(0.5);
     EXPECT_EQ(inner->elapsedTime(), 0.75);
     EXPECT_EQ(a->time(), 0.75);
+}
+
+TEST_F(JugglerTest, TweenByNameAssignsSettingsAndAnimatesProperties) {
+    auto target = make<Target>();
+    target->setY(10);
+    juggler->tween(target.get(), 1, {{"x", 100}, {"delay", 0.5}, {"y", "not a number"}});
+    std::vector<double> xs;
+    for (int i = 0; i < 4; ++i) {
+        juggler->advanceTime(0.5);
+        xs.push_back(target->x());
+    }
+    EXPECT_EQ(xs, (std::vector<double>{0, 50, 100, 100}));
+    EXPECT_EQ(target->y(), 0);
+}
+
+TEST_F(JugglerTest, TweenByNameRefusesWhatItCannotApply) {
+    auto target = make<Target>();
+    struct Case {
+        const char* name;
+        host::RefCounted* target;
+        std::function<void(Juggler&, host::RefCounted*)> call;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"an unknown name", target.get(),
+         [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"x", 100}, {"bogus", 1}}); }, "Invalid property: bogus"},
+        {"no target", nullptr, [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"x", 100}}); },
+         "Invalid property: x"},
+        {"an operation of the tween", target.get(), [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"animate", 1}}); },
+         std::string(messages::UNASSIGNABLE_SETTING) + "animate"},
+        {"a value of the wrong kind", target.get(),
+         [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"delay", "soon"}}); },
+         std::string(messages::SETTING_KIND) + "delay"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.call(*juggler, c.target);
+            ADD_FAILURE() << "no error";
+        } catch (const host::Error& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        juggler->advanceTime(1);
+        EXPECT_EQ(target->x(), 0) << "nothing was added";
+    }
+}
+
+TEST_F(JugglerTest, PooledTweensAreReusedWithoutStaleState) {
+    auto first = make<Target>();
+    auto second = make<Target>();
+    int completions = 0;
+    juggler->tween(first.get(), 1,
+                   {{"x", 100},
+                    {"delay", 0.5},
+                    {"repeatCount", 2},
+                    {"reverse", true},
+                    {"onComplete", host::Callback([&] { ++completions; })}});
+    juggler->advanceTime(2.5);
+    ASSERT_EQ(completions, 1);
+    EXPECT_EQ(first->x(), 0);
+
+    // The finished tween went back to the pool and serves again: no delay, no repeat, no callback.
+    first->setX(7);
+    juggler->tween(second.get(), 1, {{"y", 50}});
+    juggler->advanceTime(0.5);
+    EXPECT_EQ(second->y(), 25);
+    juggler->advanceTime(1.5);
+    EXPECT_EQ(second->y(), 50);
+    EXPECT_EQ(first->x(), 7);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(JugglerTest, CompletedTweenHandsOverToItsSuccessor) {
+    auto target = make<Target>();
+    auto successor = make<Tween>(target.get(), 1);
+    successor->animate("y", 50);
+    auto first = make<Tween>(target.get(), 1);
+    first->animate("x", 100);
+    first->setNextTween(successor);
+    auto later = probe("later");
+    juggler->add(first.get());
+    juggler->add(later.get());
+
+    juggler->advanceTime(1);
+    EXPECT_FALSE(juggler->contains(first.get()));
+    EXPECT_TRUE(juggler->contains(successor.get()));
+    EXPECT_EQ(target->y(), 0);
+    juggler->advanceTime(0.5);
+    EXPECT_EQ(target->y(), 25);
+
+    // Through the juggler's own tweens too.
+    auto third = make<Tween>(target.get(), 1);
+    third->animate("x", 0);
+    juggler->tween(target.get(), 1, {{"alpha", 0}, {"nextTween", third}});
+    juggler->advanceTime(1);
+    EXPECT_TRUE(juggler->contains(third.get()));
+}
+
+TEST_F(JugglerTest, TweenRemovingItselfAndAnotherDuringItsStep) {
+    auto target = make<Target>();
+    auto self = make<Tween>(target.get(), 1);
+    auto other = make<Tween>(target.get(), 1);
+    self->animate("x", 100);
+    other->animate("y", 100);
+    self->setOnUpdate(host::Callback([j = juggler.get(), s = self.get(), o = other.get()] {
+        j->remove(s);
+        j->remove(o);
+    }));
+    auto last = probe("last");
+    juggler->add(self.get());
+    juggler->add(other.get());
+    juggler->add(last.get());
+
+    EXPECT_EQ(run(2), (StepLog{"last", "|", "last", "|"}));
+    EXPECT_EQ(target->x(), 50);
+    EXPECT_EQ(target->y(), 0);
+    EXPECT_FALSE(juggler->contains(self.get()));
+    EXPECT_FALSE(other->hasEventListener(Event::REMOVE_FROM_JUGGLER));
+}
+
+TEST_F(JugglerTest, RemoveTweensTakesOnlyThatTargetsTweens) {
+    auto mine = make<Target>();
+    auto theirs = make<Target>();
+    juggler->tween(mine.get(), 1, {{"x", 100}});
+    juggler->tween(mine.get(), 1, {{"y", 100}});
+    juggler->tween(theirs.get(), 1, {{"x", 100}});
+    auto a = probe("a");
+    juggler->add(a.get());
+    juggler->removeTweens(mine.get());
+    juggler->removeTweens(nullptr);
+    EXPECT_EQ(run(1), (StepLog{"a", "|"}));
+    EXPECT_EQ(mine->x(), 0);
+    EXPECT_EQ(mine->y(), 0);
+    EXPECT_EQ(theirs->x(), 50);
+}
+
+TEST_F(JugglerTest, DelayedCallFiresOnceAndReturnsToThePool) {
+    std::vector<int> received;
+    struct Receiver : host::RefCounted {
+        explicit Receiver(std::vector<int>& log) : received(log) {}
+        std::vector<int>& received;
+        void onCall(std::span<const std::any> args) { received.push_back(std::any_cast<int>(args[0])); }
+    };
+    EXPECT_EQ(juggler->delayCall(nullptr, 1), nullptr);
+
+    auto receiver = make<Receiver>(received);
+    host::WeakRef<Receiver> watched = receiver;
+    Ref<DelayedCall> call = juggler->delayCall(host::Callback(receiver.get(), &Receiver::onCall), 1, {42});
+    receiver = nullptr;  // the call holds its receiver until it has run
+    juggler->advanceTime(0.5);
+    ASSERT_FALSE(watched.expired());
+    EXPECT_TRUE(received.empty());
+    juggler->advanceTime(0.5);
+    EXPECT_EQ(received, (std::vector<int>{42}));
+    EXPECT_TRUE(watched.expired());
+    EXPECT_FALSE(juggler->contains(call.get()));
+
+    DelayedCall* const finished = call.get();
+    call = nullptr;
+    EXPECT_EQ(DelayedCall::fromPool(test_support::internalKey(), host::Callback([] {}), 1).get(), finished);
 }
