@@ -12,18 +12,12 @@ Juggler::Juggler()
       mOnPooledTweenComplete(events::listener(this, &Juggler::onPooledTweenComplete)),
       mOnPooledCallComplete(events::listener(this, &Juggler::onPooledCallComplete)) {}
 
-std::size_t Juggler::indexOf(const IAnimatable* object) const noexcept {
-    const auto slot = std::find_if(mObjects.begin(), mObjects.end(),
-                                   [object](const Slot& each) { return each.object == object; });
-    return slot == mObjects.end() ? npos : static_cast<std::size_t>(slot - mObjects.begin());
-}
-
 bool Juggler::contains(const IAnimatable* object) const noexcept {
-    return object && indexOf(object) != npos;
+    return mMembers.contains(object);
 }
 
 void Juggler::add(IAnimatable* object) {
-    if (!object || contains(object)) return;
+    if (!object || !mMembers.insert(object).second) return;
     // Whatever else the object is, a reference count or a dispatcher is reached through its dynamic type.
     auto* counted = dynamic_cast<host::RefCounted*>(object);
     auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object);
@@ -35,10 +29,13 @@ void Juggler::remove(IAnimatable* object) {
     if (!object) return;
     if (auto* dispatcher = dynamic_cast<events::EventDispatcher*>(object))
         dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, mOnRemove);
-    if (const std::size_t index = indexOf(object); index != npos) mObjects[index] = Slot{};
+    if (!mMembers.erase(object)) return;
+    *std::find_if(mObjects.begin(), mObjects.end(), [object](const Slot& slot) { return slot.object == object; }) =
+        Slot{};
 }
 
 void Juggler::letGo(Slot& slot) {
+    mMembers.erase(slot.object);
     if (slot.dispatcher) slot.dispatcher->removeEventListener(Event::REMOVE_FROM_JUGGLER, mOnRemove);
     slot = Slot{};
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstddef>
 #include <initializer_list>
+#include <memory_resource>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -66,14 +68,16 @@ private:
         events::EventDispatcher* dispatcher = nullptr;  // the object, when it can ask to be removed
     };
 
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::size_t indexOf(const IAnimatable* object) const noexcept;
     void letGo(Slot& slot);
     void onRemove(events::Event& event);
     void onPooledTweenComplete(events::Event& event);
     void onPooledCallComplete(events::Event& event);
 
     std::vector<Slot> mObjects;
+    // The objects held, so that add and contains need no walk over a long list. Its nodes are recycled
+    // by the pool resource, so objects coming and going cost no allocation once it is warm.
+    std::pmr::unsynchronized_pool_resource mMemberNodes;
+    std::pmr::unordered_set<const IAnimatable*> mMembers{&mMemberNodes};
     double mElapsedTime = 0;
     const events::Listener mOnRemove;
     const events::Listener mOnPooledTweenComplete;
