@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "host/core/Trace.h"
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 #include "shader/utils/ShaderAssembler.h"
 
 namespace {
 
 using shader::utils::ShaderAssembler;
-namespace bytecode = shader::utils::bytecode;
+namespace bytecode = host::bytecode;
 
 void require(bool condition) {
     if (!condition) std::abort();
@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (assembler.error().empty()) {
         require(mode == ShaderAssembler::VERTEX || mode == ShaderAssembler::FRAGMENT);
-        require(bytes.size() >= bytecode::HEADER_SIZE);
-        require((bytes.size() - bytecode::HEADER_SIZE) % bytecode::TOKEN_SIZE == 0);
-        require((bytes.size() - bytecode::HEADER_SIZE) / bytecode::TOKEN_SIZE <= bytecode::MAX_INSTRUCTIONS);
-        require(bytes[0] == bytecode::FORMAT_TAG && bytes[5] == bytecode::PROGRAM_TYPE_TAG);
+        require(bytes.size() >= host::bytecode::HEADER_SIZE);
+        require((bytes.size() - host::bytecode::HEADER_SIZE) % host::bytecode::TOKEN_SIZE == 0);
+        require((bytes.size() - host::bytecode::HEADER_SIZE) / host::bytecode::TOKEN_SIZE <= host::bytecode::MAX_INSTRUCTIONS);
+        require(bytes[0] == host::bytecode::FORMAT_TAG && bytes[5] == host::bytecode::PROGRAM_TYPE_TAG);
     } else {
         require(bytes.empty());
         require(assembler.error().find("\n  at line ") != std::string::npos);

@@ -7,7 +7,7 @@
 
 #include "host/core/Clock.h"
 #include "host/core/Trace.h"
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 #include "shader/utils/ShaderAssembler.h"
 
 using shader::utils::ShaderAssembler;

@@ -7,7 +7,7 @@
 
 namespace host {
 
-namespace bc = shader::utils::bytecode;
+namespace bc = host::bytecode;
 
 namespace {
 

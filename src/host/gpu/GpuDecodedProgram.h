@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "host/gpu/GpuEnums.h"
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 
 namespace host {
 
 struct GpuDestinationOperand {
-    shader::utils::bytecode::RegisterType type;
+    host::bytecode::RegisterType type;
     std::uint16_t number;
     std::uint8_t mask;  // bit 0 x .. bit 3 w, never 0
 };
 
 struct GpuSourceOperand {
-    shader::utils::bytecode::RegisterType type;
+    host::bytecode::RegisterType type;
     std::uint16_t number;  // the register; for a relative operand, the index register
     std::array<std::uint8_t, 4> swizzle;
     bool relative = false;
-    shader::utils::bytecode::RegisterType indexType{};
+    host::bytecode::RegisterType indexType{};
     std::uint8_t indexComponent = 0;
     std::uint8_t indexOffset = 0;
 };
@@ -33,7 +33,7 @@ struct GpuSamplerOperand {
 };
 
 struct GpuInstruction {
-    shader::utils::bytecode::Opcode opcode;
+    host::bytecode::Opcode opcode;
     bool hasDestination;
     GpuDestinationOperand destination{};
     int sourceCount;

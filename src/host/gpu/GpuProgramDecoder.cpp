@@ -8,7 +8,7 @@
 
 namespace host {
 
-namespace bc = shader::utils::bytecode;
+namespace bc = host::bytecode;
 
 namespace {
 

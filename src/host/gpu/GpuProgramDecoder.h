@@ -17,7 +17,7 @@ public:
     static GpuDecodedProgram decode(std::span<const std::uint8_t> bytes, GpuProgramType stage);
 
     // The register prefix as source text writes it ("vc", "ft", "op", ...).
-    static std::string_view registerName(shader::utils::bytecode::RegisterType type, GpuProgramType stage);
+    static std::string_view registerName(host::bytecode::RegisterType type, GpuProgramType stage);
     // Raises the PlatformError every program rejection uses.
     [[noreturn]] static void reject(GpuProgramType stage, const std::string& rule);
 };

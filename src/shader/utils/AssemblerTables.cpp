@@ -7,7 +7,7 @@ namespace shader::utils {
 
 namespace {
 
-using namespace bytecode;
+using namespace host::bytecode;
 
 constexpr std::uint32_t u32(auto value) {
     return static_cast<std::uint32_t>(value);

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 
 namespace shader::utils {
 
@@ -28,7 +28,7 @@ inline constexpr std::uint32_t REG_VERT = 64;
 struct OpCode {
     std::string_view name;
     std::uint32_t numRegister;  // exact operand count
-    bytecode::Opcode emitCode;
+    host::bytecode::Opcode emitCode;
     std::uint32_t flags;
 
     bool has(std::uint32_t flag) const { return (flags & flag) != 0; }
@@ -38,7 +38,7 @@ struct OpCode {
 struct Register {
     std::string_view name;  // source prefix
     std::string_view longName;
-    bytecode::RegisterType emitCode;
+    host::bytecode::RegisterType emitCode;
     std::uint32_t range;  // highest register number accepted
     std::uint32_t flags;
 

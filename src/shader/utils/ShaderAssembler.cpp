@@ -8,13 +8,13 @@
 #include "host/core/Trace.h"
 #include "shader/utils/AssemblerTables.h"
 #include "shader/utils/AssemblySyntax.h"
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 
 namespace shader::utils {
 
 namespace {
 
-using namespace bytecode;
+using namespace host::bytecode;
 constexpr auto npos = std::string_view::npos;
 
 // Concatenates text and decimal numbers.

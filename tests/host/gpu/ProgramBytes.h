@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 
 namespace gpu_test {
 
-namespace bc = shader::utils::bytecode;
+namespace bc = host::bytecode;
 using bc::Opcode;
 using bc::RegisterType;
 

@@ -6,11 +6,11 @@
 
 #include "host/core/Error.h"
 #include "host/gpu/DxtDecoder.h"
-#include "shader/utils/Bytecode.h"
+#include "host/gpu/ProgramBytecode.h"
 
 namespace host {
 
-namespace bc = shader::utils::bytecode;
+namespace bc = host::bytecode;
 
 namespace {
 

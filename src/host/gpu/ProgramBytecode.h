@@ -1,6 +1,6 @@
 #pragma once
-// The shader program byte format: what the assembler writes and what the GPU device decodes.
-// Header-only and dependency-free so the device can include it without linking the assembler.
+// The shader program byte format the GPU device accepts; the shader assembler writes it.
+// It belongs to the device (the lower layer): header-only and dependency-free.
 //
 // Layout (all multi-byte values little-endian):
 //   header, 7 bytes:   FORMAT_TAG, FORMAT_VERSION (u32), PROGRAM_TYPE_TAG, ProgramType (u8)
@@ -17,7 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace shader::utils::bytecode {
+namespace host::bytecode {
 
 inline constexpr std::uint8_t FORMAT_TAG = 0xa0;
 inline constexpr std::uint32_t FORMAT_VERSION = 1;
@@ -131,4 +131,4 @@ constexpr std::uint32_t samplerField(std::uint32_t word, std::uint32_t shift) {
     return (word >> shift) & SAMPLER_FIELD_MASK;
 }
 
-}  // namespace shader::utils::bytecode
+}  // namespace host::bytecode
