@@ -41,6 +41,7 @@ WindowedDriver::WindowedDriver(Options options)
     Scheduler::main().clear();
     Mouse::setSupportsCursor(true);
     advanceClock();
+    mNextTurnMs = mSteady.nowMs();
 }
 
 // The stage's contexts live in the window: they go before it does.
@@ -50,23 +51,24 @@ WindowedDriver::~WindowedDriver() {
 }
 
 void WindowedDriver::run(int frames) {
-    double next = mSteady.nowMs();
-    for (int turn = 0; !mClosed && (frames <= 0 || turn < frames); ++turn) {
-        mLoop.runTurn();
-        next += 1000.0 / mStage->frameRate();
-        const double now = mSteady.nowMs();
-        if (next > now)
-            SDL_Delay(static_cast<Uint32>(next - now));
-        else if (now - next > 100)
-            next = now;  // after a stall, carry on at the normal pace instead of catching up in a burst
-    }
+    for (int turn = 0; !mClosed && (frames <= 0 || turn < frames); ++turn) pacedTurn();
 }
 
 Ref<BitmapData> WindowedDriver::captureFrame() {
     mCapture = true;
-    mLoop.runTurn();
+    pacedTurn();
     mCapture = false;
     return std::exchange(mCaptured, nullptr);
+}
+
+void WindowedDriver::pacedTurn() {
+    mLoop.runTurn();
+    const double now = mSteady.nowMs();
+    const double period = 1000.0 / mStage->frameRate();
+    mNextTurnMs += period;
+    // After a stall, carry on at the normal pace rather than catching up in a burst.
+    if (mNextTurnMs < now - period) mNextTurnMs = now;
+    if (mNextTurnMs > now) SDL_Delay(static_cast<Uint32>(mNextTurnMs - now));
 }
 
 void WindowedDriver::advanceClock() { mClock.set(std::floor(mSteady.nowMs())); }

@@ -51,7 +51,7 @@ public:
     // Runs paced turns until the window is closed, or until `frames` turns have run when positive.
     void run(int frames = 0);
     bool closed() const { return mClosed; }
-    // Runs one turn and returns its frame as the window shows it (the only read-back of the window).
+    // Runs one paced turn and returns its frame as the window shows it (the only read-back of the window).
     Ref<BitmapData> captureFrame();
 
     const std::vector<std::string>& errors() const { return mLoop.errors(); }
@@ -63,6 +63,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void flushMove();
+    // One turn, then a wait until the next one is due.
+    void pacedTurn();
 
     SteadyClock mSteady;
     VirtualClock mClock;  // the steady time, read once per turn so a turn sees one time
@@ -74,6 +76,7 @@ private:
     Loop mLoop;
     NativeInput mInput;
     NativeLayerRaster mNativeLayer;
+    double mNextTurnMs = 0;
     bool mClosed = false;
     bool mCapture = false;
     Ref<BitmapData> mCaptured;

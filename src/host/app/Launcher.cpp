@@ -1,0 +1,85 @@
+#include "host/app/Launcher.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "host/app/FrameCapture.h"
+#include "host/app/HeadlessDriver.h"
+#include "host/app/InputScript.h"
+#include "host/app/WindowedDriver.h"
+#include "host/files/File.h"
+#include "host/stage/Random.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kHeight = 640;
+
+// Where captures go: every frame into a folder, or the last one into a file.
+class CaptureTarget {
+public:
+    explicit CaptureTarget(const std::optional<std::filesystem::path>& path) {
+        if (!path) return;
+        mPath = *path;
+        mEveryFrame = std::filesystem::is_directory(*path) || path->native().ends_with('/');
+        if (mEveryFrame) std::filesystem::create_directories(*path);
+    }
+
+    bool everyFrame() const { return mEveryFrame; }
+    bool lastFrame() const { return !mPath.empty() && !mEveryFrame; }
+    const std::filesystem::path& file() const { return mPath; }
+    std::filesystem::path frameFile(int frame) const {
+        char name[32];
+        std::snprintf(name, sizeof name, "frame-%05d.png", frame);
+        return mPath / name;
+    }
+
+private:
+    std::filesystem::path mPath;
+    bool mEveryFrame = false;
+};
+
+int runHeadless(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
+    const std::vector<InputCommand> script = options.script ? InputScript::load(*options.script) : std::vector<InputCommand>{};
+    int frames = options.frames;
+    if (frames == 0)
+        for (const InputCommand& command : script) frames = std::max(frames, command.frame + 1);
+    HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
+    if (start) start(driver.stage());
+    driver.schedule(script);
+    for (int frame = 0; frame < std::max(frames, 1); ++frame) {
+        driver.runFrames(1);
+        if (capture.everyFrame()) driver.captureTo(capture.frameFile(frame));
+    }
+    if (capture.lastFrame()) driver.captureTo(capture.file());
+    return driver.errors().empty() ? 0 : 1;
+}
+
+int runWindowed(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
+    WindowedDriver driver(WindowedDriver::Options{options.width, kHeight});
+    if (start) start(driver.stage());
+    if (!capture.everyFrame() && !capture.lastFrame()) {
+        driver.run(options.frames);
+        return 0;
+    }
+    Ref<BitmapData> last;
+    for (int frame = 0; !driver.closed() && (options.frames == 0 || frame < options.frames); ++frame) {
+        last = driver.captureFrame();
+        if (capture.everyFrame()) FrameCapture::writePng(*last, capture.frameFile(frame));
+    }
+    if (capture.lastFrame() && last) FrameCapture::writePng(*last, capture.file());
+    return 0;
+}
+
+}  // namespace
+
+int Launcher::run(const AppOptions& options, const Start& start) {
+    if (options.assets) File::setApplicationDirectory(*options.assets);
+    if (options.seed) Random::seed(*options.seed);
+    const CaptureTarget capture(options.capture);
+    return options.headless ? runHeadless(options, start, capture) : runWindowed(options, start, capture);
+}
+
+}  // namespace host

@@ -1,0 +1,79 @@
+// Headless runs as the executable makes them: frames to the script's end, captures, exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "host/app/Launcher.h"
+#include "host/core/Error.h"
+#include "host/core/Trace.h"
+#include "host/stage/NativeStage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LauncherTest : public ::testing::Test {
+protected:
+    LauncherTest() : folder(fs::temp_directory_path() / ("nimble-launcher-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder);
+        options.headless = true;
+        options.width = 960;
+    }
+    ~LauncherTest() override { fs::remove_all(folder); }
+
+    void writeScript(const std::string& text) {
+        std::ofstream(folder / "script.txt") << text;
+        options.script = folder / "script.txt";
+    }
+
+    fs::path folder;
+    host::AppOptions options;
+    int frames = 0;
+    host::Connection counter;
+    host::Launcher::Start countFrames = [this](host::NativeStage& stage) {
+        counter = stage.addEventListener("enterFrame", [this](host::Event&) { ++frames; });
+    };
+};
+
+TEST_F(LauncherTest, RunsToTheScriptsLastFrameAndCapturesEachFrameIntoAFolder) {
+    writeScript("4 tap 10 10\n");
+    options.capture = folder / "frames/";
+    EXPECT_EQ(host::Launcher::run(options, countFrames), 0);
+    EXPECT_EQ(frames, 5);
+    EXPECT_TRUE(fs::exists(folder / "frames/frame-00000.png"));
+    EXPECT_TRUE(fs::exists(folder / "frames/frame-00004.png"));
+    EXPECT_FALSE(fs::exists(folder / "frames/frame-00005.png"));
+}
+
+TEST_F(LauncherTest, CapturesTheLastFrameIntoAFile) {
+    options.frames = 3;
+    options.capture = folder / "last.png";
+    EXPECT_EQ(host::Launcher::run(options, countFrames), 0);
+    EXPECT_EQ(frames, 3);
+    EXPECT_GT(fs::file_size(folder / "last.png"), 0u);
+}
+
+TEST_F(LauncherTest, AFailingCallbackMakesTheExitStatusOne) {
+    host::ScopedTraceCapture traces;
+    options.frames = 2;
+    EXPECT_EQ(host::Launcher::run(options,
+                                  [this](host::NativeStage& stage) {
+                                      counter = stage.addEventListener("enterFrame", [](host::Event&) {
+                                          throw std::runtime_error("broken frame");
+                                      });
+                                  }),
+              1);
+    EXPECT_EQ(traces.lines().size(), 2u);
+}
+
+TEST_F(LauncherTest, AMissingScriptStopsTheRunBeforeItStarts) {
+    options.script = folder / "missing.txt";
+    EXPECT_THROW(host::Launcher::run(options, countFrames), host::PlatformError);
+    EXPECT_EQ(frames, 0);
+}
+
+}  // namespace
