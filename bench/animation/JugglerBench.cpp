@@ -43,11 +43,7 @@ void BM_JugglerAdvanceTenPercentRemovals(benchmark::State& state) {
         }
         juggler->advanceTime(1.0 / 60);
     };
-    frame();  // the list reaches its longest length
-    const long before = allocationCount();
-    for (auto _ : state) frame();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocationCount() - before),
-                                                  benchmark::Counter::kAvgIterations);
+    measureWithAllocations(state, frame);
     benchmark::DoNotOptimize(objects.front()->time);
 }
 BENCHMARK_TEMPLATE(BM_JugglerAdvanceTenPercentRemovals, Counted)->Arg(1000)->Arg(10000);
