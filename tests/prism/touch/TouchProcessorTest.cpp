@@ -76,6 +76,15 @@ TEST(TouchProcessor, ATouchKeepsReachingTheObjectItBeganOn) {
     f.processor->enqueue(0, TouchPhase::ENDED, 900, 700);
     EXPECT_EQ(f.frame(), (Lines{"a:0 ended 1", "box:0 ended 1", "stage:0 ended 1"}));
 
+    // Ancestors that a listener drops from the tree, and everybody else lets go of, still hear the
+    // event they are on the chain for.
+    f.processor->enqueue(0, TouchPhase::BEGAN, kBX, kBY);
+    f.b->addEventListener(TouchEvent::TOUCH, prism::events::listener([&] {
+                              if (f.box) f.stage->removeChild(f.box.get());
+                              f.box.reset();
+                          }));
+    EXPECT_EQ(f.frame(), (Lines{"b:0 began 1", "box:0 began 1", "stage:0 began 1"}));
+
     // An id first seen as "moved" has no target: nobody hears it.
     f.processor->enqueue(7, TouchPhase::MOVED, kBX, kBY);
     EXPECT_EQ(f.frame(), Lines{});
