@@ -50,6 +50,8 @@ public:
 
     // Runs paced turns until the window is closed, or until `frames` turns have run when positive.
     void run(int frames = 0);
+    // One turn at once, without pacing (benchmarks).
+    void runTurn() { mLoop.runTurn(); }
     bool closed() const { return mClosed; }
     // Runs one paced turn and returns its frame as the window shows it (the only read-back of the window).
     Ref<BitmapData> captureFrame();
