@@ -179,3 +179,16 @@ TEST(ContainerBroadcast, NestedBroadcastsAndRefusedBubblingEvents) {
     }
     EXPECT_EQ(calls.size(), 3u);
 }
+
+TEST(ContainerEvents, InsertPositionsFollowAListShortenedByRemovalListeners) {
+    auto target = make<Sprite>();
+    auto p = named("p", make<TestLeaf>()), q = named("q", make<TestLeaf>()), r = named("r", make<TestLeaf>());
+    for (auto& leaf : {p, q, r}) target->addChild(leaf);
+    auto source = make<Sprite>();
+    auto child = named("c", make<TestLeaf>());
+    source->addChild(child);
+    child->addEventListener("removed", listener([&] { target->removeChildren(1); }));
+    target->addChildAt(child, 2);
+    ASSERT_EQ(target->numChildren(), 2);
+    EXPECT_EQ(target->getChildAt(1), child.get());
+}

@@ -71,6 +71,29 @@ TEST(RenderTraversal, DrawsVisibleChildrenInOrderWithTheirMatrixAlphaAndBlendMod
     EXPECT_THROW(support.popMatrix(), host::RangeError);
 }
 
+TEST(RenderTraversal, StopsAtTheRealEndWhenAChildEmptiesItsParentWhileDrawing) {
+    // Draws, then takes itself and its later siblings out of the tree.
+    struct Clearing : TestLeaf {
+        using TestLeaf::TestLeaf;
+        void render(RenderSupport& support, double parentAlpha) override {
+            TestLeaf::render(support, parentAlpha);
+            parent()->removeChildren();
+        }
+    };
+    std::vector<RenderCall> log;
+    auto group = make<Sprite>();
+    auto first = make<Clearing>(10, 10, &log);
+    first->setName("first");
+    group->addChild(first);
+    group->addChild(leaf("second", log));
+    first.reset();  // only the tree holds it now
+    RenderSupport support;
+    group->render(support, 1.0);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].name, "first");
+    EXPECT_EQ(group->numChildren(), 0);
+}
+
 TEST(RenderSupport, MatrixStackRestoresExactlyAndReusesItsSlots) {
     RenderSupport support;
     support.translateMatrix(1, 2);
