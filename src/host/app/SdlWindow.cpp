@@ -109,6 +109,8 @@ SdlWindow::~SdlWindow() {
     SDL_GL_DeleteContext(mContext);
     SDL_DestroyWindow(mWindow);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The last SDL user ends SDL itself, which also releases what SDL started beside its subsystems.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int SdlWindow::height() const {

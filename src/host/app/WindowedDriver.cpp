@@ -28,8 +28,8 @@ std::unique_ptr<SoundSink> openSound() {
 }  // namespace
 
 WindowedDriver::WindowedDriver(Options options)
-    : mSound(openSound()),
-      mWindow(std::make_unique<SdlWindow>(options.title, options.width, options.height)),
+    : mWindow(std::make_unique<SdlWindow>(options.title, options.width, options.height)),
+      mSound(openSound()),
       mStage(make<NativeStage>(options.width, options.height,
                                [this] {
                                    return std::make_unique<GlesGpuBackend>(

@@ -71,9 +71,9 @@ private:
     SteadyClock mSteady;
     VirtualClock mClock;  // the steady time, read once per turn so a turn sees one time
     ScopedClock mScopedClock{mClock};
+    std::unique_ptr<SdlWindow> mWindow;  // outlives the sound device: it ends SDL when it goes
     std::unique_ptr<SoundSink> mSound;
     std::optional<ScopedSoundSink> mScopedSound;
-    std::unique_ptr<SdlWindow> mWindow;
     Ref<NativeStage> mStage;
     Loop mLoop;
     NativeInput mInput;

@@ -1,5 +1,5 @@
 #pragma once
-// The modifier keys held while an input event happened.
+// The modifier keys held while an input event happened; input events carry them as their own fields.
 namespace host {
 
 struct KeyModifiers {

@@ -10,7 +10,8 @@
 
 namespace host {
 
-class KeyboardEvent final : public Event {
+// The modifier flags (ctrlKey, altKey, shiftKey, commandKey) come from KeyModifiers.
+class KeyboardEvent final : public Event, public KeyModifiers {
 public:
     static constexpr std::string_view KEY_DOWN = "keyDown";
     static constexpr std::string_view KEY_UP = "keyUp";
@@ -18,21 +19,14 @@ public:
     KeyboardEvent(std::string_view type, std::uint32_t charCode, std::uint32_t keyCode, std::uint32_t keyLocation,
                   KeyModifiers modifiers)
         : Event(std::string(type)),
+          KeyModifiers(modifiers),
           charCode(charCode),
           keyCode(keyCode),
-          keyLocation(keyLocation),
-          ctrlKey(modifiers.ctrlKey),
-          altKey(modifiers.altKey),
-          shiftKey(modifiers.shiftKey),
-          commandKey(modifiers.commandKey) {}
+          keyLocation(keyLocation) {}
 
     std::uint32_t charCode;
     std::uint32_t keyCode;
     std::uint32_t keyLocation;
-    bool ctrlKey;
-    bool altKey;
-    bool shiftKey;
-    bool commandKey;
 };
 
 }  // namespace host

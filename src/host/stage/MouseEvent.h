@@ -8,7 +8,8 @@
 
 namespace host {
 
-class MouseEvent final : public Event {
+// The modifier flags (ctrlKey, altKey, shiftKey, commandKey) come from KeyModifiers.
+class MouseEvent final : public Event, public KeyModifiers {
 public:
     static constexpr std::string_view MOUSE_DOWN = "mouseDown";
     static constexpr std::string_view MOUSE_MOVE = "mouseMove";
@@ -16,21 +17,14 @@ public:
 
     MouseEvent(std::string_view type, double stageX, double stageY, bool buttonDown, KeyModifiers modifiers)
         : Event(std::string(type)),
+          KeyModifiers(modifiers),
           stageX(stageX),
           stageY(stageY),
-          buttonDown(buttonDown),
-          ctrlKey(modifiers.ctrlKey),
-          altKey(modifiers.altKey),
-          shiftKey(modifiers.shiftKey),
-          commandKey(modifiers.commandKey) {}
+          buttonDown(buttonDown) {}
 
     double stageX;
     double stageY;
     bool buttonDown;
-    bool ctrlKey;
-    bool altKey;
-    bool shiftKey;
-    bool commandKey;
 };
 
 }  // namespace host

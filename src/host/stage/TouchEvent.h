@@ -9,7 +9,8 @@
 
 namespace host {
 
-class TouchEvent final : public Event {
+// The modifier flags (ctrlKey, altKey, shiftKey, commandKey) come from KeyModifiers.
+class TouchEvent final : public Event, public KeyModifiers {
 public:
     static constexpr std::string_view TOUCH_BEGIN = "touchBegin";
     static constexpr std::string_view TOUCH_MOVE = "touchMove";
@@ -27,17 +28,14 @@ public:
 
     TouchEvent(std::string_view type, const Contact& contact, KeyModifiers modifiers = {})
         : Event(std::string(type)),
+          KeyModifiers(modifiers),
           touchPointID(contact.touchPointID),
           isPrimaryTouchPoint(contact.isPrimaryTouchPoint),
           stageX(contact.stageX),
           stageY(contact.stageY),
           pressure(contact.pressure),
           sizeX(contact.sizeX),
-          sizeY(contact.sizeY),
-          ctrlKey(modifiers.ctrlKey),
-          altKey(modifiers.altKey),
-          shiftKey(modifiers.shiftKey),
-          commandKey(modifiers.commandKey) {}
+          sizeY(contact.sizeY) {}
 
     std::int32_t touchPointID;
     bool isPrimaryTouchPoint;
@@ -46,10 +44,6 @@ public:
     double pressure;
     double sizeX;
     double sizeY;
-    bool ctrlKey;
-    bool altKey;
-    bool shiftKey;
-    bool commandKey;
 };
 
 }  // namespace host

@@ -17,6 +17,10 @@
 #include "host/stage/KeyboardEvent.h"
 #include "host/stage/MouseEvent.h"
 
+// SDL's video start-up opens a D-Bus connection whose buffers libdbus keeps until the process ends;
+// a sanitizer build would report them as leaks of this test.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace {
 
 using ::testing::ElementsAre;
