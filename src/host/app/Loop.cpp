@@ -15,7 +15,8 @@ Loop::Loop(NativeStage& stage, LoopHost& host) : mStage(stage), mHost(host) {}
 void Loop::runTurn() {
     mHost.advanceClock();
     mHost.deliverInput(*this);
-    guard("a timer or posted task", [] { Scheduler::main().runDue(currentClock().nowMs()); });
+    Scheduler::main().runDue(currentClock().nowMs(),
+                             [this](Scheduler::Task& task) { guard("a timer or posted task", task); });
     guard("a sound completion", [] { SoundSink::current().pump(); });
     Event enterFrame{std::string(NativeStage::ENTER_FRAME)};
     dispatch(mStage, enterFrame);

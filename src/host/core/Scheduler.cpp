@@ -37,7 +37,7 @@ void Scheduler::post(Task task) {
     mPosted.push_back(std::move(task));
 }
 
-void Scheduler::runDue(double nowMs) {
+void Scheduler::runDue(double nowMs, const Invoker& invoke) {
     std::uint64_t turn = ++mTurn;
     std::vector<Task> posted;
     {
@@ -67,10 +67,19 @@ void Scheduler::runDue(double nowMs) {
             task = std::move(due->task);
             mTimers.erase(due);
         }
-        task();
+        invoke(task);
     }
 
-    for (Task& task : posted) task();
+    for (std::size_t i = 0; i < posted.size(); ++i) {
+        try {
+            invoke(posted[i]);
+        } catch (...) {
+            std::lock_guard lock(mPostedMutex);
+            mPosted.insert(mPosted.begin(), std::make_move_iterator(posted.begin() + i + 1),
+                           std::make_move_iterator(posted.end()));
+            throw;
+        }
+    }
 }
 
 bool Scheduler::hasPending() const {

@@ -28,7 +28,11 @@ public:
 
     // Runs the timers due at `nowMs` (in due-time order, then setting order) and then every task posted
     // before this call (FIFO). Work scheduled while this runs waits for the next turn.
-    void runDue(double nowMs);
+    // Each piece of work is handed to `invoke`, so the loop can catch per task: one failing callback must
+    // not cost the others their turn. If `invoke` lets an exception out, the posted tasks not yet run are
+    // kept for the next call (timers not yet run stay registered anyway) and the exception propagates.
+    using Invoker = std::function<void(Task&)>;
+    void runDue(double nowMs, const Invoker& invoke = [](Task& task) { task(); });
 
     // True when something is waiting (timers not yet due included).
     bool hasPending() const;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -55,4 +56,30 @@ TEST_F(SchedulerTest, PostedTasksRunAfterTimersInFifoOrderOnALaterTurn) {
     EXPECT_EQ(log, "tp1p2");
     turn(1);
     EXPECT_EQ(log, "tp1p2p3");
+}
+
+TEST_F(SchedulerTest, AFailingTaskCostsTheOthersNothing) {
+    scheduler.setTimeout([&] { throw std::runtime_error("timer"); }, 1);
+    scheduler.post([&] { throw std::runtime_error("task"); });
+    scheduler.post([&] { log += "b"; });
+    clock.advance(1);
+    // The loop's invoker catches per task: everything else still runs this turn.
+    int failures = 0;
+    scheduler.runDue(clock.nowMs(), [&](Scheduler::Task& task) {
+        try {
+            task();
+        } catch (const std::runtime_error&) {
+            ++failures;
+        }
+    });
+    EXPECT_EQ(failures, 2);
+    EXPECT_EQ(log, "b");
+
+    // Without a catching invoker the error propagates, and the tasks behind it wait for the next call.
+    scheduler.post([&] { throw std::runtime_error("task"); });
+    scheduler.post([&] { log += "c"; });
+    EXPECT_THROW(turn(1), std::runtime_error);
+    EXPECT_EQ(log, "b");
+    turn(1);
+    EXPECT_EQ(log, "bc");
 }
