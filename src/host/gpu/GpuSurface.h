@@ -7,6 +7,7 @@
 // Loss hooks let tests (and a debug key) drive the device's failure paths: loseContext ends the
 // current context, restoreContext delivers a new context object later, failNextRequest makes the
 // next delivery an error event, throwOnNextRequest makes the next request raise.
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     // is pending is answered by the same delivery.
     void requestGpuContext(std::string_view renderMode = "auto", std::string_view profile = "baseline");
 
+    // Data that the layers above keep per surface. It lives exactly as long as the surface, survives
+    // the loss of a context, and the device never reads it.
+    std::any& data() { return mData; }
+
     void loseContext();
     void restoreContext();
     void failNextRequest(int errorID, std::string text);
@@ -65,6 +70,7 @@ private:
     double mX = 0;
     double mY = 0;
     bool mVisible = true;
+    std::any mData;
 };
 
 }  // namespace host

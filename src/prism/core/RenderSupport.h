@@ -1,10 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "host/core/Ref.h"
 #include "host/geom/Matrix.h"
 #include "host/geom/Matrix3D.h"
+#include "host/geom/Rectangle.h"
+#include "host/gpu/GpuContext.h"
+#include "host/gpu/GpuProgram.h"
+#include "host/gpu/GpuTexture.h"
 #include "prism/core/BlendModeId.h"
 #include "prism/display/DisplayObject.h"
 #include "prism/utils/MatrixUtil.h"
@@ -20,16 +26,17 @@ namespace prism::core {
 
 // The render state that travels down the display tree during one frame: the projection from stage
 // coordinates to clip space, the model-view matrix from the current object's coordinates to the
-// stage with a save/restore stack, the blend mode in force and the frame's draw count.
+// stage with a save/restore stack, the blend mode in force, the render target and scissor rectangle,
+// and the frame's draw count. Its statics are the framework's one path for blend factors, clearing
+// and turning shader assembly into a program.
 //
-// This is the half the display tree needs to walk itself; quads are collected into batches and
-// drawn through batchQuad/finishQuadBatch, which the GPU side fills in.
+// Every device call goes to the current instance's context (Prism::currentContext()) and raises
+// MissingContextError when there is none.
 //
 // Nothing allocates per frame once the matrix stack has reached its deepest nesting.
 class RenderSupport {
 public:
     RenderSupport();
-    virtual ~RenderSupport() = default;
     RenderSupport(const RenderSupport&) = delete;
     RenderSupport& operator=(const RenderSupport&) = delete;
 
@@ -65,19 +72,56 @@ public:
     const BlendModeId& blendMode() const noexcept { return mBlendMode; }
     // "auto" changes nothing: an object asking for it keeps the mode in force for its parent.
     void setBlendMode(const BlendModeId& mode);
+    void applyBlendMode(bool premultipliedAlpha) const { setBlendFactors(premultipliedAlpha, mBlendMode); }
+
+    // The texture drawn into, or null for the back buffer. Setting it only switches the device target:
+    // the caller finishes the batch first and sets the projection for the new target.
+    host::GpuTexture* renderTarget() const noexcept { return mRenderTarget.get(); }
+    void setRenderTarget(const host::Ref<host::GpuTexture>& target);
+
+    // Remembers the size (scissor rectangles are converted against it) and configures the device's
+    // back buffer, without the best-resolution option.
+    void configureBackBuffer(std::int32_t width, std::int32_t height, std::int32_t antiAlias,
+                             bool enableDepthAndStencil);
+    std::int32_t backBufferWidth() const noexcept { return mBackBufferWidth; }
+    std::int32_t backBufferHeight() const noexcept { return mBackBufferHeight; }
+    // Plain values: the device is not touched.
+    void setBackBufferWidth(std::int32_t value) noexcept { mBackBufferWidth = value; }
+    void setBackBufferHeight(std::int32_t value) noexcept { mBackBufferHeight = value; }
+
+    // In stage coordinates; null when none is set (an empty rectangle counts as none).
+    const host::geom::Rectangle* scissorRectangle() const noexcept {
+        return mScissorRectangle.isEmpty() ? nullptr : &mScissorRectangle;
+    }
+    // Null switches clipping off. Otherwise the rectangle is projected into target pixels and clamped
+    // into the target on all four edges; what lies wholly outside clips everything away.
+    void setScissorRectangle(const host::geom::Rectangle* value);
 
     // Adds a quad (an image when a texture is given) to the batch being filled.
-    virtual void batchQuad(const display::Quad& quad, double parentAlpha,
-                           const textures::Texture* texture = nullptr, std::string_view smoothing = {});
+    void batchQuad(const display::Quad& quad, double parentAlpha, const textures::Texture* texture = nullptr,
+                   std::string_view smoothing = {});
     // Draws what has been collected so far, so that an object drawing itself keeps its place in order.
-    virtual void finishQuadBatch();
+    void finishQuadBatch();
 
     // Starts a frame: identity model-view, empty stack, normal blending, no draws counted.
     void nextFrame();
     void raiseDrawCount(std::uint32_t value = 1) noexcept { mDrawCount += static_cast<std::int32_t>(value); }
     std::int32_t drawCount() const noexcept { return mDrawCount; }
 
+    // The device factors of the mode for the alpha kind; ArgumentError "Invalid blend mode" for a mode
+    // without factors, before the device is touched.
+    static void setBlendFactors(bool premultipliedAlpha, BlendModeId mode = BlendModeId::NORMAL);
+    static void setDefaultBlendFactors(bool premultipliedAlpha) { setBlendFactors(premultipliedAlpha); }
+    // Clears the whole target to the colour 0xRRGGBB.
+    static void clear(std::uint32_t rgb = 0, double alpha = 0.0);
+    // Assembles both programs and uploads them into resultProgram, or into a new program of the
+    // current context. Failed assembly raises host::Error with the assembler's message (and line).
+    static host::Ref<host::GpuProgram> assembleShaders(std::string_view vertexShader, std::string_view fragmentShader,
+                                                       host::Ref<host::GpuProgram> resultProgram = nullptr);
+
 private:
+    static host::GpuContext& context();
+
     host::geom::Matrix mProjectionMatrix;
     host::geom::Matrix mModelViewMatrix;
     host::geom::Matrix mMvpMatrix;
@@ -87,6 +131,10 @@ private:
     std::size_t mMatrixStackSize = 0;
     std::int32_t mDrawCount = 0;
     BlendModeId mBlendMode{BlendModeId::NORMAL};
+    host::Ref<host::GpuTexture> mRenderTarget;
+    std::int32_t mBackBufferWidth = 0;
+    std::int32_t mBackBufferHeight = 0;
+    host::geom::Rectangle mScissorRectangle;
 };
 
 }  // namespace prism::core
