@@ -1,6 +1,8 @@
 #include "prism/events/EventDispatcher.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "prism/events/PooledEvent.h"
 
@@ -30,48 +32,104 @@ private:
     BubbleChain mChain;
 };
 
-void EventDispatcher::addEventListener(std::string_view type, const Listener& listener) {
-    if (!mEventListeners) mEventListeners = std::make_unique<ListenerMap>();
-    const auto entry = mEventListeners->find(type);
-    if (entry == mEventListeners->end()) {
-        mEventListeners->emplace(type, std::make_shared<ListenerList>(1, listener));
-        return;
+// The list one dispatch iterates, held until the dispatch ends, also when a listener throws. The last
+// holder of a list that its entry has left behind (for an edited copy, or because the type was
+// forgotten) gives it back as a spare.
+class EventDispatcher::DispatchedList {
+public:
+    explicit DispatchedList(std::shared_ptr<ListenerList> list) : mList(std::move(list)) {}
+    ~DispatchedList() {
+        if (mList.use_count() > 1) return;
+        // Emptied now, so that the listeners' callables and whatever they hold go with the dispatch.
+        mList->clear();
+        sSpareLists.push_back(std::move(mList));
     }
-    ListenerList& listeners = *entry->second;
+    DispatchedList(const DispatchedList&) = delete;
+    DispatchedList& operator=(const DispatchedList&) = delete;
+
+    const ListenerList& operator*() const noexcept { return *mList; }
+
+private:
+    std::shared_ptr<ListenerList> mList;
+};
+
+std::shared_ptr<EventDispatcher::ListenerList> EventDispatcher::takeSpareList() {
+    if (sSpareLists.empty()) return std::make_shared<ListenerList>();
+    std::shared_ptr<ListenerList> list = std::move(sSpareLists.back());
+    sSpareLists.pop_back();
+    return list;
+}
+
+const EventDispatcher::ListenerEntry* EventDispatcher::entryFor(std::string_view type) const {
+    if (!mEventListeners) return nullptr;
+    const auto entry = mEventListeners->find(type);
+    return entry == mEventListeners->end() ? nullptr : &entry->second;
+}
+
+EventDispatcher::ListenerEntry* EventDispatcher::entryFor(std::string_view type) {
+    return const_cast<ListenerEntry*>(std::as_const(*this).entryFor(type));
+}
+
+void EventDispatcher::addEventListener(std::string_view type, const Listener& listener) {
+    ListenerEntry* entry = entryFor(type);
+    if (!entry) {
+        if (!mEventListeners) mEventListeners = std::make_unique<ListenerMap>();
+        entry = &mEventListeners->emplace(type, ListenerEntry{takeSpareList()}).first->second;
+    }
+    entry->registered = true;
+    // Appending is safe also on a list a dispatch holds: it calls only as many as the list had when it
+    // began, and reads them by index.
+    ListenerList& listeners = *entry->listeners;
     if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
         listeners.push_back(listener);
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener) {
-    if (!mEventListeners) return;
-    const auto entry = mEventListeners->find(type);
-    if (entry == mEventListeners->end()) return;
-    auto remaining = std::make_shared<ListenerList>();
-    remaining->reserve(entry->second->size());
-    std::copy_if(entry->second->begin(), entry->second->end(), std::back_inserter(*remaining),
-                 [&](const Listener& each) { return !(each == listener); });
-    // The entry stays, even when empty: a non-bubbling dispatch of the type still reaches this object.
-    entry->second = std::move(remaining);
+    ListenerEntry* const entry = entryFor(type);
+    if (!entry) return;
+    // An entry emptied this way stays registered: a non-bubbling dispatch of the type still reaches
+    // this object.
+    std::shared_ptr<ListenerList>& listeners = entry->listeners;
+    const auto position = std::find(listeners->begin(), listeners->end(), listener);
+    if (position == listeners->end()) return;
+    if (!entry->dispatching()) {
+        listeners->erase(position);
+        return;
+    }
+    // The running dispatch still calls the removed listener: the entry moves on to a copy without it,
+    // and the dispatch gives the old list back when it ends.
+    std::shared_ptr<ListenerList> remaining = takeSpareList();
+    remaining->insert(remaining->end(), listeners->begin(), position);
+    remaining->insert(remaining->end(), std::next(position), listeners->end());
+    listeners = std::move(remaining);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
-    if (type.empty()) {
-        mEventListeners.reset();
+    if (!type.empty()) {
+        if (ListenerEntry* const entry = entryFor(type)) forget(*entry);
     } else if (mEventListeners) {
-        const auto entry = mEventListeners->find(type);
-        if (entry != mEventListeners->end()) mEventListeners->erase(entry);
+        for (auto& [name, entry] : *mEventListeners) forget(entry);
     }
 }
 
+void EventDispatcher::forget(ListenerEntry& entry) {
+    entry.registered = false;
+    if (entry.dispatching())
+        entry.listeners = takeSpareList();
+    else
+        entry.listeners->clear();
+}
+
 bool EventDispatcher::hasEventListener(std::string_view type) const {
-    if (!mEventListeners) return false;
-    const auto entry = mEventListeners->find(type);
-    return entry != mEventListeners->end() && !entry->second->empty();
+    const ListenerEntry* const entry = entryFor(type);
+    return entry && !entry->listeners->empty();
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
-    if (!event.bubbles() && (!mEventListeners || !mEventListeners->contains(std::string_view(event.type()))))
-        return;
+    if (!event.bubbles()) {
+        const ListenerEntry* const entry = entryFor(event.type());
+        if (!entry || !entry->registered) return;
+    }
     const internal::Key key = internal::key();
     EventDispatcher* const previousTarget = event.target();
     event.setTarget(key, this);
@@ -89,12 +147,11 @@ void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, std
 }
 
 bool EventDispatcher::invokeEvent(internal::Key key, Event& event) {
-    if (!mEventListeners) return false;
-    const auto entry = mEventListeners->find(std::string_view(event.type()));
-    if (entry == mEventListeners->end()) return false;
-    const std::shared_ptr<const ListenerList> listeners = entry->second;
-    const std::size_t count = listeners->size();
-    if (count == 0) return false;
+    const ListenerEntry* const entry = entryFor(event.type());
+    if (!entry || entry->listeners->empty()) return false;
+    // Holding the list also keeps it whole should a listener let go of this object.
+    const DispatchedList listeners(entry->listeners);
+    const std::size_t count = (*listeners).size();
 
     event.setCurrentTarget(key, this);
     for (std::size_t i = 0; i < count; ++i) {

@@ -60,17 +60,36 @@ private:
             return std::hash<std::string_view>{}(type);
         }
     };
-    // Lists are shared with running dispatches: removal stores a new list instead of changing the old
-    // one, and a dispatch keeps the list it started with alive.
-    using ListenerMap =
-        std::unordered_map<std::string, std::shared_ptr<ListenerList>, TypeHash, std::equal_to<>>;
+    // The listeners of one type. The list is shared with the dispatches that iterate it: its use count
+    // beyond the entry's own reference is the number of dispatches running over it. Such a list is never
+    // shortened; removal stores an edited copy in the entry instead. Any other list is edited in place,
+    // so that adding and removing listeners allocates nothing once a type has been heard.
+    struct ListenerEntry {
+        bool dispatching() const noexcept { return listeners.use_count() > 1; }
+
+        std::shared_ptr<ListenerList> listeners;
+        // False once the type is forgotten: the entry keeps its storage for the next listener, but to
+        // dispatchEvent the type is unknown again.
+        bool registered = true;
+    };
+    using ListenerMap = std::unordered_map<std::string, ListenerEntry, TypeHash, std::equal_to<>>;
     using BubbleChain = std::vector<host::Ref<EventDispatcher>>;
     class BorrowedChain;
+    class DispatchedList;
 
-    // Null until the first listener is added.
+    // Null when the type never had a listener here.
+    const ListenerEntry* entryFor(std::string_view type) const;
+    ListenerEntry* entryFor(std::string_view type);
+    static void forget(ListenerEntry& entry);
+    static std::shared_ptr<ListenerList> takeSpareList();
+
+    // Null until the first listener is added; entries stay once made, also when their type is forgotten.
     std::unique_ptr<ListenerMap> mEventListeners;
     // Spare chains for bubbling: as many as bubbling dispatches were ever nested at once.
     static inline std::vector<BubbleChain> sBubbleChains;
+    // Emptied lists with their capacity, for entries whose list a dispatch still iterates: as many as
+    // such lists were ever held at once.
+    static inline std::vector<std::shared_ptr<ListenerList>> sSpareLists;
 };
 
 }  // namespace prism::events

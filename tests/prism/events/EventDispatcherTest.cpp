@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,6 +131,142 @@ TEST_F(DispatchLog, EmptiedTypeStillTakesTheTargetButMakesNoPooledEvent) {
     Event event("t");
     dispatcher->dispatchEvent(event);
     EXPECT_EQ(event.target(), dispatcher.get());  // the empty entry still counts as present
+}
+
+TEST_F(DispatchLog, RemovalDuringNestedDispatchesOfOneType) {
+    // The outer dispatch's first listener dispatches the type again. "later" is removed inside that
+    // nested dispatch, or by the outer one after the nested one has returned: both dispatches began with
+    // "later", so both call it, and the next dispatch does not.
+    for (const bool insideNested : {true, false}) {
+        auto target = make<EventDispatcher>();
+        const Listener later = logging("later");
+        int firstCalls = 0;
+        target->addEventListener("t", logging("first", [&](Event&) {
+                                     ++firstCalls;
+                                     if (firstCalls == 1) {
+                                         target->dispatchEventWith("t");
+                                         if (!insideNested) target->removeEventListener("t", later);
+                                     } else if (firstCalls == 2 && insideNested) {
+                                         target->removeEventListener("t", later);
+                                     }
+                                 }));
+        target->addEventListener("t", later);
+        EXPECT_EQ(dispatchTwice(*target, "t"), (Strings{"first", "first", "later", "later", "|", "first"}))
+            << (insideNested ? "removed inside the nested dispatch" : "removed after it");
+    }
+}
+
+TEST_F(DispatchLog, SeveralChangesInOneDispatchAllWaitForTheNext) {
+    struct Case {
+        const char* name;
+        std::function<void(EventDispatcher&, const Listener& later, const Listener& extra)> change;
+        Strings calls;
+    };
+    const Case cases[] = {
+        {"add, then remove a later listener",
+         [](EventDispatcher& d, const Listener& later, const Listener& extra) {
+             d.addEventListener("t", extra);
+             d.removeEventListener("t", later);
+         },
+         {"first", "later", "|", "first", "extra"}},
+        {"remove a later listener, then add",
+         [](EventDispatcher& d, const Listener& later, const Listener& extra) {
+             d.removeEventListener("t", later);
+             d.addEventListener("t", extra);
+         },
+         {"first", "later", "|", "first", "extra"}},
+        {"forget all listeners, then add",
+         [](EventDispatcher& d, const Listener&, const Listener& extra) {
+             d.removeEventListeners();
+             d.addEventListener("t", extra);
+         },
+         {"first", "later", "|", "extra"}},
+        {"forget the type, add, and remove what was added",
+         [](EventDispatcher& d, const Listener&, const Listener& extra) {
+             d.removeEventListeners("t");
+             d.addEventListener("t", extra);
+             d.removeEventListener("t", extra);
+         },
+         {"first", "later", "|"}},
+    };
+    for (const auto& c : cases) {
+        auto target = make<EventDispatcher>();
+        const Listener later = logging("later");
+        const Listener extra = logging("extra");
+        bool changed = false;
+        target->addEventListener("t", logging("first", [&](Event&) {
+                                     if (!std::exchange(changed, true)) c.change(*target, later, extra);
+                                 }));
+        target->addEventListener("t", later);
+        EXPECT_EQ(dispatchTwice(*target, "t"), c.calls) << c.name;
+    }
+}
+
+TEST(EventDispatcher, ForgottenTypeIsUnknownToDispatchAgainUntilHeardAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(EventDispatcher&, const Listener&)> change;
+        bool reached;
+    };
+    const auto forgetWhileDispatching = [](EventDispatcher& d, const Listener&) {
+        const Listener forgetting = listener([&d] { d.removeEventListeners(); });
+        d.addEventListener("t", forgetting);
+        d.dispatchEventWith("t");
+    };
+    const Case cases[] = {
+        {"emptied by removal",
+         [](EventDispatcher& d, const Listener& l) { d.removeEventListener("t", l); },
+         true},
+        {"type forgotten", [](EventDispatcher& d, const Listener&) { d.removeEventListeners("t"); }, false},
+        {"all forgotten", [](EventDispatcher& d, const Listener&) { d.removeEventListeners(); }, false},
+        {"all forgotten during a dispatch", forgetWhileDispatching, false},
+        {"forgotten, then heard again",
+         [](EventDispatcher& d, const Listener& l) {
+             d.removeEventListeners();
+             d.addEventListener("t", l);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        auto dispatcher = make<EventDispatcher>();
+        const Listener only = listener([] {});
+        dispatcher->addEventListener("t", only);
+        c.change(*dispatcher, only);
+        Event event("t");
+        dispatcher->dispatchEvent(event);
+        EXPECT_EQ(event.target(), c.reached ? dispatcher.get() : nullptr) << c.name;
+    }
+}
+
+TEST(EventDispatcher, ListLeftToARunningDispatchLetsGoOfItsListenersWhenItEnds) {
+    // Once the dispatcher no longer has the list a dispatch iterates, the list is that dispatch's alone:
+    // it still calls the listeners, and must release them, and what they hold, when it ends.
+    struct Case {
+        const char* name;
+        std::function<void(Ref<EventDispatcher>&, const Listener& holding)> change;
+    };
+    const Case cases[] = {
+        {"holding listener removed",
+         [](Ref<EventDispatcher>& d, const Listener& holding) { d->removeEventListener("t", holding); }},
+        {"type forgotten", [](Ref<EventDispatcher>& d, const Listener&) { d->removeEventListeners("t"); }},
+        {"dispatcher let go", [](Ref<EventDispatcher>& d, const Listener&) { d.reset(); }},
+    };
+    for (const auto& c : cases) {
+        auto dispatcher = make<EventDispatcher>();
+        EventDispatcher* const target = dispatcher.get();
+        int calls = 0;
+        auto token = std::make_shared<int>();
+        const std::weak_ptr<int> watch = token;
+        std::optional<Listener> holding = listener([token = std::move(token), &calls] { ++calls; });
+        target->addEventListener("t", listener([&] {
+                                     c.change(dispatcher, *holding);
+                                     holding.reset();
+                                 }));
+        target->addEventListener("t", *holding);
+        target->dispatchEventWith("t");
+        EXPECT_EQ(calls, 1) << c.name;
+        EXPECT_TRUE(watch.expired()) << c.name;
+    }
 }
 
 TEST(EventDispatcher, TargetRules) {
