@@ -13,6 +13,7 @@
 #include "host/input/Multitouch.h"
 #include "prism/core/Prism.h"
 #include "prism/display/Sprite.h"
+#include "shader/utils/ShaderAssembler.h"
 
 namespace prism_test {
 
@@ -21,6 +22,9 @@ inline constexpr host::HeadlessDriver::Device kDevice = host::HeadlessDriver::De
 #else
 inline constexpr host::HeadlessDriver::Device kDevice = host::HeadlessDriver::Device::Recording;
 #endif
+
+inline constexpr std::string_view kVertexShader = "m44 op, va0, vc0\nmov v0, va1";
+inline constexpr std::string_view kFragmentShader = "mov oc, v0";
 
 class PrismFixture : public ::testing::Test {
 protected:
@@ -45,6 +49,13 @@ protected:
         prism = host::make<prism::core::Prism>(prism::core::RootClass::of<prism::display::Sprite>(), &driver->stage(),
                                                std::move(viewPort), nullptr, "auto", profile);
         return *prism;
+    }
+
+    // Registers a small valid program pair under `name`.
+    void registerProgram(const std::string& name) {
+        shader::utils::ShaderAssembler assembler;
+        const std::vector<std::uint8_t> vertex = assembler.assemble("vertex", kVertexShader);
+        prism->registerProgram(name, vertex, assembler.assemble("fragment", kFragmentShader));
     }
 
     // The device calls of the next `frames` frames.

@@ -8,16 +8,14 @@
 #include "prism/core/PrismFixture.h"
 #include "prism/core/RenderSupport.h"
 #include "prism/errors/MissingContextError.h"
-#include "shader/utils/ShaderAssembler.h"
 
 using host::geom::Rectangle;
+using prism_test::kFragmentShader;
+using prism_test::kVertexShader;
 using prism::core::RenderSupport;
 using Strings = std::vector<std::string>;
 
 namespace {
-
-constexpr std::string_view kVertexShader = "m44 op, va0, vc0\nmov v0, va1";
-constexpr std::string_view kFragmentShader = "mov oc, v0";
 
 // A running instance whose context is there; device calls are recorded from here on.
 class RenderSupportDevice : public prism_test::PrismFixture {
@@ -126,25 +124,16 @@ TEST_F(RenderSupportDevice, AssembledShadersAreUploadedAndAssemblyErrorsCarryThe
 }
 
 TEST_F(RenderSupportDevice, ProgramsAreRegisteredPerSurfaceAndReplacedOnlyOnceTheNewOneUploaded) {
-    const std::vector<std::uint8_t> vertex = [] {
-        shader::utils::ShaderAssembler assembler;
-        return assembler.assemble("vertex", kVertexShader);
-    }();
-    const std::vector<std::uint8_t> fragment = [] {
-        shader::utils::ShaderAssembler assembler;
-        return assembler.assemble("fragment", kFragmentShader);
-    }();
-
-    prism->registerProgram("quad", vertex, fragment);
+    registerProgram("quad");
     host::GpuProgram* first = prism->getProgram("quad");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(prism->hasProgram("quad"));
-    prism->registerProgram("quad", vertex, fragment);
+    registerProgram("quad");
     EXPECT_TRUE(first->isDisposed());
     host::GpuProgram* second = prism->getProgram("quad");
 
     const std::vector<std::uint8_t> broken{0xa0, 1, 0, 0};
-    EXPECT_THROW(prism->registerProgram("quad", vertex, broken), host::PlatformError);
+    EXPECT_THROW(prism->registerProgram("quad", broken, broken), host::PlatformError);
     EXPECT_EQ(prism->getProgram("quad"), second);
     EXPECT_FALSE(second->isDisposed());
     EXPECT_EQ(calls(), (Strings{"createProgram() -> p1", "p1.upload()", "createProgram() -> p2", "p2.upload()",
@@ -157,7 +146,7 @@ TEST_F(RenderSupportDevice, ProgramsAreRegisteredPerSurfaceAndReplacedOnlyOnceTh
     // A second instance on the same surface sees the same programs.
     auto other = host::make<prism::core::Prism>(prism::core::RootClass::of<prism::display::Sprite>(), &driver->stage());
     EXPECT_FALSE(prism->hasProgram("quad"));  // a new instance starts the surface's data afresh
-    prism->registerProgram("quad", vertex, fragment);
+    registerProgram("quad");
     EXPECT_TRUE(other->hasProgram("quad"));
     other->dispose();
     prism->makeCurrent();

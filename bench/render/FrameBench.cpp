@@ -1,0 +1,33 @@
+// One frame of a started instance with an empty root: input, enter-frame broadcast, juggler, then
+// clear, projection, the stage's walk and present. The "allocs" counter is heap allocations per frame:
+// 0 for the instance once the first frame has run. On the recording device each of the frame's five
+// device calls writes a text line, which allocates; the GLES3 row shows the instance alone.
+#include <benchmark/benchmark.h>
+
+#include "AllocationCount.h"
+#include "host/app/HeadlessDriver.h"
+#include "host/core/Trace.h"
+#include "prism/core/Prism.h"
+#include "prism/display/Sprite.h"
+
+namespace {
+
+void BM_EmptyFrame(benchmark::State& state, host::HeadlessDriver::Device device) {
+    const host::ScopedTraceCapture quiet;
+    host::HeadlessDriver driver({480, 320, device});
+    const auto prism = host::make<prism::core::Prism>(prism::core::RootClass::of<prism::display::Sprite>(),
+                                                      &driver.stage());
+    driver.runFrames(1);
+    prism->start();
+    // The recording device would grow its log by a line per call: measure the instance, not the log.
+    measureWithAllocations(state, [&] {
+        prism->nextFrame();
+        driver.gpuCalls().clear();
+    });
+    prism->dispose();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_EmptyFrame, Recording, host::HeadlessDriver::Device::Recording);
+BENCHMARK_CAPTURE(BM_EmptyFrame, Gles, host::HeadlessDriver::Device::Gles);
