@@ -156,6 +156,7 @@ void Prism::dispose() {
     mSurfaceConnections.clear();
     mStage->dispose();
     mTouchProcessor->dispose();
+    mSupport->dispose();
     if (mContext && !mShareContext) mContext->dispose();
     if (sCurrent == this) sCurrent = nullptr;
 }

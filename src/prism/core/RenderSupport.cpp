@@ -9,6 +9,8 @@
 #include "host/gpu/GpuEnums.h"
 #include "prism/core/Messages.h"
 #include "prism/core/Prism.h"
+#include "prism/display/Quad.h"
+#include "prism/display/QuadBatch.h"
 #include "prism/display/BlendMode.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/utils/MatrixUtil.h"
@@ -37,6 +39,8 @@ host::GpuContext& RenderSupport::context() {
 RenderSupport::RenderSupport() {
     setOrthographicProjection(0, 0, 400, 300);
 }
+
+RenderSupport::~RenderSupport() = default;
 
 void RenderSupport::setOrthographicProjection(double x, double y, double width, double height) noexcept {
     mProjectionMatrix.setTo(2.0 / width, 0, 0, -2.0 / height, -(2 * x + width) / width, (2 * y + height) / height);
@@ -131,13 +135,33 @@ void RenderSupport::setScissorRectangle(const host::geom::Rectangle* value) {
 }
 
 // The batching itself arrives with the quad batch; until then quads have nothing to be drawn with.
-void RenderSupport::batchQuad(const display::Quad&, double, const textures::Texture*, std::string_view) {}
+void RenderSupport::batchQuad(const display::Quad& quad, double parentAlpha, const textures::Texture* texture,
+                              std::optional<textures::Smoothing> smoothing) {
+    if (mQuadBatches.empty()) mQuadBatches.push_back(host::make<display::QuadBatch>());
+    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted(), parentAlpha, texture, smoothing, mBlendMode))
+        finishQuadBatch();
+    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &mModelViewMatrix, mBlendMode);
+}
 
-void RenderSupport::finishQuadBatch() {}
+void RenderSupport::finishQuadBatch() {
+    if (mQuadBatches.empty() || mQuadBatches[mCurrentQuadBatchID]->numQuads() == 0) return;
+    display::QuadBatch& batch = *mQuadBatches[mCurrentQuadBatchID];
+    // Its vertices are in stage coordinates already, and it keeps the blend mode of its quads.
+    batch.renderCustom(mProjectionMatrix, 1.0);
+    batch.reset();
+    ++mCurrentQuadBatchID;
+    ++mDrawCount;
+    if (mQuadBatches.size() <= mCurrentQuadBatchID) mQuadBatches.push_back(host::make<display::QuadBatch>());
+}
+
+void RenderSupport::dispose() {
+    for (const host::Ref<display::QuadBatch>& batch : mQuadBatches) batch->dispose();
+}
 
 void RenderSupport::nextFrame() {
     resetMatrix();
     mBlendMode = BlendModeId(BlendModeId::NORMAL);
+    mCurrentQuadBatchID = 0;
     mDrawCount = 0;
 }
 

@@ -13,10 +13,12 @@
 #include "host/gpu/GpuTexture.h"
 #include "prism/core/BlendModeId.h"
 #include "prism/display/DisplayObject.h"
+#include "prism/textures/TextureSmoothing.h"
 #include "prism/utils/MatrixUtil.h"
 
 namespace prism::display {
 class Quad;
+class QuadBatch;
 }
 namespace prism::textures {
 class Texture;
@@ -37,6 +39,7 @@ namespace prism::core {
 class RenderSupport {
 public:
     RenderSupport();
+    ~RenderSupport();
     RenderSupport(const RenderSupport&) = delete;
     RenderSupport& operator=(const RenderSupport&) = delete;
 
@@ -97,11 +100,14 @@ public:
     // into the target on all four edges; what lies wholly outside clips everything away.
     void setScissorRectangle(const host::geom::Rectangle* value);
 
-    // Adds a quad (an image when a texture is given) to the batch being filled.
+    // Adds a quad (an image when a texture is given) to the batch being filled, in stage coordinates;
+    // a quad that cannot join that batch draws it first.
     void batchQuad(const display::Quad& quad, double parentAlpha, const textures::Texture* texture = nullptr,
-                   std::string_view smoothing = {});
+                   std::optional<textures::Smoothing> smoothing = std::nullopt);
     // Draws what has been collected so far, so that an object drawing itself keeps its place in order.
     void finishQuadBatch();
+    // Frees the GPU buffers of the pooled batches.
+    void dispose();
 
     // Starts a frame: identity model-view, empty stack, normal blending, no draws counted.
     void nextFrame();
@@ -135,6 +141,11 @@ private:
     std::int32_t mBackBufferWidth = 0;
     std::int32_t mBackBufferHeight = 0;
     host::geom::Rectangle mScissorRectangle;
+    // The frame's batches, used in order from index 0 and kept for the next frames: once the pool
+    // covers a frame, batching allocates nothing. Made at the first quad, when the drawing instance is
+    // current, so that each batch hears its own surface's new contexts.
+    std::vector<host::Ref<display::QuadBatch>> mQuadBatches;
+    std::size_t mCurrentQuadBatchID = 0;
 };
 
 }  // namespace prism::core

@@ -11,6 +11,10 @@ inline constexpr std::string_view INVALID_CHILD_INDEX = "Invalid child index";
 inline constexpr std::string_view NOT_A_CHILD = "Not a child of this container";
 inline constexpr std::string_view BUBBLING_BROADCAST = "Broadcast of bubbling events is prohibited";
 
+inline constexpr std::string_view TEXTURE_NULL = "Texture cannot be null";
+// Followed by the object's qualified class name.
+inline constexpr std::string_view UNSUPPORTED_OBJECT = "Unsupported display object: ";
+
 inline constexpr std::string_view STAGE_WIDTH = "Cannot set width of stage";
 inline constexpr std::string_view STAGE_HEIGHT = "Cannot set height of stage";
 inline constexpr std::string_view STAGE_X = "Cannot set x-coordinate of stage";

@@ -1,0 +1,353 @@
+#include "prism/display/QuadBatch.h"
+
+#include <array>
+#include <cxxabi.h>
+#include <memory>
+#include <span>
+#include <string>
+#include <typeinfo>
+
+#include "host/core/Error.h"
+#include "host/geom/Matrix3D.h"
+#include "host/gpu/GpuContext.h"
+#include "host/gpu/GpuSurface.h"
+#include "prism/core/Prism.h"
+#include "prism/core/RenderSupport.h"
+#include "prism/display/DisplayObjectContainer.h"
+#include "prism/display/Image.h"
+#include "prism/display/Messages.h"
+#include "prism/display/Quad.h"
+#include "prism/display/QuadBatchPrograms.h"
+#include "prism/errors/MissingContextError.h"
+#include "prism/utils/MatrixUtil.h"
+
+namespace prism::display {
+
+using core::BlendModeId;
+using core::VertexData;
+using host::geom::Matrix;
+using host::geom::Rectangle;
+using textures::Smoothing;
+using textures::Texture;
+
+namespace {
+
+constexpr int INDICES_PER_QUAD = 6;
+constexpr int VERTICES_PER_QUAD = 4;
+
+host::GpuContext& requireContext() {
+    host::GpuContext* context = core::Prism::currentContext();
+    if (!context) throw errors::MissingContextError();
+    return *context;
+}
+
+// "package::Class" with the package's parts joined by dots, as class names are shown to users.
+std::string qualifiedClassName(const DisplayObject& object) {
+    const char* mangled = typeid(object).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    std::string name = status == 0 ? demangled.get() : mangled;
+    const std::size_t last = name.rfind("::");
+    if (last == std::string::npos) return name;
+    for (std::size_t at = name.find("::"); at < last; at = name.find("::", at + 1)) name.replace(at, 2, ".");
+    return name;
+}
+
+}  // namespace
+
+QuadBatch::QuadBatch() {
+    if (core::Prism* prism = core::Prism::current(); prism && prism->gpuSurface())
+        mContextListener = prism->gpuSurface()->addEventListener(
+            host::GpuSurface::CONTEXT_CREATE, [this](host::Event&) { onContextCreated(); }, 0);
+}
+
+void QuadBatch::reset() {
+    mNumQuads = 0;
+    mTexture = nullptr;
+    mSmoothing.reset();
+    mSyncRequired = true;
+}
+
+bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Texture* texture,
+                              std::optional<Smoothing> smoothing, BlendModeId blendMode, std::int32_t numQuads) const {
+    if (mNumQuads == 0) return false;
+    if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
+    // Untextured quads of another blend mode would be drawn with this batch's mode.
+    if (!mTexture && !texture) return blendMode != this->blendMode();
+    if (!mTexture || !texture) return true;
+    return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() ||
+           mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+}
+
+void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoothing, bool tinted,
+                          bool premultipliedAlpha, BlendModeId blendMode) {
+    setBlendMode(blendMode);
+    mTexture = host::Ref<Texture>(const_cast<Texture*>(texture));
+    mTinted = tinted;
+    mSmoothing = smoothing;
+    mVertexData.setPremultipliedAlpha(premultipliedAlpha, false);
+}
+
+void QuadBatch::addQuad(const Quad& quad, double parentAlpha, const Texture* texture, std::optional<Smoothing> smoothing,
+                        const Matrix* modelViewMatrix, std::optional<BlendModeId> blendMode) {
+    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
+    const bool tinted = texture && (quad.tinted() || parentAlpha != 1.0);
+    const double alpha = parentAlpha * quad.alpha();
+    const std::int32_t vertexID = mNumQuads * VERTICES_PER_QUAD;
+    if (mNumQuads + 1 > capacity()) expand();
+    if (mNumQuads == 0)
+        takeState(texture, smoothing, tinted, texture ? texture->premultipliedAlpha() : true,
+                  blendMode.value_or(quad.blendMode()));
+
+    if (quad.premultipliedAlpha() == mVertexData.premultipliedAlpha()) {
+        quad.copyVertexDataTo(mVertexData, vertexID);
+    } else {
+        // Straight colours into a premultiplied batch (or the reverse) are converted on the way in.
+        static VertexData converted(VERTICES_PER_QUAD);
+        converted.setPremultipliedAlpha(quad.premultipliedAlpha(), false);
+        quad.copyVertexDataTo(converted, 0);
+        converted.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), true);
+        converted.copyTo(mVertexData, vertexID);
+    }
+    mVertexData.transformVertex(vertexID, matrix, VERTICES_PER_QUAD);
+    mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+    mSyncRequired = true;
+    ++mNumQuads;
+}
+
+void QuadBatch::addImage(const Image& image, double parentAlpha, const Matrix* modelViewMatrix,
+                         std::optional<BlendModeId> blendMode) {
+    addQuad(image, parentAlpha, &image.texture(), image.smoothingMode(), modelViewMatrix, blendMode);
+}
+
+void QuadBatch::addQuadBatch(const QuadBatch& quadBatch, double parentAlpha, const Matrix* modelViewMatrix,
+                             std::optional<BlendModeId> blendMode) {
+    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quadBatch.transformationMatrix();
+    const bool tinted = quadBatch.mTinted || parentAlpha != 1.0;
+    const double alpha = parentAlpha * quadBatch.alpha();
+    const std::int32_t vertexID = mNumQuads * VERTICES_PER_QUAD;
+    const std::int32_t count = quadBatch.mNumQuads;
+    if (capacity() < mNumQuads + count) expand(mNumQuads + count);
+    if (mNumQuads == 0)
+        takeState(quadBatch.mTexture.get(), quadBatch.mSmoothing, tinted, quadBatch.mVertexData.premultipliedAlpha(),
+                  blendMode.value_or(quadBatch.blendMode()));
+
+    quadBatch.mVertexData.copyTo(mVertexData, vertexID, 0, count * VERTICES_PER_QUAD);
+    mVertexData.transformVertex(vertexID, matrix, count * VERTICES_PER_QUAD);
+    mVertexData.scaleAlpha(vertexID, alpha, count * VERTICES_PER_QUAD);
+    mSyncRequired = true;
+    mNumQuads += count;
+}
+
+void QuadBatch::expand(std::int32_t newCapacity) {
+    const std::int32_t oldCapacity = capacity();
+    if (newCapacity < 0) newCapacity = oldCapacity * 2;
+    if (newCapacity == 0) newCapacity = 16;
+    if (newCapacity <= oldCapacity) return;
+
+    mVertexData.setNumVertices(newCapacity * VERTICES_PER_QUAD);
+    mIndexData.resize(static_cast<std::size_t>(newCapacity) * INDICES_PER_QUAD);
+    for (std::int32_t quad = oldCapacity; quad < newCapacity; ++quad) {
+        const auto first = static_cast<std::uint32_t>(quad * VERTICES_PER_QUAD);
+        std::uint32_t* indices = mIndexData.data() + static_cast<std::size_t>(quad) * INDICES_PER_QUAD;
+        indices[0] = first;
+        indices[1] = first + 1;
+        indices[2] = first + 2;
+        indices[3] = first + 1;
+        indices[4] = first + 3;
+        indices[5] = first + 2;
+    }
+    createBuffers();
+    QuadBatchPrograms::registerPrograms(*core::Prism::current());
+}
+
+void QuadBatch::createBuffers() {
+    if (mVertexBuffer) mVertexBuffer->dispose();
+    if (mIndexBuffer) mIndexBuffer->dispose();
+    mVertexBuffer = nullptr;
+    mIndexBuffer = nullptr;
+    const std::int32_t numVertices = mVertexData.numVertices();
+    if (numVertices == 0) return;
+
+    host::GpuContext& context = requireContext();
+    const auto numIndices = static_cast<std::int32_t>(mIndexData.size());
+    mVertexBuffer = context.createVertexBuffer(numVertices, VertexData::ELEMENTS_PER_VERTEX);
+    mIndexBuffer = context.createIndexBuffer(numIndices);
+    mIndexBuffer->uploadFromVector(mIndexData, 0, numIndices);
+    // The vertices go up with the next draw, and only the quads in use.
+    mSyncRequired = true;
+}
+
+void QuadBatch::syncBuffers() {
+    if (!mVertexBuffer) createBuffers();
+    const std::int32_t numVertices = mNumQuads * VERTICES_PER_QUAD;
+    const std::span<const float> used(mVertexData.rawData().data(),
+                                      static_cast<std::size_t>(numVertices) * VertexData::ELEMENTS_PER_VERTEX);
+    mVertexBuffer->uploadFromVector(used, 0, numVertices);
+    mSyncRequired = false;
+}
+
+void QuadBatch::onContextCreated() {
+    createBuffers();
+    QuadBatchPrograms::registerPrograms(*core::Prism::current());
+}
+
+void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::optional<BlendModeId> blendMode) {
+    if (mNumQuads == 0) return;
+    host::GpuContext& context = requireContext();
+    core::Prism& prism = *core::Prism::current();
+    // Buffers made before this context (a batch that missed the context event) are made anew.
+    if (!mVertexBuffer || !mVertexBuffer->usableIn(context)) createBuffers();
+    if (mSyncRequired) syncBuffers();
+
+    const bool premultiplied = mVertexData.premultipliedAlpha();
+    const bool tinted = mTinted || parentAlpha != 1.0;
+    const std::string& programName =
+        mTexture ? QuadBatchPrograms::imageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(),
+                                                       mTexture->format(), mSmoothing.value_or(Smoothing::Bilinear))
+                 : QuadBatchPrograms::quadProgramName();
+    host::GpuProgram* program = prism.getProgram(programName);
+    if (!program) {
+        QuadBatchPrograms::registerPrograms(prism);
+        program = prism.getProgram(programName);
+    }
+
+    // Premultiplied colours fade in all four channels, straight ones only in alpha.
+    const double colorFactor = premultiplied ? parentAlpha : 1.0;
+    const std::array<double, 4> renderAlpha{colorFactor, colorFactor, colorFactor, parentAlpha};
+    host::geom::Matrix3D renderMatrix;
+    utils::MatrixUtil::convertTo3D(mvpMatrix, renderMatrix);
+
+    core::RenderSupport::setBlendFactors(premultiplied, blendMode.value_or(this->blendMode()));
+    context.setProgram(host::Ref<host::GpuProgram>(program));
+    context.setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0, renderAlpha, 1);
+    context.setProgramConstantsFromMatrix(host::GpuProgramType::Vertex, 1, renderMatrix.rawData(), true);
+    context.setVertexBufferAt(0, mVertexBuffer, VertexData::POSITION_OFFSET, host::GpuVertexFormat::Float2);
+    if (!mTexture || tinted)
+        context.setVertexBufferAt(1, mVertexBuffer, VertexData::COLOR_OFFSET, host::GpuVertexFormat::Float4);
+    if (mTexture) {
+        context.setTextureAt(0, host::Ref<host::GpuTexture>(mTexture->base()));
+        context.setVertexBufferAt(2, mVertexBuffer, VertexData::TEXCOORD_OFFSET, host::GpuVertexFormat::Float2);
+    }
+    context.drawTriangles(mIndexBuffer, 0, mNumQuads * 2);
+
+    if (mTexture) {
+        context.setTextureAt(0, nullptr);
+        context.setVertexBufferAt(2, nullptr);
+    }
+    context.setVertexBufferAt(1, nullptr);
+    context.setVertexBufferAt(0, nullptr);
+}
+
+void QuadBatch::render(core::RenderSupport& support, double parentAlpha) {
+    if (mNumQuads == 0) return;
+    support.finishQuadBatch();
+    support.raiseDrawCount();
+    renderCustom(support.mvpMatrix(), alpha() * parentAlpha, support.blendMode());
+}
+
+Rectangle& QuadBatch::getBounds(const DisplayObject* targetSpace, Rectangle& resultRect) const {
+    const std::int32_t numVertices = mNumQuads * VERTICES_PER_QUAD;
+    if (targetSpace == this) return mVertexData.getBounds(nullptr, 0, numVertices, resultRect);
+    Matrix matrix;
+    getTransformationMatrix(targetSpace, matrix);
+    return mVertexData.getBounds(&matrix, 0, numVertices, resultRect);
+}
+
+host::Ref<QuadBatch> QuadBatch::clone() const {
+    auto clone = host::make<QuadBatch>();
+    clone->mVertexData = mVertexData.clone(0, mNumQuads * VERTICES_PER_QUAD);
+    clone->mIndexData.assign(mIndexData.begin(),
+                             mIndexData.begin() + static_cast<std::ptrdiff_t>(mNumQuads) * INDICES_PER_QUAD);
+    clone->mNumQuads = mNumQuads;
+    clone->mTinted = mTinted;
+    clone->mTexture = mTexture;
+    clone->mSmoothing = mSmoothing;
+    clone->mSyncRequired = true;
+    clone->setBlendMode(blendMode());
+    clone->setAlpha(alpha());
+    return clone;
+}
+
+void QuadBatch::dispose() {
+    mContextListener.disconnect();
+    if (mVertexBuffer) mVertexBuffer->dispose();
+    if (mIndexBuffer) mIndexBuffer->dispose();
+    DisplayObject::dispose();
+}
+
+void QuadBatch::compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches) {
+    if (quadBatches.empty())
+        quadBatches.push_back(host::make<QuadBatch>());
+    else
+        quadBatches.front()->reset();
+    // The root's own alpha and transformation are applied when the flattened object is drawn.
+    const Matrix identity;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    const std::int32_t lastUsed = container ? compileChildren(*container, quadBatches, 0, identity, 1.0, object.blendMode())
+                                            : compileObject(object, quadBatches, 0, identity, 1.0, object.blendMode());
+    while (quadBatches.size() > static_cast<std::size_t>(lastUsed) + 1) {
+        quadBatches.back()->dispose();
+        quadBatches.pop_back();
+    }
+}
+
+std::int32_t QuadBatch::compileChildren(DisplayObjectContainer& container, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                                        std::int32_t quadBatchID, const Matrix& transformationMatrix, double alpha,
+                                        BlendModeId blendMode) {
+    const std::int32_t numChildren = container.numChildren();
+    for (std::int32_t i = 0; i < numChildren; ++i) {
+        DisplayObject& child = *container.getChildAt(i);
+        if (!child.hasVisibleArea()) continue;
+        Matrix childMatrix = transformationMatrix;
+        core::RenderSupport::transformMatrixForObject(childMatrix, child);
+        quadBatchID = compileObject(child, quadBatches, quadBatchID, childMatrix, alpha,
+                                    child.blendMode().isAuto() ? blendMode : child.blendMode());
+    }
+    return quadBatchID;
+}
+
+std::int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                                      std::int32_t quadBatchID, const Matrix& transformationMatrix, double alpha,
+                                      BlendModeId blendMode) {
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+        return compileChildren(*container, quadBatches, quadBatchID, transformationMatrix, alpha * object.alpha(),
+                               blendMode);
+
+    const Texture* texture = nullptr;
+    std::optional<Smoothing> smoothing;
+    bool tinted = false;
+    std::int32_t count = 1;
+    const auto* quad = dynamic_cast<const Quad*>(&object);
+    const auto* batch = quad ? nullptr : dynamic_cast<const QuadBatch*>(&object);
+    if (quad) {
+        if (const auto* image = dynamic_cast<const Image*>(quad)) {
+            texture = &image->texture();
+            smoothing = image->smoothingMode();
+        }
+        tinted = quad->tinted();
+    } else if (batch) {
+        texture = batch->mTexture.get();
+        smoothing = batch->mSmoothing;
+        tinted = batch->mTinted;
+        count = batch->mNumQuads;
+    } else {
+        throw host::Error(std::string(messages::UNSUPPORTED_OBJECT) + qualifiedClassName(object));
+    }
+
+    QuadBatch* current = quadBatches[static_cast<std::size_t>(quadBatchID)].get();
+    if (current->isStateChange(tinted, alpha * object.alpha(), texture, smoothing, blendMode, count)) {
+        ++quadBatchID;
+        if (quadBatches.size() <= static_cast<std::size_t>(quadBatchID)) quadBatches.push_back(host::make<QuadBatch>());
+        current = quadBatches[static_cast<std::size_t>(quadBatchID)].get();
+        current->reset();
+    }
+    if (quad)
+        current->addQuad(*quad, alpha, texture, smoothing, &transformationMatrix, blendMode);
+    else
+        current->addQuadBatch(*batch, alpha, &transformationMatrix, blendMode);
+    return quadBatchID;
+}
+
+}  // namespace prism::display

@@ -1,0 +1,118 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "host/core/EventSource.h"
+#include "host/core/Ref.h"
+#include "host/geom/Matrix.h"
+#include "host/geom/Rectangle.h"
+#include "host/gpu/GpuIndexBuffer.h"
+#include "host/gpu/GpuVertexBuffer.h"
+#include "prism/core/BlendModeId.h"
+#include "prism/core/VertexData.h"
+#include "prism/display/DisplayObject.h"
+#include "prism/textures/Texture.h"
+#include "prism/textures/TextureSmoothing.h"
+
+namespace prism::display {
+
+class DisplayObjectContainer;
+class Image;
+class Quad;
+
+// Quads that share one render state (texture, repeat, smoothing, tint, blend mode), drawn with one
+// draw call. The render support fills a pool of batches while the tree renders; a flattened sprite
+// keeps the batches compiled from its subtree; a batch placed in the tree draws itself.
+//
+// The first quad added to an empty batch fixes its state; isStateChange tells whether more quads can
+// join. Vertices are kept in the batch's own space, indices are 32-bit, and only the vertices in use
+// are uploaded, once per change. The batch owns its vertex data and GPU buffers, not its texture, and
+// rebuilds its buffers when its surface gets a new context.
+class QuadBatch : public DisplayObject {
+public:
+    using DisplayObject::getBounds;
+
+    // The most quads one batch takes (isStateChange refuses more; adding does not check).
+    static constexpr std::int32_t MAX_NUM_QUADS = 1 << 16;
+
+    QuadBatch();
+
+    // Empties the batch; capacity, buffers, tint and blend mode stay for reuse.
+    void reset();
+
+    // True when these quads cannot join: a full batch, a textured and an untextured quad, or any
+    // difference in device texture, repeat, smoothing, tint or blend mode. Always false when empty.
+    bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
+                       std::optional<textures::Smoothing> smoothing, core::BlendModeId blendMode,
+                       std::int32_t numQuads = 1) const;
+    // Appends a quad, transformed into the batch's space by `modelViewMatrix` (the quad's own matrix when
+    // null) and with its alpha times parentAlpha. A null blend mode takes the quad's own.
+    void addQuad(const Quad& quad, double parentAlpha = 1.0, const textures::Texture* texture = nullptr,
+                 std::optional<textures::Smoothing> smoothing = std::nullopt,
+                 const host::geom::Matrix* modelViewMatrix = nullptr,
+                 std::optional<core::BlendModeId> blendMode = std::nullopt);
+    void addImage(const Image& image, double parentAlpha = 1.0, const host::geom::Matrix* modelViewMatrix = nullptr,
+                  std::optional<core::BlendModeId> blendMode = std::nullopt);
+    // Appends every quad of another batch; it grows to the exact size needed.
+    void addQuadBatch(const QuadBatch& quadBatch, double parentAlpha = 1.0,
+                      const host::geom::Matrix* modelViewMatrix = nullptr,
+                      std::optional<core::BlendModeId> blendMode = std::nullopt);
+
+    // Draws every quad with one call, with the program of the batch's state; a null blend mode means the
+    // batch's own. Nothing happens for an empty batch. MissingContextError without a context.
+    void renderCustom(const host::geom::Matrix& mvpMatrix, double parentAlpha = 1.0,
+                      std::optional<core::BlendModeId> blendMode = std::nullopt);
+    void render(core::RenderSupport& support, double parentAlpha) override;
+    host::geom::Rectangle& getBounds(const DisplayObject* targetSpace,
+                                     host::geom::Rectangle& resultRect) const override;
+    // A batch of exactly the used quads, with the same state, blend mode and alpha.
+    host::Ref<QuadBatch> clone() const;
+    // Frees the GPU buffers and stops listening for new contexts. Idempotent.
+    void dispose() override;
+
+    std::int32_t numQuads() const noexcept { return mNumQuads; }
+    std::int32_t capacity() const noexcept { return mVertexData.numVertices() / 4; }
+    bool tinted() const noexcept { return mTinted; }
+    textures::Texture* texture() const noexcept { return mTexture.get(); }
+    std::optional<textures::Smoothing> smoothing() const noexcept { return mSmoothing; }
+    const core::VertexData& vertexData() const noexcept { return mVertexData; }
+    const std::vector<std::uint32_t>& indexData() const noexcept { return mIndexData; }
+
+    // Fills `quadBatches` with batches that draw `object`'s subtree in the object's own space, one batch
+    // per run of quads sharing a state, reusing the batches the vector holds and disposing those left
+    // over. The object's own alpha and transformation are not baked in (it applies them when drawn).
+    // Error "Unsupported display object: <class>" for an object that is neither a container, a quad
+    // nor a batch.
+    static void compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches);
+
+private:
+    // The state taken from the first quad of an empty batch.
+    void takeState(const textures::Texture* texture, std::optional<textures::Smoothing> smoothing, bool tinted,
+                   bool premultipliedAlpha, core::BlendModeId blendMode);
+    void expand(std::int32_t newCapacity = -1);
+    void createBuffers();
+    void syncBuffers();
+    void onContextCreated();
+
+    // `alpha` is the product of the alphas above the object, up to (not including) the compiled root.
+    static std::int32_t compileChildren(DisplayObjectContainer& container, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                                        std::int32_t quadBatchID, const host::geom::Matrix& transformationMatrix,
+                                        double alpha, core::BlendModeId blendMode);
+    static std::int32_t compileObject(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                                      std::int32_t quadBatchID, const host::geom::Matrix& transformationMatrix,
+                                      double alpha, core::BlendModeId blendMode);
+
+    std::int32_t mNumQuads = 0;
+    bool mSyncRequired = false;
+    bool mTinted = false;
+    host::Ref<textures::Texture> mTexture;
+    std::optional<textures::Smoothing> mSmoothing;
+    core::VertexData mVertexData{0, true};
+    host::Ref<host::GpuVertexBuffer> mVertexBuffer;
+    std::vector<std::uint32_t> mIndexData;
+    host::Ref<host::GpuIndexBuffer> mIndexBuffer;
+    host::Connection mContextListener;
+};
+
+}  // namespace prism::display

@@ -1,0 +1,16 @@
+#pragma once
+// The texts of the errors this module raises, shared by the code and its tests.
+#include <string_view>
+
+namespace prism::textures::messages {
+
+inline constexpr std::string_view INVALID_SMOOTHING = "Invalid smoothing mode: ";
+inline constexpr std::string_view FRAME_ONLY_ON_QUADS = "Textures with a frame can only be used on quads";
+inline constexpr std::string_view INVALID_TXC_DATA = "Invalid TXC data";
+inline constexpr std::string_view INVALID_TXC_FORMAT = "Invalid TXC format";
+// Followed by the region's name, "': " and the attribute.
+inline constexpr std::string_view INVALID_ATLAS_REGION = "Invalid atlas region '";
+// Followed by the size in pixels, " exceeds ", and the device's largest side.
+inline constexpr std::string_view TEXTURE_TOO_LARGE = "Texture too large: ";
+
+}  // namespace prism::textures::messages

@@ -1,0 +1,170 @@
+#include "prism/textures/Texture.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "host/core/Error.h"
+#include "host/core/Numbers.h"
+#include "host/gpu/GpuContext.h"
+#include "prism/core/Prism.h"
+#include "prism/errors/MissingContextError.h"
+#include "prism/textures/ConcreteTexture.h"
+#include "prism/textures/Messages.h"
+#include "prism/textures/MipChain.h"
+#include "prism/textures/SubTexture.h"
+#include "prism/utils/getNextPowerOfTwo.h"
+
+namespace prism::textures {
+
+using host::Ref;
+using host::geom::Rectangle;
+
+namespace {
+
+host::GpuContext& requireContext() {
+    host::GpuContext* context = core::Prism::currentContext();
+    if (!context) throw errors::MissingContextError();
+    return *context;
+}
+
+// Refuses a picture larger than the device takes, before any size could wrap in a conversion.
+void checkSize(double width, double height) {
+    constexpr double max = host::GpuContext::MAX_TEXTURE_SIZE;
+    if (width > max || height > max)
+        throw host::ArgumentError(std::string(messages::TEXTURE_TOO_LARGE) + host::formatNumber(width) + "x" +
+                                  host::formatNumber(height) + " pixels exceed " + host::formatNumber(max));
+}
+
+// Scale for the sized factories: NaN means 1, a value not above 0 the content scale factor.
+double sizedScale(double scale) noexcept {
+    if (std::isnan(scale)) return 1;
+    return scale > 0 ? scale : core::Prism::currentContentScaleFactor();
+}
+
+// Pixels of a size in points, checked against the device maximum first.
+std::pair<std::int32_t, std::int32_t> toPixels(double width, double height, double scale) {
+    checkSize(width * scale, height * scale);
+    return {host::toInt32(width * scale), host::toInt32(height * scale)};
+}
+
+// Creates a device texture and runs `upload` on it; a failed upload frees the device texture at once
+// rather than leaving it to the context.
+template <class Upload>
+Ref<host::GpuTexture> createAndUpload(host::GpuContext& context, std::int32_t width, std::int32_t height,
+                                      host::GpuTextureFormat format, bool optimizeForRenderToTexture, Upload upload) {
+    Ref<host::GpuTexture> texture = context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
+    try {
+        upload(*texture);
+    } catch (...) {
+        texture->dispose();
+        throw;
+    }
+    return texture;
+}
+
+// The concrete texture itself, or a region owning it that shows only `width` x `height` points of it.
+Ref<Texture> wrapToSize(Ref<ConcreteTexture> texture, bool sameSize, double width, double height) {
+    if (sameSize) return texture;
+    return host::make<SubTexture>(texture, Rectangle{0, 0, width, height}, true);
+}
+
+}  // namespace
+
+void Texture::adjustVertexData(core::VertexData& vertexData, std::int32_t vertexID, std::int32_t count) const {
+    if (!mFrame) return;
+    if (count != 4) throw host::ArgumentError(std::string(messages::FRAME_ONLY_ON_QUADS));
+    const double deltaRight = mFrame->width + mFrame->x - width();
+    const double deltaBottom = mFrame->height + mFrame->y - height();
+    vertexData.translateVertex(vertexID, -mFrame->x, -mFrame->y);
+    vertexData.translateVertex(vertexID + 1, -deltaRight, -mFrame->y);
+    vertexData.translateVertex(vertexID + 2, -mFrame->x, -deltaBottom);
+    vertexData.translateVertex(vertexID + 3, -deltaRight, -deltaBottom);
+}
+
+Rectangle Texture::frame() const {
+    return mFrame ? *mFrame : Rectangle{0, 0, width(), height()};
+}
+
+Ref<Texture> Texture::fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps, bool optimizeForRenderToTexture,
+                                 double scale) {
+    return fromBitmapData(Ref<host::BitmapData>(bitmap.bitmapData()), generateMipMaps, optimizeForRenderToTexture,
+                          scale);
+}
+
+Ref<Texture> Texture::fromBitmapData(Ref<host::BitmapData> data, bool generateMipMaps, bool optimizeForRenderToTexture,
+                                     double scale) {
+    const std::int32_t sourceWidth = data->width(), sourceHeight = data->height();
+    checkSize(sourceWidth, sourceHeight);
+    const std::int32_t width = utils::getNextPowerOfTwo(sourceWidth);
+    const std::int32_t height = utils::getNextPowerOfTwo(sourceHeight);
+    host::GpuContext& context = requireContext();
+
+    const bool sameSize = width == sourceWidth && height == sourceHeight;
+    Ref<host::BitmapData> picture = data;
+    if (!sameSize) {
+        picture = host::make<host::BitmapData>(width, height, true, 0);
+        picture->copyPixels(*data, data->rect(), host::geom::Point{0, 0});
+    }
+    bool mipMapped = false;
+    Ref<host::GpuTexture> base = createAndUpload(context, width, height, host::GpuTextureFormat::Bgra,
+                                                 optimizeForRenderToTexture, [&](host::GpuTexture& texture) {
+                                                     mipMapped = MipChain::upload(texture, *picture, generateMipMaps);
+                                                 });
+    auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, width, height, mipMapped, true,
+                                               optimizeForRenderToTexture, scale);
+    if (core::Prism::handleLostContext())
+        texture->restoreOnLostContext(picture);
+    else if (!sameSize)
+        picture->dispose();
+    return wrapToSize(texture, sameSize, sourceWidth / texture->scale(), sourceHeight / texture->scale());
+}
+
+Ref<Texture> Texture::fromColor(std::int32_t width, std::int32_t height, std::uint32_t color,
+                                bool optimizeForRenderToTexture, double scale) {
+    scale = sizedScale(scale);
+    const auto [pixelWidth, pixelHeight] = toPixels(width, height, scale);
+    auto bitmap = host::make<host::BitmapData>(pixelWidth, pixelHeight, true, color);
+    Ref<Texture> texture = fromBitmapData(bitmap, false, optimizeForRenderToTexture, scale);
+    // With restoration on, the texture keeps the bitmap (or its own canvas of it).
+    if (!core::Prism::handleLostContext()) bitmap->dispose();
+    return texture;
+}
+
+Ref<Texture> Texture::empty(std::int32_t width, std::int32_t height, bool premultipliedAlpha,
+                            bool optimizeForRenderToTexture, double scale) {
+    scale = sizedScale(scale);
+    const auto [sourceWidth, sourceHeight] = toPixels(width, height, scale);
+    const std::int32_t textureWidth = utils::getNextPowerOfTwo(sourceWidth);
+    const std::int32_t textureHeight = utils::getNextPowerOfTwo(sourceHeight);
+    host::GpuContext& context = requireContext();
+    Ref<host::GpuTexture> base = context.createTexture(textureWidth, textureHeight, host::GpuTextureFormat::Bgra,
+                                                       optimizeForRenderToTexture, 0);
+    auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, textureWidth, textureHeight, false,
+                                               premultipliedAlpha, optimizeForRenderToTexture, scale);
+    return wrapToSize(texture, textureWidth == sourceWidth && textureHeight == sourceHeight, width, height);
+}
+
+Ref<Texture> Texture::fromTexture(Ref<Texture> texture, const std::optional<Rectangle>& region,
+                                  const std::optional<Rectangle>& frame) {
+    return host::make<SubTexture>(std::move(texture), region, false, frame);
+}
+
+Ref<ConcreteTexture> Texture::fromTxcData(host::ByteArray data, double scale, bool useMipMaps,
+                                          ReadyCallback loadAsync) {
+    host::GpuContext& context = requireContext();
+    TxcData record(std::move(data));
+    const bool async = static_cast<bool>(loadAsync);
+    Ref<host::GpuTexture> base =
+        createAndUpload(context, record.width(), record.height(), record.format(), false,
+                        [&](host::GpuTexture& texture) {
+                            texture.uploadCompressedTextureFromByteArray(record.data().bytes(), 0, async);
+                        });
+    auto texture = host::make<ConcreteTexture>(base, record.format(), record.width(), record.height(),
+                                               useMipMaps && record.numTextures() > 1, false, false, scale);
+    if (core::Prism::handleLostContext()) texture->restoreOnLostContext(record);
+    if (async) texture->whenReady(std::move(loadAsync));
+    return texture;
+}
+
+}  // namespace prism::textures

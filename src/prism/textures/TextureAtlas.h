@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/Ref.h"
+#include "host/geom/Rectangle.h"
+#include "host/xml/XmlDocument.h"
+#include "host/xml/XmlElement.h"
+#include "prism/textures/Texture.h"
+
+namespace prism::textures {
+
+// Named regions of one texture, so that many small pictures share one device texture and draw in
+// one batch. Regions come from atlas XML or from code and are kept in points; every texture handed
+// out is a new region of the atlas texture that does not own it. The atlas owns its texture.
+//
+// Atlas XML: every direct child element of the root named SubTexture is a region, with the attributes
+// name (missing: ""), x, y, width, height and the optional frameX, frameY, frameWidth, frameHeight, in
+// pixels. A region gets a frame only when frameWidth and frameHeight are both above 0. A later element
+// of the same name replaces an earlier one.
+class TextureAtlas : public host::RefCounted {
+public:
+    // ArgumentError "Invalid atlas region '<name>': <attribute>" when x, y, width or height of a region
+    // is missing or not a finite number; nothing is kept of such a document.
+    explicit TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml = nullptr);
+
+    // Disposes the texture: regions handed out before stop drawing.
+    void dispose();
+
+    // A new region texture, or null for a name without a region.
+    host::Ref<Texture> getTexture(std::string_view name) const;
+    // Appends the textures of every name starting with `prefix` (case-sensitive), in the order of
+    // getNames; what `result` held stays in front.
+    std::vector<host::Ref<Texture>>& getTextures(std::string_view prefix, std::vector<host::Ref<Texture>>& result);
+    std::vector<host::Ref<Texture>> getTextures(std::string_view prefix = "");
+    // Appends every name starting with `prefix`, then sorts the whole of `result` ignoring case.
+    std::vector<std::string>& getNames(std::string_view prefix, std::vector<std::string>& result) const;
+    std::vector<std::string> getNames(std::string_view prefix = "") const;
+
+    // Null for a name without a region (or, for the frame, a region without one).
+    const host::geom::Rectangle* getRegion(std::string_view name) const;
+    const host::geom::Rectangle* getFrame(std::string_view name) const;
+    void addRegion(std::string name, const host::geom::Rectangle& region,
+                   const std::optional<host::geom::Rectangle>& frame = std::nullopt);
+    void removeRegion(std::string_view name);
+
+    Texture& texture() const noexcept { return *mAtlasTexture; }
+
+protected:
+    void parseAtlasXml(const host::XmlElement& root);
+
+private:
+    struct Region {
+        host::geom::Rectangle region;
+        std::optional<host::geom::Rectangle> frame;
+    };
+
+    host::Ref<Texture> mAtlasTexture;
+    std::map<std::string, Region, std::less<>> mTextureRegions;
+    // Scratch of getTextures, empty between calls.
+    std::vector<std::string> mNames;
+};
+
+}  // namespace prism::textures

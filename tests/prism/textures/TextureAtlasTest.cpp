@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "host/core/Error.h"
+#include "host/xml/XmlDocument.h"
+#include "prism/textures/ConcreteTexture.h"
+#include "prism/textures/Messages.h"
+#include "prism/textures/SubTexture.h"
+#include "prism/textures/TextureAtlas.h"
+
+using host::geom::Rectangle;
+using prism::textures::ConcreteTexture;
+using prism::textures::SubTexture;
+using prism::textures::Texture;
+using prism::textures::TextureAtlas;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+// An atlas texture needs no device for region bookkeeping.
+host::Ref<ConcreteTexture> atlasTexture(double scale = 1) {
+    return host::make<ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, 256, 128, false, true, false, scale);
+}
+
+host::Ref<TextureAtlas> atlasOf(std::string_view xml, double scale = 1) {
+    auto document = host::XmlDocument::parse(xml, "atlas.xml");
+    return host::make<TextureAtlas>(atlasTexture(scale), document.get());
+}
+
+host::Ref<TextureAtlas> atlasNamed(const Strings& names) {
+    auto atlas = host::make<TextureAtlas>(atlasTexture());
+    for (const std::string& name : names) atlas->addRegion(name, Rectangle{0, 0, 8, 8});
+    return atlas;
+}
+
+}  // namespace
+
+TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildren) {
+    auto atlas = atlasOf(R"(<TextureAtlas imagePath="a.png">
+        <SubTexture name="plain" x="0" y="0" width="64" height="32"/>
+        <SubTexture name="framed" x="2" y="4" width="60" height="30" frameX="-2" frameY="-3" frameWidth="70" frameHeight="40"/>
+        <SubTexture name="zeroFrame" x="0" y="0" width="8" height="8" frameWidth="0" frameHeight="8"/>
+        <SubTexture name="halfFrame" x="0" y="0" width="8" height="8" frameWidth="10"/>
+        <SubTexture name="units" x="12.5px" y=" 3" width="8" height="8"/>
+        <SubTexture x="1" y="1" width="1" height="1"/>
+        <SubTexture name="plain" x="8" y="8" width="16" height="16"/>
+        <Other><SubTexture name="nested" x="0" y="0" width="1" height="1"/></Other>
+      </TextureAtlas>)", 2);
+    EXPECT_EQ(*atlas->getRegion("plain"), (Rectangle{4, 4, 8, 8}));  // the later element replaces, at scale 2
+    EXPECT_EQ(atlas->getFrame("plain"), nullptr);
+    EXPECT_EQ(*atlas->getFrame("framed"), (Rectangle{-1, -1.5, 35, 20}));
+    EXPECT_EQ(atlas->getFrame("zeroFrame"), nullptr);
+    EXPECT_EQ(atlas->getFrame("halfFrame"), nullptr);
+    EXPECT_EQ(*atlas->getRegion("units"), (Rectangle{6.25, 1.5, 4, 4}));
+    EXPECT_EQ(*atlas->getRegion(""), (Rectangle{0.5, 0.5, 0.5, 0.5}));
+    EXPECT_EQ(atlas->getRegion("nested"), nullptr);
+}
+
+TEST(TextureAtlasTest, ARegionWithoutAUsableCornerOrSizeIsRefusedByNameAndAttribute) {
+    struct Case {
+        const char* element;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "Invalid atlas region 'walk': x"},
+        {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "Invalid atlas region 'walk': y"},
+        {R"(<SubTexture name="run" x="0" y="0" width="Infinity" height="8"/>)", "Invalid atlas region 'run': width"},
+        {R"(<SubTexture x="0" y="0" width="8"/>)", "Invalid atlas region '': height"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.element);
+        const std::string xml = std::string("<a><SubTexture name=\"ok\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>") +
+                                c.element + "</a>";
+        try {
+            atlasOf(xml);
+            ADD_FAILURE() << "no error";
+        } catch (const host::ArgumentError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(TextureAtlasTest, NamesMatchThePrefixCaseSensitivelyAndSortIgnoringCase) {
+    auto atlas = atlasNamed({"walk_02", "Walk_01", "walk_10", "run_01", "a_1", "aB"});
+    EXPECT_EQ(atlas->getNames("walk"), (Strings{"walk_02", "walk_10"}));
+    EXPECT_EQ(atlas->getNames(), (Strings{"a_1", "aB", "run_01", "Walk_01", "walk_02", "walk_10"}));
+
+    Strings held{"zeta"};
+    atlas->addRegion("xray", Rectangle{0, 0, 1, 1});
+    EXPECT_EQ(atlas->getNames("x", held), (Strings{"xray", "zeta"}));
+}
+
+TEST(TextureAtlasTest, TexturesByPrefixAreNewRegionsAfterWhatTheVectorHeld) {
+    auto atlas = atlasNamed({"walk_02", "walk_01", "run_01"});
+    const auto first = host::make<SubTexture>(atlasTexture());
+    std::vector<host::Ref<Texture>> textures{first};
+    atlas->getTextures("walk", textures);
+    ASSERT_EQ(textures.size(), 3u);
+    EXPECT_EQ(textures[0], first);
+    EXPECT_EQ(textures[1]->frame(), (Rectangle{0, 0, 8, 8}));
+
+    const std::vector<host::Ref<Texture>> again = atlas->getTextures("walk");
+    ASSERT_EQ(again.size(), 2u);
+    EXPECT_NE(again[0], textures[1]);
+    EXPECT_EQ(static_cast<SubTexture&>(*again[0]).clipping(), static_cast<SubTexture&>(*textures[1]).clipping());
+    EXPECT_EQ(&static_cast<SubTexture&>(*again[0]).parent(), &atlas->texture());
+}
+
+TEST(TextureAtlasTest, UnknownNamesGiveNothingAndRemovingThemChangesNothing) {
+    auto atlas = atlasNamed({"a"});
+    EXPECT_EQ(atlas->getTexture("b"), nullptr);
+    atlas->removeRegion("b");
+    EXPECT_EQ(atlas->getNames(), (Strings{"a"}));
+    atlas->removeRegion("a");
+    EXPECT_EQ(atlas->getRegion("a"), nullptr);
+}
