@@ -50,8 +50,10 @@ std::string qualifiedClassName(const DisplayObject& object) {
     std::string name = status == 0 ? demangled.get() : mangled;
     const std::size_t last = name.rfind("::");
     if (last == std::string::npos) return name;
-    for (std::size_t at = name.find("::"); at < last; at = name.find("::", at + 1)) name.replace(at, 2, ".");
-    return name;
+    std::string package = name.substr(0, last);
+    for (std::size_t at = package.find("::"); at != std::string::npos; at = package.find("::", at))
+        package.replace(at, 2, ".");
+    return package + name.substr(last);
 }
 
 }  // namespace
