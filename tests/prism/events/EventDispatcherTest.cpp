@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/TestNode.h"
 #include "prism/events/Event.h"
 #include "prism/events/EventDispatcher.h"
 #include "prism/events/Listener.h"
 #include "support/InternalKey.h"
+#include "support/TestNode.h"
 
 using namespace prism::events;
 using host::make;
@@ -214,8 +214,7 @@ TEST(EventDispatcher, ForgottenTypeIsUnknownToDispatchAgainUntilHeardAgain) {
         d.dispatchEventWith("t");
     };
     const Case cases[] = {
-        {"emptied by removal",
-         [](EventDispatcher& d, const Listener& l) { d.removeEventListener("t", l); },
+        {"emptied by removal", [](EventDispatcher& d, const Listener& l) { d.removeEventListener("t", l); },
          true},
         {"type forgotten", [](EventDispatcher& d, const Listener&) { d.removeEventListeners("t"); }, false},
         {"all forgotten", [](EventDispatcher& d, const Listener&) { d.removeEventListeners(); }, false},
