@@ -1,25 +1,3 @@
-#include "AllocationCount.h"
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-long allocationCount() noexcept {
-    return gAllocations.load(std::memory_order_relaxed);
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+// Transitional (see AllocationCount.h): the one counting operator new, for a benchmark that does not yet
+// link bench_support.
+#include "support/AllocationCounter.cpp"

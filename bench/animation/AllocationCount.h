@@ -1,16 +1,7 @@
 #pragma once
-#include <benchmark/benchmark.h>
+// Transitional: the allocation counting of every benchmark lives in bench_support. A benchmark still
+// built with this folder's AllocationCount.cpp should link bench_support and include
+// "support/measureWithAllocations.h" instead; then this pair goes.
+#include "support/measureWithAllocations.h"
 
-// Heap allocations made by the benchmark program so far (operator new is replaced to count them).
-long allocationCount() noexcept;
-
-// Runs `iteration` once to warm pools and lists, then in the timed loop, and reports the heap
-// allocations per iteration as the "allocs" counter.
-template <class Iteration>
-void measureWithAllocations(benchmark::State& state, Iteration iteration) {
-    iteration();
-    const long before = allocationCount();
-    for (auto _ : state) iteration();
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocationCount() - before),
-                                                  benchmark::Counter::kAvgIterations);
-}
+using bench_support::measureWithAllocations;

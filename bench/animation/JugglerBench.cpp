@@ -5,14 +5,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
 #include "host/core/Ref.h"
 #include "prism/animation/IAnimatable.h"
 #include "prism/animation/Juggler.h"
 #include "prism/events/EventDispatcher.h"
+#include "support/measureWithAllocations.h"
 
 namespace {
 
+using bench_support::measureWithAllocations;
 using prism::animation::IAnimatable;
 using prism::animation::Juggler;
 

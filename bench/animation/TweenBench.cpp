@@ -5,13 +5,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
 #include "Target.h"
 #include "host/core/Ref.h"
 #include "prism/animation/Juggler.h"
+#include "support/measureWithAllocations.h"
 
 namespace {
 
+using bench_support::measureWithAllocations;
 using prism::animation::Juggler;
 using test_support::Target;
 

@@ -4,8 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "host/core/Clock.h"
@@ -14,27 +12,11 @@
 #include "motion/MotionTween.h"
 #include "motion/core/MotionEngine.h"
 #include "motion/easing/Circ.h"
-
-namespace {
-std::uint64_t gAllocations = 0;  // the engine runs on one thread
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replaced operator new allocates with malloc, so free() is its match; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/AllocationCounter.h"
 
 namespace {
 
+using bench_support::AllocationCounter;
 using motion::MotionTween;
 using motion::Vars;
 using motion::core::MotionEngine;
@@ -75,19 +57,19 @@ void BM_MotionPass(benchmark::State& state) {
     clock.advance(16);
     engine.updateAll();  // the first render initialises every tween
 
-    std::uint64_t allocations = 0;
+    std::int64_t allocations = 0;
     std::int64_t passes = 0;
     for (auto _ : state) {
         clock.advance(16);
-        const std::uint64_t before = gAllocations;
+        const AllocationCounter pass;
         engine.updateAll();
-        allocations += gAllocations - before;
+        allocations += pass.count();
         ++passes;
     }
     benchmark::DoNotOptimize(points.front()->x());
     state.counters["tween_property_step"] = benchmark::Counter(
         static_cast<double>(passes * tweens * 2), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_pass"] = static_cast<double>(allocations) / static_cast<double>(passes);
+    AllocationCounter::report(state, allocations, "allocs_per_pass");
     engine.reset();
 }
 BENCHMARK(BM_MotionPass)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -2,7 +2,6 @@
 // Each must allocate nothing once warm: the "allocs" counter is heap allocations per iteration.
 #include <benchmark/benchmark.h>
 
-#include "animation/AllocationCount.h"
 #include "host/core/Ref.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
@@ -10,9 +9,11 @@
 #include "prism/events/TouchEvent.h"
 #include "prism/events/TouchProcessor.h"
 #include "support/TestLeaf.h"
+#include "support/measureWithAllocations.h"
 
 namespace {
 
+using bench_support::measureWithAllocations;
 using host::make;
 using host::Ref;
 using prism::display::Sprite;
