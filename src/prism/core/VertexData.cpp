@@ -81,16 +81,22 @@ void VertexData::append(const VertexData& data) {
     mNumVertices += static_cast<std::int32_t>(added / kStride);
 }
 
-void VertexData::setPosition(std::int32_t vertexID, double x, double y) {
-    const std::size_t o = offset(vertexID) + POSITION_OFFSET;
-    mRawData[o] = static_cast<float>(x);
-    mRawData[o + 1] = static_cast<float>(y);
+void VertexData::writePair(std::int32_t vertexID, int field, double first, double second) {
+    const std::size_t o = offset(vertexID) + field;
+    mRawData[o] = static_cast<float>(first);
+    mRawData[o + 1] = static_cast<float>(second);
 }
 
+host::geom::Point& VertexData::readPair(std::int32_t vertexID, int field, host::geom::Point& result) const {
+    const std::size_t o = offset(vertexID) + field;
+    result.setTo(mRawData[o], mRawData[o + 1]);
+    return result;
+}
+
+void VertexData::setPosition(std::int32_t vertexID, double x, double y) { writePair(vertexID, POSITION_OFFSET, x, y); }
+
 host::geom::Point& VertexData::getPosition(std::int32_t vertexID, host::geom::Point& position) const {
-    const std::size_t o = offset(vertexID) + POSITION_OFFSET;
-    position.setTo(mRawData[o], mRawData[o + 1]);
-    return position;
+    return readPair(vertexID, POSITION_OFFSET, position);
 }
 
 void VertexData::writeColor(std::size_t colorOffset, std::uint32_t color) noexcept {
@@ -126,16 +132,10 @@ void VertexData::setAlpha(std::int32_t vertexID, double alpha) {
 
 double VertexData::getAlpha(std::int32_t vertexID) const { return mRawData[offset(vertexID) + ALPHA_OFFSET]; }
 
-void VertexData::setTexCoords(std::int32_t vertexID, double u, double v) {
-    const std::size_t o = offset(vertexID) + TEXCOORD_OFFSET;
-    mRawData[o] = static_cast<float>(u);
-    mRawData[o + 1] = static_cast<float>(v);
-}
+void VertexData::setTexCoords(std::int32_t vertexID, double u, double v) { writePair(vertexID, TEXCOORD_OFFSET, u, v); }
 
 host::geom::Point& VertexData::getTexCoords(std::int32_t vertexID, host::geom::Point& texCoords) const {
-    const std::size_t o = offset(vertexID) + TEXCOORD_OFFSET;
-    texCoords.setTo(mRawData[o], mRawData[o + 1]);
-    return texCoords;
+    return readPair(vertexID, TEXCOORD_OFFSET, texCoords);
 }
 
 void VertexData::translateVertex(std::int32_t vertexID, double deltaX, double deltaY) {

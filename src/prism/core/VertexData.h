@@ -79,6 +79,9 @@ public:
 private:
     // The first element of the vertex; RangeError unless the run of `count` vertices from it exists.
     std::size_t offset(std::int32_t vertexID, std::int32_t count = 1) const;
+    // The two elements of a position or texture coordinates.
+    void writePair(std::int32_t vertexID, int field, double first, double second);
+    host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;
     std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept;
     std::uint32_t readColor(std::size_t colorOffset) const noexcept;
     void writeColor(std::size_t colorOffset, std::uint32_t color) noexcept;
