@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "QuadBatchProgramTexts.h"
+#include "prism/display/QuadBatchPrograms.h"
 #include "shader/utils/ShaderAssembler.h"
 
 using shader::utils::ShaderAssembler;
@@ -12,10 +12,10 @@ using shader::utils::ShaderAssembler;
 namespace {
 
 void BM_AssembleQuadBatchPrograms(benchmark::State& state) {
-    const std::vector<ProgramText> programs = quadBatchProgramTexts();
+    const std::vector<prism::display::QuadBatchPrograms::Text> programs = prism::display::QuadBatchPrograms::texts();
     ShaderAssembler assembler;
     for (auto _ : state) {
-        for (const ProgramText& program : programs) {
+        for (const auto& program : programs) {
             benchmark::DoNotOptimize(assembler.assemble(ShaderAssembler::VERTEX, program.vertex).data());
             benchmark::DoNotOptimize(assembler.assemble(ShaderAssembler::FRAGMENT, program.fragment).data());
         }
