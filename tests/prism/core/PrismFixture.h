@@ -36,8 +36,12 @@ protected:
         host::Multitouch::setInputMode(host::Multitouch::NONE);
     }
 
-    // A native stage of the given size; nothing else yet.
+    // A native stage of the given size, replacing the run so far; nothing else yet.
     host::HeadlessDriver& makeDriver(int width = 480, int height = 320) {
+        // A driver installs its clock for its lifetime: the old one must be gone before the new one comes.
+        if (prism) prism->dispose();
+        prism = nullptr;
+        driver.reset();
         driver = std::make_unique<host::HeadlessDriver>(host::HeadlessDriver::Options{width, height, kDevice});
         return *driver;
     }

@@ -125,16 +125,16 @@ TEST_F(RenderSupportDevice, AssembledShadersAreUploadedAndAssemblyErrorsCarryThe
 
 TEST_F(RenderSupportDevice, ProgramsAreRegisteredPerSurfaceAndReplacedOnlyOnceTheNewOneUploaded) {
     registerProgram("quad");
-    host::GpuProgram* first = prism->getProgram("quad");
+    const host::Ref<host::GpuProgram> first = prism->getProgram("quad");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(prism->hasProgram("quad"));
     registerProgram("quad");
     EXPECT_TRUE(first->isDisposed());
-    host::GpuProgram* second = prism->getProgram("quad");
+    const host::Ref<host::GpuProgram> second = prism->getProgram("quad");
 
     const std::vector<std::uint8_t> broken{0xa0, 1, 0, 0};
     EXPECT_THROW(prism->registerProgram("quad", broken, broken), host::PlatformError);
-    EXPECT_EQ(prism->getProgram("quad"), second);
+    EXPECT_EQ(prism->getProgram("quad"), second.get());
     EXPECT_FALSE(second->isDisposed());
     EXPECT_EQ(calls(), (Strings{"createProgram() -> p1", "p1.upload()", "createProgram() -> p2", "p2.upload()",
                                 "p1.dispose()", "createProgram() -> p3", "p3.dispose()"}));
