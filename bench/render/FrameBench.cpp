@@ -4,11 +4,11 @@
 // device calls writes a text line, which allocates; the GLES3 row shows the instance alone.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCount.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/core/Trace.h"
 #include "prism/core/Prism.h"
 #include "prism/display/Sprite.h"
+#include "support/measureWithAllocations.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_EmptyFrame(benchmark::State& state, host::HeadlessDriver::Device device)
     driver.runFrames(1);
     prism->start();
     // The recording device would grow its log by a line per call: measure the instance, not the log.
-    measureWithAllocations(state, [&] {
+    bench_support::measureWithAllocations(state, [&] {
         prism->nextFrame();
         driver.gpuCalls().clear();
     });
