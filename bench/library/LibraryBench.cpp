@@ -2,6 +2,7 @@
 // starting the request (reading the picture and the atlas description, parsing the description) and
 // the completion once the worker has decoded the picture (the upload and the atlas built from its
 // regions, up to the requester's function). Decoding runs on the worker, outside the timed part.
+// Textures go to the GLES3 device of a headless run (llvmpipe where there is no GPU).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -11,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "host/app/HeadlessDriver.h"
 #include "host/core/Scheduler.h"
 #include "host/display/BitmapData.h"
 #include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
+#include "prism/core/Prism.h"
+#include "prism/display/Sprite.h"
 #include "prism/extensions/tavro/Library.h"
 
 namespace {
@@ -50,6 +54,15 @@ std::string atlasXml() {
     return xml + "</TextureAtlas>\n";
 }
 
+// A framework instance whose context is ready, for as long as a benchmark runs.
+struct RunningInstance {
+    host::HeadlessDriver driver{{64, 64, host::HeadlessDriver::Device::Gles}};
+    host::Ref<prism::core::Prism> prism = host::make<prism::core::Prism>(
+        prism::core::RootClass::of<prism::display::Sprite>(), &driver.stage());
+    RunningInstance() { driver.runFrames(1); }
+    ~RunningInstance() { prism->dispose(); }
+};
+
 // The application folder with the screen's description, made once per run.
 void prepareFolder() {
     static const bool ready = [] {
@@ -72,6 +85,7 @@ void prepareFolder() {
 }
 
 void BM_AtlasRequestStart(benchmark::State& state) {
+    RunningInstance instance;
     prepareFolder();
     Library& library = Library::getIntance();
     for (auto _ : state) {
@@ -87,6 +101,7 @@ void BM_AtlasRequestStart(benchmark::State& state) {
 BENCHMARK(BM_AtlasRequestStart)->Unit(benchmark::kMicrosecond);
 
 void BM_AtlasCompletion(benchmark::State& state) {
+    RunningInstance instance;
     prepareFolder();
     Library& library = Library::getIntance();
     bool completed = false;

@@ -1,19 +1,33 @@
 #include "prism/extensions/tavro/FrameworkTextures.h"
 
+#include "prism/core/Prism.h"
+#include "prism/textures/Texture.h"
+#include "prism/textures/TextureAtlas.h"
+
 namespace prism::extensions::tavro {
 
-// Stand-in until the framework's textures are wired: the decoded picture itself is the entry.
-double FrameworkTextures::contentScaleFactor() { return 1.0; }
+double FrameworkTextures::contentScaleFactor() { return core::Prism::currentContentScaleFactor(); }
 
-host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::BitmapData> bitmap) { return bitmap; }
+host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::BitmapData> bitmap) {
+    return textures::Texture::fromBitmapData(std::move(bitmap), true, false, contentScaleFactor());
+}
 
 host::Ref<host::RefCounted> FrameworkTextures::atlas(host::Ref<host::RefCounted> texture,
-                                                     const host::Ref<host::XmlDocument>&) {
-    return texture;
+                                                     const host::Ref<host::XmlDocument>& atlasXml) {
+    host::Ref<textures::Texture> atlasTexture = host::ref_cast<textures::Texture>(texture);
+    try {
+        return host::make<textures::TextureAtlas>(atlasTexture, atlasXml.get());
+    } catch (...) {
+        atlasTexture->dispose();
+        throw;
+    }
 }
 
 void FrameworkTextures::dispose(host::RefCounted& entry) {
-    if (auto* bitmap = dynamic_cast<host::BitmapData*>(&entry)) bitmap->dispose();
+    if (auto* atlas = dynamic_cast<textures::TextureAtlas*>(&entry))
+        atlas->dispose();
+    else if (auto* texture = dynamic_cast<textures::Texture*>(&entry))
+        texture->dispose();
 }
 
 }  // namespace prism::extensions::tavro

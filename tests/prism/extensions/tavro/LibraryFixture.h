@@ -4,10 +4,13 @@
 //   assets/screen/sd/{one,two}.png + .xml    two atlases
 //   assets/screen/sd/logo.png                a single texture
 //   assets/screen/sd/broken.png              bytes that are no PNG
-// plus helpers to run the main loop's finished decodes. Decoding runs inline, so one turn delivers
-// every decode started before it. Every name is disposed afterwards, so tests share the one library.
+//   assets/screen/sd/bad-regions.xml         an atlas region without x
+// on a running framework instance (recording device, context delivered). Decoding runs inline, so one
+// loop turn delivers every decode started before it. Every name is disposed afterwards, so tests share
+// the one library.
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,16 +18,19 @@
 
 #include <gtest/gtest.h>
 
-#include "host/core/Scheduler.h"
 #include "host/display/BitmapData.h"
 #include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
+#include "prism/core/PrismFixture.h"
 #include "prism/extensions/tavro/Library.h"
+#include "prism/textures/ConcreteTexture.h"
+#include "prism/textures/Texture.h"
+#include "prism/textures/TextureAtlas.h"
 
 namespace prism::extensions::tavro {
 
-class LibraryFixture : public ::testing::Test {
+class LibraryFixture : public prism_test::PrismFixture {
 protected:
     static constexpr const char* kDescription = "assets/screen/textures.xml";
 
@@ -42,22 +48,26 @@ protected:
             <image name="broken" src="broken.png"/>
             <image name="noFile" src="absent.png"/>
             <image name="noAtlasXml" src="logo.png" type="atlas" xml="absent.xml"/>
+            <image name="badRegions" src="one.png" type="atlas" xml="bad-regions.xml"/>
           </textures>)");
         for (const char* atlas : {"one", "two"}) {
             writePng(std::string("assets/screen/sd/") + atlas + ".png", 4, 4);
             write(std::string("assets/screen/sd/") + atlas + ".xml",
                   R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
         }
+        write("assets/screen/sd/bad-regions.xml", R"(<TextureAtlas><SubTexture name="a" y="0" width="2" height="2"/></TextureAtlas>)");
         writePng("assets/screen/sd/logo.png", 3, 2);
         write("assets/screen/sd/broken.png", "not a picture");
         host::File::setApplicationDirectory(app);
-        host::Scheduler::main().clear();
+        makeDriver(64, 64);
+        makePrism();
+        driver->runFrames(1);
         library().initLibrary(kDescription);
     }
 
     void TearDown() override {
         library().disposeTextures({"one", "two", "logo", "broken", "other"});
-        host::Scheduler::main().clear();
+        PrismFixture::TearDown();
         std::filesystem::remove_all(app);
     }
 
@@ -71,19 +81,34 @@ protected:
         std::ofstream(app / relative, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
     }
 
-    // Whether a library entry has given back its GPU memory.
+    // Whether a library entry (a texture or an atlas) has given back its GPU memory.
     static bool isDisposed(const host::Ref<host::RefCounted>& entry) {
-        return host::ref_cast<host::BitmapData>(entry)->isDisposed();
+        auto atlas = host::ref_cast<textures::TextureAtlas>(entry);
+        const textures::Texture& texture = atlas ? atlas->texture() : *host::ref_cast<textures::Texture>(entry);
+        return texture.root()->base()->isDisposed();
     }
 
-    // One loop turn's share of the library's work: the decodes finished so far complete.
-    void runTurn() { host::Scheduler::main().runDue(++mNow); }
+    // Device textures created and disposed in the calls recorded since the last look.
+    struct DeviceTextures {
+        int created = 0;
+        int disposed = 0;
+    };
+    DeviceTextures deviceTextures() {
+        DeviceTextures counts;
+        for (const std::string& call : driver->gpuCalls().take()) {
+            counts.created += call.starts_with("createTexture(");
+            // Device textures are named t<number> in the log.
+            counts.disposed += call.size() > 1 && call[0] == 't' && std::isdigit(static_cast<unsigned char>(call[1])) &&
+                               call.ends_with(".dispose()");
+        }
+        return counts;
+    }
+
+    // One loop turn: the decodes finished so far complete.
+    void runTurn() { driver->runFrames(1); }
 
     std::filesystem::path app;
     host::ImageDecoder::InlineForTests inlineDecoding;
-
-private:
-    double mNow = 0;
 };
 
 }  // namespace prism::extensions::tavro

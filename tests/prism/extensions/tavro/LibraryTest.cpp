@@ -106,6 +106,7 @@ TEST_F(LibraryTest, DisposeThenPrepareLoadsAgainFromTheFile) {
 }
 
 TEST_F(LibraryTest, RequestsUnderWayEachCompleteOnceAndADuplicateResultIsDisposed) {
+    deviceTextures();
     int firstCalls = 0, secondCalls = 0, thirdCalls = 0;
     prepare({"one"}, firstCalls);
     prepare({"two", "one"}, secondCalls);
@@ -120,13 +121,18 @@ TEST_F(LibraryTest, RequestsUnderWayEachCompleteOnceAndADuplicateResultIsDispose
     EXPECT_FALSE(isDisposed(one));
     EXPECT_TRUE(library().textureExist("two"));
     EXPECT_TRUE(library().textureExist("logo"));
+    const DeviceTextures textures = deviceTextures();
+    EXPECT_EQ(textures.created, 4);
+    EXPECT_EQ(textures.disposed, 1);
 }
 
 TEST_F(LibraryTest, NameRequestedTwiceIsLoadedOnceAndCountedForEach) {
+    deviceTextures();
     int calls = 0;
     prepare({"one", "one", "two"}, calls);
     runTurn();
     EXPECT_EQ(calls, 1);
+    EXPECT_EQ(deviceTextures().created, 2);
     EXPECT_TRUE(library().textureExist("one"));
     EXPECT_TRUE(library().textureExist("two"));
 }
@@ -172,6 +178,22 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
     EXPECT_FALSE(library().textureExist("broken"));
     EXPECT_TRUE(library().textureExist("logo"));
     EXPECT_EQ(traces.lines(), Names{std::string(messages::CANNOT_DECODE) + "assets/screen/sd/broken.png"});
+}
+
+TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {
+    deviceTextures();
+    int calls = 0;
+    prepare({"badRegions", "logo"}, calls);
+    runTurn();
+    runTurn();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(library().textureExist("badRegions"));
+    EXPECT_FALSE(library().textureExist("logo"));
+    ASSERT_EQ(driver->errors().size(), 1u);
+    EXPECT_NE(driver->errors()[0].find("Invalid atlas region 'a': x"), std::string::npos) << driver->errors()[0];
+    const DeviceTextures textures = deviceTextures();
+    EXPECT_EQ(textures.created, 1);  // the later picture never became a texture
+    EXPECT_EQ(textures.disposed, 1);
 }
 
 TEST_F(LibraryTest, DescriptionPathsStayInsideTheApplicationFolder) {
