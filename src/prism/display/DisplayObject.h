@@ -75,7 +75,7 @@ public:
     // the pivot stays. The copy holds until a placement property changes.
     void setTransformationMatrix(const host::geom::Matrix& matrix);
 
-    bool useHandCursor() const noexcept { return mUseHandCursor; }
+    virtual bool useHandCursor() const noexcept { return mUseHandCursor; }
     // While true, the mouse cursor turns into a hand as long as a touch interacts with the object.
     virtual void setUseHandCursor(bool value);
 

@@ -15,6 +15,12 @@ inline constexpr std::string_view TEXTURE_NULL = "Texture cannot be null";
 // Followed by the object's qualified class name.
 inline constexpr std::string_view UNSUPPORTED_OBJECT = "Unsupported display object: ";
 
+inline constexpr std::string_view EMPTY_TEXTURE_ARRAY = "Empty texture array";
+// Followed by the value.
+inline constexpr std::string_view INVALID_FPS = "Invalid fps: ";
+inline constexpr std::string_view INVALID_FRAME_ID = "Invalid frame id";
+inline constexpr std::string_view EMPTY_MOVIE_CLIP = "Movie clip must not be empty";
+
 inline constexpr std::string_view STAGE_WIDTH = "Cannot set width of stage";
 inline constexpr std::string_view STAGE_HEIGHT = "Cannot set height of stage";
 inline constexpr std::string_view STAGE_X = "Cannot set x-coordinate of stage";

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "host/input/NativeApplication.h"
 #include "prism/display/Stage.h"
+#include "prism/display/TouchMarker.h"
 #include "prism/events/KeyboardEvent.h"
 #include "prism/events/Listener.h"
 
@@ -35,11 +37,35 @@ void TouchProcessor::dispose() {
     monitorInterruptions(false);
     mStage->removeEventListener(KeyboardEvent::KEY_DOWN, listener(this, &TouchProcessor::onKey));
     mStage->removeEventListener(KeyboardEvent::KEY_UP, listener(this, &TouchProcessor::onKey));
+    if (mTouchMarker) std::exchange(mTouchMarker, nullptr)->dispose();
 }
 
 void TouchProcessor::enqueue(std::int32_t touchID, TouchPhase phase, double globalX, double globalY,
                              double pressure, double width, double height) {
     mQueue.push_back({touchID, phase, globalX, globalY, pressure, width, height});
+    if (mCtrlDown && mTouchMarker && touchID == 0) {
+        // The simulated finger follows the mouse in the same phase and is processed right after it.
+        mTouchMarker->moveMarker(globalX, globalY, mShiftDown);
+        enqueueSimulatedTouch(phase, mTouchMarker->mockX(), mTouchMarker->mockY());
+    }
+}
+
+void TouchProcessor::enqueueSimulatedTouch(TouchPhase phase, double globalX, double globalY) {
+    mQueue.push_back({1, phase, globalX, globalY, 1.0, 1.0, 1.0});
+}
+
+void TouchProcessor::setSimulateMultitouch(bool value) {
+    if (value == simulateMultitouch()) return;
+    if (value) {
+        mTouchMarker = host::make<display::TouchMarker>();
+        mTouchMarker->setVisible(false);
+        mStage->addChild(mTouchMarker);
+        return;
+    }
+    // A simulated finger still down would otherwise stay down until an interruption.
+    if (const Touch* mock = getCurrentTouch(1); mCtrlDown && mock && mock->phase() != TouchPhase::ENDED)
+        enqueueSimulatedTouch(TouchPhase::ENDED, mock->globalX(), mock->globalY());
+    std::exchange(mTouchMarker, nullptr)->removeFromParent(true);
 }
 
 void TouchProcessor::enqueueMouseLeftStage() {
@@ -205,9 +231,30 @@ void TouchProcessor::onKey(KeyboardEvent& event) {
     const bool down = event.type() == KeyboardEvent::KEY_DOWN;
     switch (event.keyCode()) {
         case kControlKey:
-        case kCommandKey: mCtrlDown = down; break;
+        case kCommandKey: onCtrlKey(down); break;
         case kShiftKey: mShiftDown = down; break;
         default: break;
+    }
+}
+
+void TouchProcessor::onCtrlKey(bool down) {
+    const bool wasDown = std::exchange(mCtrlDown, down);
+    // Repeated "keyDown"s of a held key change nothing.
+    if (!mTouchMarker || wasDown == down) return;
+    mTouchMarker->setVisible(down);
+    mTouchMarker->moveCenter(mStage->stageWidth() / 2.0, mStage->stageHeight() / 2.0);
+    const Touch* mouse = getCurrentTouch(0);
+    const Touch* mock = getCurrentTouch(1);
+    if (mouse) mTouchMarker->moveMarker(mouse->globalX(), mouse->globalY());
+
+    if (wasDown && mock && mock->phase() != TouchPhase::ENDED) {
+        enqueueSimulatedTouch(TouchPhase::ENDED, mock->globalX(), mock->globalY());
+    } else if (down && mouse) {
+        // With the button down the second finger goes down at once.
+        const TouchPhase phase =
+            mouse->phase() == TouchPhase::HOVER || mouse->phase() == TouchPhase::ENDED ? TouchPhase::HOVER
+                                                                                       : TouchPhase::BEGAN;
+        enqueueSimulatedTouch(phase, mTouchMarker->mockX(), mTouchMarker->mockY());
     }
 }
 

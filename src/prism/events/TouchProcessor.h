@@ -11,6 +11,7 @@
 namespace prism::display {
 class DisplayObject;
 class Stage;
+class TouchMarker;
 }  // namespace prism::display
 
 namespace prism::events {
@@ -28,6 +29,12 @@ class KeyboardEvent;
 //
 // When the application is deactivated, every touch still down ends. Platforms without a native
 // application object simply get no such interruption.
+//
+// Simulated multitouch: while switched on and the ctrl (or command) key is held, every mouse entry
+// brings a second touch, id 1, at the mouse position reflected through a centre, and two markers on
+// the stage show both fingers. Shift moves the centre with the mouse (a two-finger drag); without it
+// the centre stays at the stage centre (a pinch or rotation). The key flags reach every TouchEvent
+// whether the simulation is on or not.
 class TouchProcessor : public host::RefCounted {
 public:
     // Seconds, and stage points, within which a new touch continues a tap series.
@@ -37,7 +44,8 @@ public:
     explicit TouchProcessor(display::Stage* stage);
     ~TouchProcessor() override;
 
-    // Stops listening to the stage's keys and to the application's deactivation.
+    // Stops listening to the stage's keys and to the application's deactivation, and disposes the
+    // multitouch marker (leaving it on the stage).
     void dispose();
 
     void advanceTime(double passedTime);
@@ -47,6 +55,11 @@ public:
     // A hovering mouse that leaves the native stage: it moves one point past the nearest edge, so that
     // the object it was over hears that it left.
     void enqueueMouseLeftStage();
+
+    bool simulateMultitouch() const noexcept { return mTouchMarker != nullptr; }
+    // Switching on adds the (hidden) marker as the stage's top child and needs a GPU context for its
+    // texture. Switching off removes and disposes it, and ends the simulated finger if it is down.
+    void setSimulateMultitouch(bool value);
 
 private:
     struct Entry {
@@ -71,6 +84,9 @@ private:
     void monitorInterruptions(bool enable);
     void onInterruption();
     void onKey(KeyboardEvent& event);
+    void onCtrlKey(bool down);
+    // Touch 1, the simulated finger.
+    void enqueueSimulatedTouch(TouchPhase phase, double globalX, double globalY);
     void forgetHoverRecords() noexcept;
 
     host::Ref<display::Stage> mStage;
@@ -84,6 +100,7 @@ private:
     std::vector<host::Ref<Touch>> mLastTaps;
     bool mShiftDown = false;
     bool mCtrlDown = false;
+    host::Ref<display::TouchMarker> mTouchMarker;
 
     // Scratch of one pass, kept for its capacity.
     std::vector<std::int32_t> mProcessedTouchIDs;
