@@ -20,7 +20,8 @@ using prism::display::QuadBatch;
 using prism::display::Sprite;
 using prism::textures::Texture;
 using textures_test::Strings;
-using textures_test::TextureDevice;
+using textures_test::AtlasDevice;
+using textures_test::only;
 
 namespace flatten_test::odd {
 
@@ -37,23 +38,9 @@ public:
 
 namespace {
 
-class Flatten : public TextureDevice {
+class Flatten : public AtlasDevice {
 protected:
-    void SetUp() override {
-        TextureDevice::SetUp();
-        atlas = Texture::fromBitmapData(host::make<host::BitmapData>(64, 64, true, 0xFFFF0000), false);
-        calls();
-    }
-    host::Ref<Image> region(double x) { return host::make<Image>(Texture::fromTexture(atlas, Rectangle{x, 0, 8, 8})); }
-    Sprite& root() { return static_cast<Sprite&>(*prism->root()); }
-    std::vector<std::string> linesOf(std::string_view prefix) {
-        std::vector<std::string> kept;
-        for (std::string& line : runFrames())
-            if (line.starts_with(prefix)) kept.push_back(std::move(line));
-        return kept;
-    }
-
-    host::Ref<Texture> atlas;
+    Strings linesOf(std::string_view prefix) { return only(runFrames(), {prefix}); }
 };
 
 }  // namespace

@@ -28,37 +28,15 @@ using prism::textures::Smoothing;
 using prism::textures::Texture;
 using textures_test::Strings;
 using prism_test::PrismFixture;
-using textures_test::TextureDevice;
+using textures_test::AtlasDevice;
+using textures_test::only;
 
 namespace {
 
-// The lines of `calls` that start with one of the prefixes.
-Strings only(const Strings& calls, std::initializer_list<std::string_view> prefixes) {
-    Strings kept;
-    for (const std::string& call : calls)
-        for (std::string_view prefix : prefixes)
-            if (call.starts_with(prefix)) {
-                kept.push_back(call);
-                break;
-            }
-    return kept;
-}
-
-class QuadBatchDevice : public TextureDevice {
+class QuadBatchDevice : public AtlasDevice {
 protected:
-    void SetUp() override {
-        TextureDevice::SetUp();
-        atlas = Texture::fromBitmapData(host::make<host::BitmapData>(64, 64, true, 0xFFFF0000), false);
-        other = Texture::fromBitmapData(host::make<host::BitmapData>(8, 8, true, 0xFF00FF00), false);
-        calls();
-    }
-    Sprite& root() { return static_cast<Sprite&>(*prism->root()); }
-    host::Ref<Image> region(double x) { return host::make<Image>(Texture::fromTexture(atlas, Rectangle{x, 0, 8, 8})); }
     // Vertex uploads and draws of the next frame.
     Strings draws() { return only(runFrames(), {"drawTriangles", "vb"}); }
-
-    host::Ref<Texture> atlas;
-    host::Ref<Texture> other;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "TextureDevice.h"
 #include "host/core/Error.h"
 #include "host/geom/Point.h"
 #include "prism/core/VertexData.h"
@@ -19,12 +20,9 @@ using prism::display::Image;
 using prism::display::Quad;
 using prism::textures::ConcreteTexture;
 using prism::textures::Texture;
+using textures_test::concrete;
 
 namespace {
-
-host::Ref<ConcreteTexture> concrete(int width, int height, bool premultiplied = true) {
-    return host::make<ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, width, height, false, premultiplied);
-}
 
 // Counts how often the image asks its texture to adjust vertices.
 class CountingTexture final : public prism::textures::Texture {
@@ -132,7 +130,7 @@ TEST(ImageTest, AnImageTakesItsTexturesSizeOrFrameAndRefusesNull) {
 
 TEST(ImageTest, TextureAndSmoothingChanges) {
     auto image = host::make<Image>(concrete(64, 32));
-    image->setTexture(concrete(16, 16, false));
+    image->setTexture(concrete(16, 16, 1, false));
     EXPECT_EQ(image->width(), 64);
     EXPECT_FALSE(image->premultipliedAlpha());
     image->readjustSize();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TextureDevice.h"
 #include "host/core/Error.h"
 #include "host/xml/XmlDocument.h"
 #include "prism/textures/ConcreteTexture.h"
@@ -22,7 +23,7 @@ namespace {
 
 // An atlas texture needs no device for region bookkeeping.
 host::Ref<ConcreteTexture> atlasTexture(double scale = 1) {
-    return host::make<ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, 256, 128, false, true, false, scale);
+    return textures_test::concrete(256, 128, scale);
 }
 
 host::Ref<TextureAtlas> atlasOf(std::string_view xml, double scale = 1) {

@@ -28,12 +28,9 @@ using prism::textures::TextureSmoothing;
 using prism::textures::TxcData;
 using textures_test::Strings;
 using textures_test::TextureDevice;
+using textures_test::concrete;
 
 namespace {
-
-host::Ref<ConcreteTexture> concrete(int width, int height, double scale = 1) {
-    return host::make<ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, width, height, false, true, false, scale);
-}
 
 // A quad's four corners as an image lays them out: positions at the given size, the whole texture.
 VertexData quadVertices(double width, double height) {
