@@ -45,7 +45,15 @@ function(nimble_test name)
   target_compile_definitions(${name} PRIVATE NIMBLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              NIMBLE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   nimble_warnings(${name})
-  gtest_discover_tests(${name} PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}" DISCOVERY_TIMEOUT 60)
+  # Labels are set by a script of our own that runs after discovery: a list value passed through
+  # gtest_discover_tests' PROPERTIES is split on the way, which would drop every label after the first.
+  gtest_discover_tests(${name} TEST_LIST ${name}_TESTS DISCOVERY_TIMEOUT 60)
+  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+  file(WRITE "${labels_file}"
+       "if(${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL};${ARG_EXTRA_LABELS}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
 endfunction()
 
 # nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/core/Error.h"
+#include "host/gpu/gles/GlProgramLink.h"
 
 namespace host {
 
@@ -30,33 +31,6 @@ void main() {
     colour = texelFetch(layer, p, 0).bgra;
 })";
 
-GLuint compile(GLenum stage, const char* source) {
-    GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char info[512] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    glDeleteShader(shader);
-    throw PlatformError(std::string("Window: the compositor's shader does not compile: ") + info);
-}
-
-GLuint linkCompositor() {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertex);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragment);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) throw PlatformError("Window: the compositor's program does not link");
-    return program;
-}
 
 SDL_SystemCursor systemCursor(std::string_view name) {
     if (name == "button" || name == "hand") return SDL_SYSTEM_CURSOR_HAND;
@@ -92,7 +66,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     }
     // The loop paces itself; waiting for the display as well would halve the rate when the two drift.
     SDL_GL_SetSwapInterval(0);
-    mProgram = linkCompositor();
+    mProgram = linkGlProgram("Window: the compositor's program", kVertex, kFragment);
     glGenTextures(1, &mLayerTexture);
     glBindTexture(GL_TEXTURE_2D, mLayerTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);

@@ -1,5 +1,7 @@
 #include "host/gpu/gles/GlesGpuBackend.h"
 
+#include "host/gpu/gles/GlProgramLink.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "host/core/Error.h"
 #include "host/gpu/DxtDecoder.h"
 #include "host/gpu/ProgramBytecode.h"
+#include "host/gpu/gles/GlProgramLink.h"
 
 namespace host {
 
@@ -50,21 +53,6 @@ GLenum compareFunction(GpuCompareMode mode) {
 std::string glText(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text ? text : "";
-}
-
-GLuint compile(GLenum stage, const std::string& source) {
-    const GLuint shader = glCreateShader(stage);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char info[1024] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    glDeleteShader(shader);
-    throw PlatformError(std::string("GL: the translated ") + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
-                        " program does not compile: " + info);
 }
 
 }  // namespace
@@ -293,29 +281,9 @@ void GlesGpuBackend::setTextureAt(int sampler, GpuHandle texture) { mTextures[st
 const GlesGpuBackend::LinkedProgram& GlesGpuBackend::link(const GpuTranslatedProgram& translated) {
     const auto key = std::make_pair(translated.vertexSource, translated.fragmentSource);
     if (auto found = mLinked.find(key); found != mLinked.end()) return found->second;
-    const GLuint vertex = compile(GL_VERTEX_SHADER, translated.vertexSource);
-    GLuint fragment = 0;
-    try {
-        fragment = compile(GL_FRAGMENT_SHADER, translated.fragmentSource);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
     LinkedProgram linked;
-    linked.program = glCreateProgram();
-    glAttachShader(linked.program, vertex);
-    glAttachShader(linked.program, fragment);
-    glLinkProgram(linked.program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(linked.program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[1024] = {};
-        glGetProgramInfoLog(linked.program, sizeof info, nullptr, info);
-        glDeleteProgram(linked.program);
-        throw PlatformError(std::string("GL: the translated program does not link: ") + info);
-    }
+    linked.program = linkGlProgram("GL: the translated program", translated.vertexSource.c_str(),
+                                   translated.fragmentSource.c_str());
     linked.vertexConstants = glGetUniformLocation(linked.program, "vc");
     linked.fragmentConstants = glGetUniformLocation(linked.program, "fc");
     glUseProgram(linked.program);
