@@ -10,6 +10,7 @@
 #include "prism/display/Messages.h"
 #include "prism/display/Stage.h"
 #include "prism/events/TouchEvent.h"
+#include "prism/filters/FragmentFilter.h"
 #include "prism/utils/MatrixUtil.h"
 
 namespace prism::display {
@@ -68,8 +69,16 @@ void concatUpTo(const DisplayObject* from, const DisplayObject* until, Matrix& r
 
 }  // namespace
 
+DisplayObject::DisplayObject() = default;
+DisplayObject::~DisplayObject() = default;
+
 void DisplayObject::dispose() {
+    if (mFilter) mFilter->dispose();
     removeEventListeners();
+}
+
+void DisplayObject::setFilter(host::Ref<filters::FragmentFilter> value) {
+    mFilter = std::move(value);
 }
 
 void DisplayObject::removeFromParent(bool dispose) {

@@ -17,6 +17,9 @@ class RenderSupport;
 namespace prism::events {
 class TouchEvent;
 }
+namespace prism::filters {
+class FragmentFilter;
+}
 
 namespace prism::display {
 
@@ -34,7 +37,10 @@ class Stage;
 // Concrete classes supply their bounds and their drawing.
 class DisplayObject : public events::EventDispatcher {
 public:
-    // Ends the object's use by the framework: drops its listeners. Idempotent; does not detach it.
+    ~DisplayObject() override;
+
+    // Ends the object's use by the framework: disposes its filter and drops its listeners. Idempotent;
+    // does not detach it.
     virtual void dispose();
     void removeFromParent(bool dispose = false);
 
@@ -118,6 +124,10 @@ public:
     // No name (null) differs from the empty name.
     const std::optional<std::string>& name() const noexcept { return mName; }
     void setName(std::optional<std::string> value) { mName = std::move(value); }
+    // The object is drawn through its filter, if it has one. Replacing a filter does not dispose the
+    // old one.
+    filters::FragmentFilter* filter() const noexcept { return mFilter.get(); }
+    void setFilter(host::Ref<filters::FragmentFilter> value);
 
     DisplayObjectContainer* parent() const noexcept { return mParent; }
     // The topmost object of the tree (this object when it has no parent).
@@ -135,7 +145,8 @@ public:
     const host::PropertyTable& propertyTable() const override { return properties(); }
 
 protected:
-    DisplayObject() = default;
+    // Out of line, as is the destructor: the filter's class is only declared here.
+    DisplayObject();
 
     bool isDisplayObject() const noexcept override { return true; }
     events::EventDispatcher* bubbleParent() const noexcept override;
@@ -161,6 +172,7 @@ private:
     bool mUseHandCursor = false;
     core::BlendModeId mBlendMode{core::BlendModeId::AUTO};
     std::optional<std::string> mName;
+    host::Ref<filters::FragmentFilter> mFilter;
     // Not owning: the container owns its children and clears this link when it lets one go.
     DisplayObjectContainer* mParent = nullptr;
     mutable host::geom::Matrix mTransformationMatrix;

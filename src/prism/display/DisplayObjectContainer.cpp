@@ -7,6 +7,7 @@
 #include "prism/core/RenderSupport.h"
 #include "prism/display/Messages.h"
 #include "prism/events/PooledEvent.h"
+#include "prism/filters/FragmentFilter.h"
 #include "prism/utils/MatrixUtil.h"
 
 namespace prism::display {
@@ -208,7 +209,10 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         support.pushMatrix();
         support.transformMatrix(*child);
         support.setBlendMode(child->blendMode());
-        child->render(support, renderAlpha);
+        if (const Ref<filters::FragmentFilter> filter = child->filter())
+            filter->render(*child, support, renderAlpha);
+        else
+            child->render(support, renderAlpha);
         support.setBlendMode(blendMode);
         support.popMatrix();
     }

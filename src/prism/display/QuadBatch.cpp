@@ -19,6 +19,7 @@
 #include "prism/display/Quad.h"
 #include "prism/display/QuadBatchPrograms.h"
 #include "prism/errors/MissingContextError.h"
+#include "prism/filters/FragmentFilter.h"
 #include "prism/utils/MatrixUtil.h"
 
 namespace prism::display {
@@ -279,7 +280,9 @@ void QuadBatch::dispose() {
     DisplayObject::dispose();
 }
 
-void QuadBatch::compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches) {
+void QuadBatch::compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                        std::vector<host::Ref<Texture>>* filterTextures) {
+    Compilation compilation{quadBatches, filterTextures};
     if (quadBatches.empty())
         quadBatches.push_back(host::make<QuadBatch>());
     else
@@ -287,15 +290,17 @@ void QuadBatch::compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>
     // The root's own alpha and transformation are applied when the flattened object is drawn.
     const Matrix identity;
     auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-    const std::int32_t lastUsed = container ? compileChildren(*container, quadBatches, 0, identity, 1.0, object.blendMode())
-                                            : compileObject(object, quadBatches, 0, identity, 1.0, object.blendMode());
+    const std::int32_t lastUsed =
+        object.filter() ? compileFiltered(object, compilation, 0, identity, 1.0, object.blendMode())
+        : container     ? compileChildren(*container, compilation, 0, identity, 1.0, object.blendMode())
+                        : compileObject(object, compilation, 0, identity, 1.0, object.blendMode());
     while (quadBatches.size() > static_cast<std::size_t>(lastUsed) + 1) {
         quadBatches.back()->dispose();
         quadBatches.pop_back();
     }
 }
 
-std::int32_t QuadBatch::compileChildren(DisplayObjectContainer& container, std::vector<host::Ref<QuadBatch>>& quadBatches,
+std::int32_t QuadBatch::compileChildren(DisplayObjectContainer& container, Compilation& compilation,
                                         std::int32_t quadBatchID, const Matrix& transformationMatrix, double alpha,
                                         BlendModeId blendMode) {
     const std::int32_t numChildren = container.numChildren();
@@ -304,17 +309,37 @@ std::int32_t QuadBatch::compileChildren(DisplayObjectContainer& container, std::
         if (!child.hasVisibleArea()) continue;
         Matrix childMatrix = transformationMatrix;
         core::RenderSupport::transformMatrixForObject(childMatrix, child);
-        quadBatchID = compileObject(child, quadBatches, quadBatchID, childMatrix, alpha,
+        quadBatchID = compileObject(child, compilation, quadBatchID, childMatrix, alpha,
                                     child.blendMode().isAuto() ? blendMode : child.blendMode());
     }
     return quadBatchID;
 }
 
-std::int32_t QuadBatch::compileObject(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
-                                      std::int32_t quadBatchID, const Matrix& transformationMatrix, double alpha,
-                                      BlendModeId blendMode) {
+std::int32_t QuadBatch::compileFiltered(DisplayObject& object, Compilation& compilation, std::int32_t quadBatchID,
+                                        const Matrix& transformationMatrix, double alpha, BlendModeId blendMode) {
+    const host::Ref<filters::FragmentFilter> filter = object.filter();
+    if (filter->mode() == filters::FragmentFilterMode::ABOVE)
+        quadBatchID = compileObject(object, compilation, quadBatchID, transformationMatrix, alpha, blendMode, true);
+    const host::Ref<QuadBatch> output = filter->compile(internal::key(), object);
+    quadBatchID = compileObject(*output, compilation, quadBatchID, transformationMatrix, alpha, blendMode);
+    // A fresh output was only a carrier: its quads are copied, its texture now belongs to the caller.
+    if (!filter->isCache(internal::key(), *output)) {
+        if (output->mTexture && compilation.filterTextures) compilation.filterTextures->push_back(output->mTexture);
+        output->dispose();
+    }
+    if (filter->mode() == filters::FragmentFilterMode::BELOW)
+        quadBatchID = compileObject(object, compilation, quadBatchID, transformationMatrix, alpha, blendMode, true);
+    return quadBatchID;
+}
+
+std::int32_t QuadBatch::compileObject(DisplayObject& object, Compilation& compilation, std::int32_t quadBatchID,
+                                      const Matrix& transformationMatrix, double alpha, BlendModeId blendMode,
+                                      bool ignoreCurrentFilter) {
+    if (object.filter() && !ignoreCurrentFilter)
+        return compileFiltered(object, compilation, quadBatchID, transformationMatrix, alpha, blendMode);
+    std::vector<host::Ref<QuadBatch>>& quadBatches = compilation.quadBatches;
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
-        return compileChildren(*container, quadBatches, quadBatchID, transformationMatrix, alpha * object.alpha(),
+        return compileChildren(*container, compilation, quadBatchID, transformationMatrix, alpha * object.alpha(),
                                blendMode);
 
     const Texture* texture = nullptr;

@@ -84,7 +84,12 @@ public:
     // over. The object's own alpha and transformation are not baked in (it applies them when drawn).
     // Error "Unsupported display object: <class>" for an object that is neither a container, a quad
     // nor a batch.
-    static void compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches);
+    //
+    // Filtered objects contribute their filter's output. The textures holding newly rendered outputs
+    // are appended to `filterTextures` and belong to the caller from then on; without a list they go
+    // when the batches let go of them.
+    static void compile(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
+                        std::vector<host::Ref<textures::Texture>>* filterTextures = nullptr);
 
 private:
     // The state taken from the first quad of an empty batch.
@@ -95,13 +100,21 @@ private:
     void syncBuffers();
     void onContextCreated();
 
+    // One walk of compile: the batches being filled and the filter textures handed out.
+    struct Compilation {
+        std::vector<host::Ref<QuadBatch>>& quadBatches;
+        std::vector<host::Ref<textures::Texture>>* filterTextures;
+    };
     // `alpha` is the product of the alphas above the object, up to (not including) the compiled root.
-    static std::int32_t compileChildren(DisplayObjectContainer& container, std::vector<host::Ref<QuadBatch>>& quadBatches,
+    static std::int32_t compileChildren(DisplayObjectContainer& container, Compilation& compilation,
                                         std::int32_t quadBatchID, const host::geom::Matrix& transformationMatrix,
                                         double alpha, core::BlendModeId blendMode);
-    static std::int32_t compileObject(DisplayObject& object, std::vector<host::Ref<QuadBatch>>& quadBatches,
-                                      std::int32_t quadBatchID, const host::geom::Matrix& transformationMatrix,
-                                      double alpha, core::BlendModeId blendMode);
+    static std::int32_t compileObject(DisplayObject& object, Compilation& compilation, std::int32_t quadBatchID,
+                                      const host::geom::Matrix& transformationMatrix, double alpha,
+                                      core::BlendModeId blendMode, bool ignoreCurrentFilter = false);
+    static std::int32_t compileFiltered(DisplayObject& object, Compilation& compilation, std::int32_t quadBatchID,
+                                        const host::geom::Matrix& transformationMatrix, double alpha,
+                                        core::BlendModeId blendMode);
 
     std::int32_t mNumQuads = 0;
     bool mSyncRequired = false;

@@ -19,7 +19,13 @@ void Sprite::unflatten() {
     disposeFlattenedContents();
 }
 
+void Sprite::disposeFilterTextures() {
+    for (const host::Ref<textures::Texture>& texture : mFilterTextures) texture->dispose();
+    mFilterTextures.clear();
+}
+
 void Sprite::disposeFlattenedContents() {
+    disposeFilterTextures();
     if (!mFlattenedContents) return;
     for (const host::Ref<QuadBatch>& batch : *mFlattenedContents) batch->dispose();
     mFlattenedContents.reset();
@@ -32,7 +38,8 @@ void Sprite::render(core::RenderSupport& support, double parentAlpha) {
     }
     if (!mFlattenedContents) mFlattenedContents.emplace();
     if (mFlattenRequested) {
-        QuadBatch::compile(*this, *mFlattenedContents);
+        disposeFilterTextures();
+        QuadBatch::compile(*this, *mFlattenedContents, &mFilterTextures);
         mFlattenRequested = false;
     }
     const double alpha = parentAlpha * this->alpha();

@@ -25,8 +25,11 @@ public:
 
 private:
     void disposeFlattenedContents();
+    void disposeFilterTextures();
 
     std::optional<std::vector<host::Ref<QuadBatch>>> mFlattenedContents;
+    // Filter outputs rendered for the compiled batches: the sprite owns them.
+    std::vector<host::Ref<textures::Texture>> mFilterTextures;
     bool mFlattenRequested = false;
 };
 
