@@ -9,6 +9,8 @@
 #include "prism/display/Button.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
+#include "prism/core/PrismFixture.h"
+#include "prism/text/TextField.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchProcessor.h"
 #include "prism/widgets/WidgetTextures.h"
@@ -35,7 +37,7 @@ struct ButtonStage {
     std::vector<std::string> triggered;
 
     explicit ButtonStage(bool withDownState) {
-        button = make<Button>(up, withDownState ? down : nullptr);
+        button = make<Button>(up, "", withDownState ? down : nullptr);
         button->setX(100);
         button->setY(100);
         stage->addChild(panel);
@@ -157,4 +159,59 @@ TEST(Button, CursorTurnsIntoTheButtonCursorOnlyOverAnEnabledButtonThatWantsIt) {
     EXPECT_FALSE(s.button->useHandCursor());
     s.input(TouchPhase::HOVER, 150, 125);
     EXPECT_EQ(host::Mouse::cursor(), host::Mouse::AUTO);
+}
+
+TEST(Button, CaptionPropertiesReadAsDefaultsWithoutMakingACaption) {
+    ButtonStage s(false);
+    EXPECT_EQ(s.button->text(), "");
+    EXPECT_EQ(s.button->fontName(), "Verdana");
+    EXPECT_EQ(s.button->fontSize(), 12);
+    EXPECT_EQ(s.button->fontColor(), 0u);
+    EXPECT_FALSE(s.button->fontBold());
+    EXPECT_EQ(s.button->textHAlign(), "center");
+    EXPECT_EQ(s.button->textVAlign(), "center");
+    EXPECT_EQ(s.button->textBounds(), (host::geom::Rectangle{0, 0, 100, 50}));
+    EXPECT_EQ(s.contents().numChildren(), 1);
+}
+
+namespace {
+// Captions are text fields, which need a running instance.
+class ButtonCaption : public prism_test::PrismFixture {
+protected:
+    void SetUp() override {
+        makePrism();
+        driver->runFrames(1);
+    }
+    static prism::text::TextField* caption(Button& button) {
+        auto& contents = static_cast<Sprite&>(*button.getChildAt(0));
+        return contents.numChildren() > 1 ? dynamic_cast<prism::text::TextField*>(contents.getChildAt(1)) : nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(ButtonCaption, AnyCaptionSetterMakesOneUntouchableCentredCaptionOverTheTextBounds) {
+    const Ref<Button> titled = make<Button>(sizedTexture(100, 50), "Play");
+    prism::text::TextField* text = caption(*titled);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "Play");
+    EXPECT_EQ(text->hAlign(), "center");
+    EXPECT_EQ(text->vAlign(), "center");
+    EXPECT_FALSE(text->touchable());
+    EXPECT_TRUE(text->autoScale());
+    EXPECT_EQ(text->width(), 100);
+
+    titled->setFontSize(20);
+    titled->setTextHAlign("left");
+    EXPECT_EQ(caption(*titled), text);
+    EXPECT_EQ(titled->fontSize(), 20);
+    EXPECT_EQ(titled->textHAlign(), "left");
+    EXPECT_THROW(titled->setTextVAlign("middle"), host::ArgumentError);
+
+    const Ref<Button> plain = make<Button>(sizedTexture(100, 50));
+    EXPECT_EQ(caption(*plain), nullptr);
+    plain->setTextBounds({10, 5, 80, 40});
+    ASSERT_NE(caption(*plain), nullptr);
+    EXPECT_EQ(caption(*plain)->x(), 10);
+    EXPECT_EQ(caption(*plain)->width(), 80);
+    EXPECT_EQ(plain->text(), "");
 }
