@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "host/core/Clock.h"
 #include "host/core/Error.h"
@@ -16,9 +17,13 @@
 #include "host/stage/MouseEvent.h"
 #include "host/stage/TouchEvent.h"
 #include "prism/core/Messages.h"
+#include "prism/core/StatsDisplay.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/events/KeyboardEvent.h"
+#include "prism/events/Listener.h"
 #include "prism/events/ResizeEvent.h"
+#include "prism/utils/HAlign.h"
+#include "prism/utils/VAlign.h"
 
 namespace prism::core {
 
@@ -165,6 +170,7 @@ void Prism::initialize() {
     makeCurrent();
     initializeGraphicsAPI();
     initializeRoot();
+    mTouchProcessor->setSimulateMultitouch(mSimulateMultitouch);
     // The first frame after a (re)initialisation must not count the wait for the context.
     mLastFrameTimestamp = nowSeconds();
 }
@@ -228,6 +234,7 @@ void Prism::render() {
                                         mClippedViewPort.width / scaleX, mClippedViewPort.height / scaleY);
     mStage->render(*mSupport, 1.0);
     mSupport->finishQuadBatch();
+    if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
     if (!mShareContext) mContext->present();
 }
 
@@ -375,6 +382,56 @@ host::GpuProgram* Prism::getProgram(const std::string& name) {
 }
 
 bool Prism::hasProgram(const std::string& name) { return programs().contains(name); }
+
+void Prism::setSimulateMultitouch(bool value) {
+    mSimulateMultitouch = value;
+    if (mContext) mTouchProcessor->setSimulateMultitouch(value);
+}
+
+bool Prism::showStats() const noexcept { return mStatsDisplay && mStatsDisplay->parent(); }
+
+void Prism::setShowStats(bool value) {
+    if (value == showStats()) return;
+    if (!value)
+        mStatsDisplay->removeFromParent();
+    else if (mStatsDisplay)
+        mStage->addChild(mStatsDisplay);
+    else
+        showStatsAt();
+}
+
+void Prism::showStatsAt(std::string_view hAlign, std::string_view vAlign, double scale) {
+    if (!mContext) {
+        if (!mPendingStats)
+            addEventListener(events::Event::ROOT_CREATED, events::listener(this, &Prism::onRootCreatedShowStats));
+        mPendingStats = StatsPlacement{std::string(hAlign), std::string(vAlign), scale};
+        return;
+    }
+    if (!mStatsDisplay) {
+        mStatsDisplay = host::make<StatsDisplay>();
+        // Touches pass through to what lies below.
+        mStatsDisplay->setTouchable(false);
+        mStage->addChild(mStatsDisplay);
+    }
+    mStatsDisplay->setScaleY(scale);
+    mStatsDisplay->setScaleX(scale);
+    const double stageWidth = mStage->stageWidth();
+    const double stageHeight = mStage->stageHeight();
+    const double width = mStatsDisplay->width();
+    const double height = mStatsDisplay->height();
+    mStatsDisplay->setX(hAlign == utils::HAlign::LEFT    ? 0
+                        : hAlign == utils::HAlign::RIGHT ? stageWidth - width
+                                                         : host::toInt32((stageWidth - width) / 2));
+    mStatsDisplay->setY(vAlign == utils::VAlign::TOP      ? 0
+                        : vAlign == utils::VAlign::BOTTOM ? stageHeight - height
+                                                          : host::toInt32((stageHeight - height) / 2));
+}
+
+void Prism::onRootCreatedShowStats() {
+    removeEventListener(events::Event::ROOT_CREATED, events::listener(this, &Prism::onRootCreatedShowStats));
+    const StatsPlacement placement = *std::exchange(mPendingStats, std::nullopt);
+    showStatsAt(placement.hAlign, placement.vAlign, placement.scale);
+}
 
 void Prism::setEnableErrorChecking(bool value) {
     mEnableErrorChecking = value;

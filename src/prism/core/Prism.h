@@ -29,6 +29,8 @@
 
 namespace prism::core {
 
+class StatsDisplay;
+
 // The class of the application's root object: how to make one (with no arguments) and the name that
 // errors show. Anything reference-counted may come out; only a display object is accepted as root.
 struct RootClass {
@@ -104,7 +106,15 @@ public:
     // The surface's data, shared by every instance on it.
     ContextData& contextData() const { return ContextData::of(*mGpuSurface); }
     bool simulateMultitouch() const noexcept { return mSimulateMultitouch; }
-    void setSimulateMultitouch(bool value) noexcept { mSimulateMultitouch = value; }
+    // Reaches the touch processor once the context exists (its markers need one).
+    void setSimulateMultitouch(bool value);
+    // The statistics overlay: shown while it is on the stage. Hiding keeps it for the next showing,
+    // at its last place and scale.
+    bool showStats() const noexcept;
+    void setShowStats(bool value);
+    // Creates the overlay (shown) when there is none, and places it in a corner or centre of the stage
+    // at the scale. Before the context exists the call waits for the root to be created.
+    void showStatsAt(std::string_view hAlign = "left", std::string_view vAlign = "top", double scale = 1);
     bool enableErrorChecking() const noexcept { return mEnableErrorChecking; }
     void setEnableErrorChecking(bool value);
     std::int32_t antiAliasing() const noexcept { return mAntiAliasing; }
@@ -152,6 +162,7 @@ private:
     void onTouch(host::Event& event);
     void onContextCreated(host::Event& event);
     void onGpuSurfaceError(host::Event& event);
+    void onRootCreatedShowStats();
     static std::vector<std::string_view> touchEventTypes();
 
     ContextData::Programs& programs() const { return contextData().programs(); }
@@ -179,6 +190,13 @@ private:
     host::geom::Rectangle mClippedViewPort;
     host::Ref<host::NativeStage> mNativeStage;
     host::Ref<host::Sprite> mNativeOverlay;
+    host::Ref<StatsDisplay> mStatsDisplay;
+    // A showStatsAt that waits for the root: alignments and scale.
+    struct StatsPlacement {
+        std::string hAlign, vAlign;
+        double scale;
+    };
+    std::optional<StatsPlacement> mPendingStats;
 
     // Dropping these removes the listeners; the touch ones are exactly the types chosen at construction.
     std::vector<host::Connection> mStageConnections;

@@ -182,3 +182,24 @@ TEST_F(Multitouch, TheMarkerMeasuresAbout32PointsAtAnyContentScale) {
     EXPECT_EQ(real.pivotX(), 16);
     EXPECT_FALSE(real.touchable());
 }
+
+// The instance's switch reaches its own processor once the context exists; keys and the mouse come
+// through the native stage.
+TEST_F(Multitouch, TheInstanceSwitchesItsProcessorOnOnceTheContextExists) {
+    prism->dispose();
+    makeDriver(1024, 768);
+    makePrism();
+    prism->setSimulateMultitouch(true);
+    EXPECT_EQ(prism->stage()->numChildren(), 0);
+    driver->runFrames(1);
+    prism->start();
+    auto* shown = dynamic_cast<TouchMarker*>(prism->stage()->getChildAt(prism->stage()->numChildren() - 1));
+    ASSERT_NE(shown, nullptr);
+    driver->move(100, 100);
+    driver->runFrames(1);
+    driver->keyDown(kCtrl);
+    driver->runFrames(1);
+    EXPECT_TRUE(shown->visible());
+    EXPECT_EQ(shown->mockX(), 924);
+    EXPECT_EQ(shown->mockY(), 668);
+}
