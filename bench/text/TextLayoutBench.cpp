@@ -32,7 +32,8 @@ std::string sampleText(std::size_t length) {
 class MiniFontScene {
 public:
     MiniFontScene() : mDriver({64, 64, host::HeadlessDriver::Device::Recording}) {
-        mPrism = host::make<prism::core::Prism>(prism::core::RootClass::of<prism::display::Sprite>(), &mDriver.stage());
+        mPrism = host::make<prism::core::Prism>(prism::core::RootClass::of<prism::display::Sprite>(),
+                                                &mDriver.stage());
         mDriver.runFrames(1);
         mFont = host::make<BitmapFont>();
     }
@@ -55,7 +56,8 @@ private:
 void BM_LayoutIntoQuads(benchmark::State& state) {
     MiniFontScene scene;
     const std::string text = sampleText(static_cast<std::size_t>(state.range(0)));
-    bench_support::measureWithAllocations(state, [&] { scene.fill(1024, 1024, text, BitmapFont::NATIVE_SIZE, false); });
+    bench_support::measureWithAllocations(
+        state, [&] { scene.fill(1024, 1024, text, BitmapFont::NATIVE_SIZE, false); });
     state.counters["quads"] = scene.batch().numQuads();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             auto document = host::XmlDocument::parse(text, "fuzz.fnt");
             // Glyph regions and quads need no device: a texture without one is enough.
-            auto texture = host::make<textures::ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, 256, 128, false,
-                                                                 true, false, scale);
+            auto texture = host::make<textures::ConcreteTexture>(nullptr, host::GpuTextureFormat::Bgra, 256,
+                                                                 128, false, true, false, scale);
             auto font = host::make<text::BitmapFont>(texture, document.get());
             auto batch = host::make<display::QuadBatch>();
-            font->fillQuadBatch(*batch, 200, 100, everyCharacter(), text::BitmapFont::NATIVE_SIZE, 0xFFFFFF, "center",
-                                "center", false);
+            font->fillQuadBatch(*batch, 200, 100, everyCharacter(), text::BitmapFont::NATIVE_SIZE, 0xFFFFFF,
+                                "center", "center", false);
             font->fillQuadBatch(*batch, 120, 40, everyCharacter(), 12, 0xFF0000, "right", "bottom", true);
         } catch (const host::Error&) {
         }

@@ -66,16 +66,16 @@ void BitmapFont::parseFontXml(const host::XmlElement& root) {
     mBaseline = common.numberAttribute("base") / scale;
     if (info.attribute("smooth") == "0") setSmoothing(textures::TextureSmoothing::NONE);
     if (mSize <= 0) {
-        host::trace(std::string(messages::INVALID_FONT_SIZE) + mName + std::string(messages::INVALID_FONT_SIZE_END));
+        host::trace(std::string(messages::INVALID_FONT_SIZE) + mName +
+                    std::string(messages::INVALID_FONT_SIZE_END));
         mSize = mSize == 0 ? 16 : -mSize;
     }
 
     for (const host::XmlElement element : root.child("chars").children("char")) {
         const std::int32_t id = element.intAttribute("id");
-        const host::geom::Rectangle region{element.numberAttribute("x") / scale + frame.x,
-                                           element.numberAttribute("y") / scale + frame.y,
-                                           element.numberAttribute("width") / scale,
-                                           element.numberAttribute("height") / scale};
+        const host::geom::Rectangle region{
+            element.numberAttribute("x") / scale + frame.x, element.numberAttribute("y") / scale + frame.y,
+            element.numberAttribute("width") / scale, element.numberAttribute("height") / scale};
         addChar(id, host::make<BitmapChar>(id, textures::Texture::fromTexture(mTexture, region),
                                            element.numberAttribute("xoffset") / scale,
                                            element.numberAttribute("yoffset") / scale,
@@ -89,8 +89,9 @@ void BitmapFont::parseFontXml(const host::XmlElement& root) {
 }
 
 host::Ref<display::Sprite> BitmapFont::createSprite(double width, double height, std::string_view text,
-                                                    double fontSize, std::uint32_t color, std::string_view hAlign,
-                                                    std::string_view vAlign, bool autoScale, bool kerning) {
+                                                    double fontSize, std::uint32_t color,
+                                                    std::string_view hAlign, std::string_view vAlign,
+                                                    bool autoScale, bool kerning) {
     auto sprite = host::make<display::Sprite>();
     for (const CharLocation& location :
          arrangeChars(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning)) {
@@ -105,9 +106,10 @@ host::Ref<display::Sprite> BitmapFont::createSprite(double width, double height,
     return sprite;
 }
 
-void BitmapFont::fillQuadBatch(display::QuadBatch& quadBatch, double width, double height, std::string_view text,
-                               double fontSize, std::uint32_t color, std::string_view hAlign,
-                               std::string_view vAlign, bool autoScale, bool kerning) {
+void BitmapFont::fillQuadBatch(display::QuadBatch& quadBatch, double width, double height,
+                               std::string_view text, double fontSize, std::uint32_t color,
+                               std::string_view hAlign, std::string_view vAlign, bool autoScale,
+                               bool kerning) {
     const std::span<const CharLocation> locations =
         arrangeChars(width, height, text, fontSize, hAlign, vAlign, autoScale, kerning);
     mHelperImage->setColor(color);
@@ -125,7 +127,8 @@ void BitmapFont::fillQuadBatch(display::QuadBatch& quadBatch, double width, doub
 
 std::span<const CharLocation> BitmapFont::arrangeChars(double width, double height, std::string_view text,
                                                        double fontSize, std::string_view hAlign,
-                                                       std::string_view vAlign, bool autoScale, bool kerning) {
+                                                       std::string_view vAlign, bool autoScale,
+                                                       bool kerning) {
     mCharLocations.clear();
     mLineEnds.clear();
     toUtf16(text, mCodeUnits);
@@ -171,8 +174,8 @@ bool BitmapFont::layOutLines(double boxWidth, double boxHeight, bool kerning, do
             host::trace(std::string(messages::MISSING_CHARACTER) + std::to_string(code));
         } else {
             if (kerning) penX += glyph->getKerning(previousCode);
-            CharLocation& location =
-                mCharLocations.emplace_back(CharLocation{glyph, 0, penX + glyph->xOffset(), lineTop + glyph->yOffset()});
+            CharLocation& location = mCharLocations.emplace_back(
+                CharLocation{glyph, 0, penX + glyph->xOffset(), lineTop + glyph->yOffset()});
             penX += glyph->xAdvance();
             // The first glyph of a line starts at the left edge whatever its offset.
             if (mCharLocations.size() - lineStart == 1) {
@@ -189,7 +192,8 @@ bool BitmapFont::layOutLines(double boxWidth, double boxHeight, bool kerning, do
             if (location.x + glyph->width() > boxWidth) {
                 // Without a break, only this glyph moves on; otherwise the word after the white space
                 // does, counted in records so that missing characters cannot reach into earlier lines.
-                const std::size_t removed = lastWhiteSpace == -1 ? 1 : mCharLocations.size() - recordsAtWhiteSpace;
+                const std::size_t removed =
+                    lastWhiteSpace == -1 ? 1 : mCharLocations.size() - recordsAtWhiteSpace;
                 mCharLocations.resize(mCharLocations.size() - removed);
                 if (mCharLocations.size() == lineStart) return false;
                 i = lastWhiteSpace == -1 ? i - 1 : lastWhiteSpace;
@@ -216,23 +220,25 @@ bool BitmapFont::layOutLines(double boxWidth, double boxHeight, bool kerning, do
     return true;
 }
 
-std::span<const CharLocation> BitmapFont::placeLines(double boxWidth, double boxHeight, double lineTop, double scale,
-                                                     std::string_view hAlign, std::string_view vAlign) {
-    const double shiftY =
-        alignmentShift(boxHeight, lineTop + mLineHeight, vAlign == utils::VAlign::BOTTOM, vAlign == utils::VAlign::CENTER);
+std::span<const CharLocation> BitmapFont::placeLines(double boxWidth, double boxHeight, double lineTop,
+                                                     double scale, std::string_view hAlign,
+                                                     std::string_view vAlign) {
+    const double shiftY = alignmentShift(boxHeight, lineTop + mLineHeight, vAlign == utils::VAlign::BOTTOM,
+                                         vAlign == utils::VAlign::CENTER);
     std::size_t visible = 0, lineStart = 0;
     for (const std::size_t lineEnd : mLineEnds) {
         if (lineEnd == lineStart) continue;
         const CharLocation& last = mCharLocations[lineEnd - 1];
-        const double shiftX = alignmentShift(boxWidth, last.x + last.glyph->width(), hAlign == utils::HAlign::RIGHT,
-                                             hAlign == utils::HAlign::CENTER);
+        const double shiftX = alignmentShift(boxWidth, last.x + last.glyph->width(),
+                                             hAlign == utils::HAlign::RIGHT, hAlign == utils::HAlign::CENTER);
         for (std::size_t k = lineStart; k < lineEnd; ++k) {
             CharLocation location = mCharLocations[k];
             location.x = scale * (location.x + shiftX);
             location.y = scale * (location.y + shiftY);
             location.scale = scale;
             // A glyph without an image (a space) takes its place but draws nothing.
-            if (location.glyph->width() > 0 && location.glyph->height() > 0) mCharLocations[visible++] = location;
+            if (location.glyph->width() > 0 && location.glyph->height() > 0)
+                mCharLocations[visible++] = location;
         }
         lineStart = lineEnd;
     }

@@ -67,15 +67,16 @@ public:
     host::Ref<display::Sprite> createSprite(double width, double height, std::string_view text,
                                             double fontSize = NATIVE_SIZE, std::uint32_t color = 0xFFFFFF,
                                             std::string_view hAlign = utils::HAlign::CENTER,
-                                            std::string_view vAlign = utils::VAlign::CENTER, bool autoScale = true,
-                                            bool kerning = true);
+                                            std::string_view vAlign = utils::VAlign::CENTER,
+                                            bool autoScale = true, bool kerning = true);
     // Appends one quad per visible glyph to `quadBatch` (nothing is cleared), drawn with the font's
     // smoothing. ArgumentError "Bitmap Font text is limited to 8192 characters." for more glyphs; the
     // batch is then left as it was.
     void fillQuadBatch(display::QuadBatch& quadBatch, double width, double height, std::string_view text,
                        double fontSize = NATIVE_SIZE, std::uint32_t color = 0xFFFFFF,
                        std::string_view hAlign = utils::HAlign::CENTER,
-                       std::string_view vAlign = utils::VAlign::CENTER, bool autoScale = true, bool kerning = true);
+                       std::string_view vAlign = utils::VAlign::CENTER, bool autoScale = true,
+                       bool kerning = true);
 
     const std::string& name() const noexcept { return mName; }
     double size() const noexcept { return mSize; }
@@ -92,9 +93,9 @@ protected:
 
 private:
     // The visible glyphs of the text, placed in the box. Valid until the next layout.
-    std::span<const CharLocation> arrangeChars(double width, double height, std::string_view text, double fontSize,
-                                               std::string_view hAlign, std::string_view vAlign, bool autoScale,
-                                               bool kerning);
+    std::span<const CharLocation> arrangeChars(double width, double height, std::string_view text,
+                                               double fontSize, std::string_view hAlign,
+                                               std::string_view vAlign, bool autoScale, bool kerning);
     // One pass at one size, in unscaled units: fills mCharLocations and mLineEnds and returns whether
     // the whole text was laid out. `lineTop` ends as the top of the last line begun.
     bool layOutLines(double boxWidth, double boxHeight, bool kerning, double& lineTop);

@@ -42,8 +42,8 @@ double nativeOffset(std::string_view align, std::string_view start, std::string_
 
 }  // namespace
 
-TextField::TextField(std::int32_t width, std::int32_t height, std::string text, std::string fontName, double fontSize,
-                     std::uint32_t color, bool bold)
+TextField::TextField(std::int32_t width, std::int32_t height, std::string text, std::string fontName,
+                     double fontSize, std::uint32_t color, bool bold)
     : mFontSize(fontSize),
       mColor(color),
       mText(std::move(text)),
@@ -92,7 +92,9 @@ Rectangle TextField::textBounds() {
     return mTextBounds.value_or(Rectangle{});
 }
 
-void TextField::setText(std::string value) { updateContent(mText, std::move(value)); }
+void TextField::setText(std::string value) {
+    updateContent(mText, std::move(value));
+}
 
 void TextField::setFontName(std::string value) {
     if (value != mFontName) applyFontName(std::move(value));
@@ -105,7 +107,9 @@ void TextField::applyFontName(std::string value) {
     mIsRenderedText = getBitmapFont(mFontName) == nullptr;
 }
 
-void TextField::setFontSize(double value) { updateContent(mFontSize, value); }
+void TextField::setFontSize(double value) {
+    updateContent(mFontSize, value);
+}
 
 void TextField::setColor(std::uint32_t value) {
     if (value == mColor) return;
@@ -142,11 +146,21 @@ void TextField::setBorder(bool value) {
     }
 }
 
-void TextField::setBold(bool value) { updateContent(mBold, value); }
-void TextField::setItalic(bool value) { updateContent(mItalic, value); }
-void TextField::setUnderline(bool value) { updateContent(mUnderline, value); }
-void TextField::setKerning(bool value) { updateContent(mKerning, value); }
-void TextField::setAutoScale(bool value) { updateContent(mAutoScale, value); }
+void TextField::setBold(bool value) {
+    updateContent(mBold, value);
+}
+void TextField::setItalic(bool value) {
+    updateContent(mItalic, value);
+}
+void TextField::setUnderline(bool value) {
+    updateContent(mUnderline, value);
+}
+void TextField::setKerning(bool value) {
+    updateContent(mKerning, value);
+}
+void TextField::setAutoScale(bool value) {
+    updateContent(mAutoScale, value);
+}
 
 std::string TextField::registerBitmapFont(host::Ref<BitmapFont> bitmapFont, std::optional<std::string> name) {
     std::string key = name ? std::move(*name) : bitmapFont->name();
@@ -220,7 +234,8 @@ void TextField::createRenderedContents() {
 
     const double textWidth = textField.textWidth(), textHeight = textField.textHeight();
     const double xOffset = nativeOffset(mHAlign, utils::HAlign::LEFT, utils::HAlign::RIGHT, width, textWidth);
-    const double yOffset = nativeOffset(mVAlign, utils::VAlign::TOP, utils::VAlign::BOTTOM, height, textHeight);
+    const double yOffset =
+        nativeOffset(mVAlign, utils::VAlign::TOP, utils::VAlign::BOTTOM, height, textHeight);
     mTextBounds = Rectangle{xOffset / scale, yOffset / scale, textWidth / scale, textHeight / scale};
 
     const std::int32_t pixelWidth = host::toInt32(width), pixelHeight = host::toInt32(height);
@@ -272,8 +287,8 @@ void TextField::createComposedContents() {
     }
     BitmapFont* font = getBitmapFont(mFontName);
     if (!font) throw host::Error(std::string(messages::FONT_NOT_REGISTERED) + mFontName);
-    font->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign, mVAlign,
-                        mAutoScale, mKerning);
+    font->fillQuadBatch(*mQuadBatch, mHitArea->width(), mHitArea->height(), mText, mFontSize, mColor, mHAlign,
+                        mVAlign, mAutoScale, mKerning);
     mTextBounds.reset();
 }
 
@@ -287,7 +302,9 @@ void TextField::removeRenderedImage() {
 void TextField::updateBorder() {
     if (!mBorder) return;
     const double width = mHitArea->width(), height = mHitArea->height();
-    auto side = [&](std::int32_t index) -> display::Quad& { return static_cast<display::Quad&>(*mBorder->getChildAt(index)); };
+    auto side = [&](std::int32_t index) -> display::Quad& {
+        return static_cast<display::Quad&>(*mBorder->getChildAt(index));
+    };
     display::Quad &top = side(0), &right = side(1), &bottom = side(2), &left = side(3);
     top.setWidth(width);
     right.setHeight(height);

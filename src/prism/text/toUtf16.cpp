@@ -8,7 +8,9 @@ namespace {
 
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool isContinuation(unsigned char byte) noexcept { return (byte & 0xC0) == 0x80; }
+bool isContinuation(unsigned char byte) noexcept {
+    return (byte & 0xC0) == 0x80;
+}
 
 // The code point of the well-formed sequence at `text[i]` and its length, or length 0 when the
 // sequence is malformed (truncated, overlong, a surrogate or beyond U+10FFFF).
@@ -37,7 +39,8 @@ Decoded decodeAt(std::string_view text, std::size_t i) noexcept {
         if (!isContinuation(byte)) return {0, 0};
         codePoint = codePoint << 6 | (byte & 0x3Fu);
     }
-    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {0, 0};
+    if (codePoint < minimum || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
+        return {0, 0};
     return {codePoint, length};
 }
 

@@ -35,15 +35,17 @@ struct LayoutCase {
     double scale = 1;
 };
 
-std::ostream& operator<<(std::ostream& out, const LayoutCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const LayoutCase& c) {
+    return out << c.name;
+}
 
 class BitmapFontLayout : public text_test::FontFixture, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(BitmapFontLayout, PlacesTheVisibleGlyphs) {
     const LayoutCase& c = GetParam();
     auto font = blockFont();
-    auto sprite = font->createSprite(c.width, c.height, c.text, c.fontSize, 0xFFFFFF, c.hAlign, c.vAlign, c.autoScale,
-                                     c.kerning);
+    auto sprite = font->createSprite(c.width, c.height, c.text, c.fontSize, 0xFFFFFF, c.hAlign, c.vAlign,
+                                     c.autoScale, c.kerning);
     std::vector<Placed> placed;
     for (std::int32_t i = 0; i < sprite->numChildren(); ++i) {
         auto& image = dynamic_cast<prism::display::Image&>(*sprite->getChildAt(i));

@@ -32,8 +32,8 @@ Rectangle regionOf(const BitmapFont& font, const BitmapChar& glyph) {
 }
 
 std::string fontXml(std::string_view info, std::string_view rest = "") {
-    return "<font><info " + std::string(info) + R"(/><common lineHeight="20" base="16"/>)" + std::string(rest) +
-           "</font>";
+    return "<font><info " + std::string(info) + R"(/><common lineHeight="20" base="16"/>)" +
+           std::string(rest) + "</font>";
 }
 
 }  // namespace
@@ -60,9 +60,9 @@ TEST_F(BitmapFontTest, FontWithoutArgumentsIsTheBuiltInMiniFont) {
         double xOffset, yOffset, xAdvance;
     };
     const Row telling[] = {
-        {32, {6, 56, 0, 0}, 0, 127, 3},    {46, {97, 51, 1, 1}, 0, 6, 2},   {48, {115, 33, 5, 5}, 0, 2, 6},
-        {65, {72, 27, 5, 5}, 0, 2, 6},     {87, {20, 27, 7, 5}, 0, 2, 8},   {97, {67, 45, 4, 4}, 0, 3, 5},
-        {103, {54, 19, 4, 6}, 0, 3, 5},    {105, {33, 45, 1, 5}, 0, 2, 2},  {195, {1, 1, 5, 9}, 0, -2, 6},
+        {32, {6, 56, 0, 0}, 0, 127, 3},  {46, {97, 51, 1, 1}, 0, 6, 2},  {48, {115, 33, 5, 5}, 0, 2, 6},
+        {65, {72, 27, 5, 5}, 0, 2, 6},   {87, {20, 27, 7, 5}, 0, 2, 8},  {97, {67, 45, 4, 4}, 0, 3, 5},
+        {103, {54, 19, 4, 6}, 0, 3, 5},  {105, {33, 45, 1, 5}, 0, 2, 2}, {195, {1, 1, 5, 9}, 0, -2, 6},
         {8364, {65, 27, 6, 5}, 0, 2, 7},
     };
     for (const Row& row : telling) {
@@ -85,10 +85,13 @@ TEST_F(BitmapFontTest, EveryMiniFontTakesItsOwnTextureOfTheSharedDescription) {
 
 TEST_F(BitmapFontTest, TextIsReadAsUtf8AndLookedUpByCodeUnit) {
     auto font = host::make<BitmapFont>();
-    auto sprite = font->createSprite(200, 20, "A\u20AC\xFF", BitmapFont::NATIVE_SIZE, 0, "left", "top", false);
+    auto sprite =
+        font->createSprite(200, 20, "A\u20AC\xFF", BitmapFont::NATIVE_SIZE, 0, "left", "top", false);
     ASSERT_EQ(sprite->numChildren(), 2);
-    EXPECT_EQ(&dynamic_cast<prism::display::Image&>(*sprite->getChildAt(1)).texture(), &font->getChar(8364)->texture());
-    EXPECT_EQ(trace.lines(), std::vector<std::string>{std::string(prism::text::messages::MISSING_CHARACTER) + "65533"});
+    EXPECT_EQ(&dynamic_cast<prism::display::Image&>(*sprite->getChildAt(1)).texture(),
+              &font->getChar(8364)->texture());
+    EXPECT_EQ(trace.lines(),
+              std::vector<std::string>{std::string(prism::text::messages::MISSING_CHARACTER) + "65533"});
 }
 
 TEST_F(BitmapFontTest, DescriptionValuesAreDividedByTheTextureScaleAndOffsetByItsFrame) {
@@ -97,7 +100,8 @@ TEST_F(BitmapFontTest, DescriptionValuesAreDividedByTheTextureScaleAndOffsetByIt
                                     R"(yoffset="-4" xadvance="14"/></chars>)");
     auto description = host::XmlDocument::parse(xml, "big.fnt");
     auto page = prism::textures::Texture::fromColor(64, 64, 0xFFFFFFFF, false, 2);
-    auto framed = prism::textures::Texture::fromTexture(page, Rectangle{0, 0, 32, 32}, Rectangle{-3, -5, 40, 40});
+    auto framed =
+        prism::textures::Texture::fromTexture(page, Rectangle{0, 0, 32, 32}, Rectangle{-3, -5, 40, 40});
     auto font = host::make<BitmapFont>(framed, description.get());
     EXPECT_EQ(font->name(), "big");
     EXPECT_EQ(font->size(), 16);
@@ -129,7 +133,8 @@ TEST_F(BitmapFontTest, InvalidSizesAreTracedAndReplaced) {
             EXPECT_TRUE(std::isnan(font->size())) << c.size;
         else
             EXPECT_EQ(font->size(), c.expected) << c.size;
-        EXPECT_EQ(trace.lines(), c.warned ? std::vector<std::string>{warning} : std::vector<std::string>{}) << c.size;
+        EXPECT_EQ(trace.lines(), c.warned ? std::vector<std::string>{warning} : std::vector<std::string>{})
+            << c.size;
     }
 }
 
@@ -198,8 +203,8 @@ TEST_F(BitmapFontTest, FillQuadBatchTakesAtMost8192Glyphs) {
     EXPECT_THROW(
         {
             try {
-                font->fillQuadBatch(*batch, 1e6, 10, longest + "a", BitmapFont::NATIVE_SIZE, 0xFFFFFF, "left", "top",
-                                    false);
+                font->fillQuadBatch(*batch, 1e6, 10, longest + "a", BitmapFont::NATIVE_SIZE, 0xFFFFFF, "left",
+                                    "top", false);
             } catch (const host::ArgumentError& error) {
                 EXPECT_EQ(error.what(), prism::text::messages::TEXT_TOO_LONG);
                 throw;

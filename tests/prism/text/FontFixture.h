@@ -18,13 +18,15 @@
 namespace text_test {
 
 inline std::string blockFontXml(std::string_view infoAttributes = R"(face="block" size="8" smooth="0")") {
-    std::string xml = "<font><info " + std::string(infoAttributes) + R"(/><common lineHeight="8" base="6"/><chars>)";
+    std::string xml =
+        "<font><info " + std::string(infoAttributes) + R"(/><common lineHeight="8" base="6"/><chars>)";
     for (char c = 'a'; c <= 'z'; ++c) {
         const int width = c == 'w' ? 20 : 4;
         const int xoffset = c == 'x' ? 2 : 0;
-        xml += "<char id=\"" + std::to_string(static_cast<int>(c)) + "\" x=\"" + std::to_string((c - 'a') % 8 * 5) +
-               "\" y=\"" + std::to_string((c - 'a') / 8 * 7) + "\" width=\"" + std::to_string(width) +
-               "\" height=\"6\" xoffset=\"" + std::to_string(xoffset) + "\" yoffset=\"0\" xadvance=\"5\"/>";
+        xml += "<char id=\"" + std::to_string(static_cast<int>(c)) + "\" x=\"" +
+               std::to_string((c - 'a') % 8 * 5) + "\" y=\"" + std::to_string((c - 'a') / 8 * 7) +
+               "\" width=\"" + std::to_string(width) + "\" height=\"6\" xoffset=\"" +
+               std::to_string(xoffset) + "\" yoffset=\"0\" xadvance=\"5\"/>";
     }
     xml += R"(<char id="32" x="0" y="40" width="0" height="0" xoffset="0" yoffset="0" xadvance="3"/>)";
     xml += R"(<char id="9" x="0" y="40" width="0" height="0" xoffset="0" yoffset="0" xadvance="6"/>)";
@@ -44,8 +46,8 @@ protected:
     // A font on a 64 x 64 point texture of the given scale.
     host::Ref<prism::text::BitmapFont> makeFont(std::string_view xml, double scale = 1) {
         auto description = host::XmlDocument::parse(xml, "test.fnt");
-        return host::make<prism::text::BitmapFont>(prism::textures::Texture::fromColor(64, 64, 0xFFFFFFFF, false, scale),
-                                                   description.get());
+        return host::make<prism::text::BitmapFont>(
+            prism::textures::Texture::fromColor(64, 64, 0xFFFFFFFF, false, scale), description.get());
     }
     host::Ref<prism::text::BitmapFont> blockFont() { return makeFont(blockFontXml()); }
 };

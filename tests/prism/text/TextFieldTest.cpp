@@ -171,9 +171,11 @@ TEST_F(TextFieldTest, InvalidAlignmentsAreRefusedAndTheOldOneStays) {
     auto textField = field("a");
     textField->setHAlign("right");
     textField->setVAlign("bottom");
-    expectError<host::ArgumentError>([&] { textField->setHAlign("middle"); }, "Invalid horizontal align: middle");
+    expectError<host::ArgumentError>([&] { textField->setHAlign("middle"); },
+                                     "Invalid horizontal align: middle");
     expectError<host::ArgumentError>([&] { textField->setHAlign("top"); }, "Invalid horizontal align: top");
-    expectError<host::ArgumentError>([&] { textField->setVAlign("Center"); }, "Invalid vertical align: Center");
+    expectError<host::ArgumentError>([&] { textField->setVAlign("Center"); },
+                                     "Invalid vertical align: Center");
     expectError<host::ArgumentError>([&] { textField->setVAlign("left"); }, "Invalid vertical align: left");
     EXPECT_EQ(textField->hAlign(), "right");
     EXPECT_EQ(textField->vAlign(), "bottom");

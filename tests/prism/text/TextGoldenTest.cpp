@@ -53,8 +53,8 @@ protected:
 
 TEST_F(TextGolden, MiniFontFieldWithBorderAndAlignment) {
     auto& root = stage(200, 64);
-    auto field = host::make<TextField>(184, 48, "Hello, Nimblepod!\nA bient\xC3\xB4t: 12,50 \xE2\x82\xAC", "mini", 16,
-                                       0xFFCC00);
+    auto field = host::make<TextField>(184, 48, "Hello, Nimblepod!\nA bient\xC3\xB4t: 12,50 \xE2\x82\xAC",
+                                       "mini", 16, 0xFFCC00);
     field->setX(8);
     field->setY(8);
     field->setBorder(true);
