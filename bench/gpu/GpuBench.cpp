@@ -4,12 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "host/gpu/BatchProgramTexts.h"  // tests/host/gpu
 #include "host/core/Scheduler.h"
 #include "host/gpu/GpuProgramTranslator.h"
 #include "host/gpu/GpuSurface.h"
 #include "host/gpu/RecordingGpuBackend.h"
 #include "host/gpu/gles/EglSurfacelessHost.h"
+#include "prism/display/QuadBatchPrograms.h"
 #include "shader/utils/ShaderAssembler.h"
 
 namespace {
@@ -20,9 +20,9 @@ const std::vector<std::pair<Bytes, Bytes>>& batchPrograms() {
     static const auto programs = [] {
         shader::utils::ShaderAssembler assembler;
         std::vector<std::pair<Bytes, Bytes>> out;
-        for (const auto& [vertex, fragment] : gpu_test::batchProgramTexts()) {
-            Bytes v = assembler.assemble("vertex", vertex);
-            out.emplace_back(std::move(v), assembler.assemble("fragment", fragment));
+        for (const auto& text : prism::display::QuadBatchPrograms::texts()) {
+            Bytes v = assembler.assemble(shader::utils::ShaderAssembler::VERTEX, text.vertex);
+            out.emplace_back(std::move(v), assembler.assemble(shader::utils::ShaderAssembler::FRAGMENT, text.fragment));
         }
         return out;
     }();

@@ -50,7 +50,10 @@ GpuBackend& GpuContext::live(std::string_view operation) const {
 }
 
 void GpuContext::requireUsable(const GpuResource* object, std::string_view operation, std::string_view what) const {
-    if (object->usableIn(*this)) return;
+    if (!object->usableIn(*this)) unusable(object, operation, what);
+}
+
+void GpuContext::unusable(const GpuResource* object, std::string_view operation, std::string_view what) const {
     const char* why = object->isDisposed() ? " is disposed" : " belongs to another context";
     throw PlatformError(op(operation) + ": the " + std::string(what) + why);
 }
@@ -228,26 +231,30 @@ void GpuContext::setTextureAt(int sampler, const Ref<GpuTexture>& texture) {
 }
 
 void GpuContext::checkDrawInputs(const GpuTranslatedProgram& program, std::uint32_t maxIndex) const {
+    // Draws run every frame: the register names and messages are only made for a call that fails.
+    auto name = [](const char* kind, int n) { return kind + std::to_string(n); };
     for (int n = 0; n < VERTEX_ATTRIBUTES; ++n) {
         if (!(program.attributesRead >> n & 1)) continue;
-        const std::string name = "va" + std::to_string(n);
         const Ref<GpuVertexBuffer>& buffer = mVertexBindings[static_cast<std::size_t>(n)].buffer;
-        if (!buffer) throw PlatformError(op("drawTriangles") + ": the program reads " + name + " but no buffer is bound");
-        requireUsable(buffer.get(), "drawTriangles", "vertex buffer at " + name);
+        if (!buffer)
+            throw PlatformError(op("drawTriangles") + ": the program reads " + name("va", n) + " but no buffer is bound");
+        if (!buffer->usableIn(*this))
+            unusable(buffer.get(), "drawTriangles", "vertex buffer at " + name("va", n));
         if (maxIndex >= static_cast<std::uint32_t>(buffer->numVertices()))
             throw PlatformError(op("drawTriangles") + ": index " + std::to_string(maxIndex) + " is past the " +
-                                std::to_string(buffer->numVertices()) + " vertices of the buffer at " + name);
+                                std::to_string(buffer->numVertices()) + " vertices of the buffer at " + name("va", n));
     }
     for (int n = 0; n < SAMPLERS; ++n) {
         if (!(program.samplersRead >> n & 1)) continue;
-        const std::string name = "fs" + std::to_string(n);
         const Ref<GpuTexture>& texture = mTextures[static_cast<std::size_t>(n)];
-        if (!texture) throw PlatformError(op("drawTriangles") + ": the program samples " + name + " but no texture is bound");
-        requireUsable(texture.get(), "drawTriangles", "texture at " + name);
+        if (!texture)
+            throw PlatformError(op("drawTriangles") + ": the program samples " + name("fs", n) +
+                                " but no texture is bound");
+        if (!texture->usableIn(*this)) unusable(texture.get(), "drawTriangles", "texture at " + name("fs", n));
         if (texture == mRenderTarget)
-            throw PlatformError(op("drawTriangles") + ": the texture at " + name + " is the render target");
+            throw PlatformError(op("drawTriangles") + ": the texture at " + name("fs", n) + " is the render target");
         if (program.cubeSamplers >> n & 1)
-            throw PlatformError(op("drawTriangles") + ": " + name + " is sampled as a cube but holds a 2D texture");
+            throw PlatformError(op("drawTriangles") + ": " + name("fs", n) + " is sampled as a cube but holds a 2D texture");
     }
 }
 

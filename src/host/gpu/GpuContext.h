@@ -127,6 +127,7 @@ private:
     void lose();
     GpuBackend& live(std::string_view operation) const;
     void requireUsable(const GpuResource* object, std::string_view operation, std::string_view what) const;
+    [[noreturn]] void unusable(const GpuResource* object, std::string_view operation, std::string_view what) const;
     void checkDrawTarget(std::string_view operation) const;
     void checkDrawInputs(const GpuTranslatedProgram& program, std::uint32_t maxIndex) const;
     std::span<float> constants(GpuProgramType type) {

@@ -15,6 +15,9 @@ public:
 
     // Replaces vertices [startVertex, startVertex + numVertices) with the first numVertices x
     // data32PerVertex values of `data`. RangeError when either range does not fit.
+    // An upload from vertex 0 starts the contents anew, as a per-frame upload of the used vertices does:
+    // the vertices after the uploaded ones are undefined until uploaded again, so the GL device can hand
+    // the driver fresh storage instead of waiting for the last draw from the old one.
     void uploadFromVector(std::span<const float> data, int startVertex, int numVertices);
 
 private:

@@ -94,6 +94,14 @@ TEST_F(GpuContextDraw, RefusesEveryDrawTheDeviceCouldNotDoSafely) {
          "GpuContext.drawTriangles: the vertex buffer at va0 is disposed"},
         {"index buffer disposed", [&] { indices->dispose(); }, 0, -1, "GpuContext.drawTriangles: the index buffer is disposed"},
         {"texture not bound", textured, 0, -1, "GpuContext.drawTriangles: the program samples fs0 but no texture is bound"},
+        {"texture disposed",
+         [&] {
+             textured();
+             auto texture = context->createTexture(4, 4, GpuTextureFormat::Bgra, false);
+             context->setTextureAt(0, texture);
+             texture->dispose();
+         },
+         0, -1, "GpuContext.drawTriangles: the texture at fs0 is disposed"},
         {"texture is the render target",
          [&] {
              textured();

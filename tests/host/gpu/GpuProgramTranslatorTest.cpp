@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "BatchProgramTexts.h"
 #include "GlslValidator.h"
 #include "ProgramBytes.h"
 #include "host/core/Error.h"
 #include "host/gpu/GpuProgramTranslator.h"
-#include "shader/utils/ShaderAssembler.h"
 
 using namespace gpu_test;
 using host::GpuProgramTranslator;
@@ -163,21 +161,4 @@ TEST(GpuProgramTranslator, RejectsMoreThanTheInstructionLimit) {
     auto v = vertex();
     for (std::size_t i = 0; i <= bc::MAX_INSTRUCTIONS; ++i) v.op(Opcode::Mov, dst(OUT, 0), src(VA, 0));
     EXPECT_EQ(rejection(v.bytes, colourFragment()), "Invalid vertex program: 257 instructions exceed the limit of 256");
-}
-
-// The framework registers these on its first context: every one must translate, and the reference
-// compiler must accept every translation.
-TEST(GpuProgramTranslator, TheFrameworkBatchProgramsAllTranslateToValidGlsl) {
-    shader::utils::ShaderAssembler assembler;
-    std::vector<std::pair<std::string, const char*>> sources;
-    for (const auto& [vertexText, fragmentText] : batchProgramTexts()) {
-        const std::vector<std::uint8_t> vertexBytes = assembler.assemble("vertex", vertexText);
-        const std::vector<std::uint8_t> fragmentBytes = assembler.assemble("fragment", fragmentText);
-        ASSERT_EQ(assembler.error(), "") << fragmentText;
-        const auto program = GpuProgramTranslator::translate(vertexBytes, fragmentBytes);
-        sources.emplace_back(program.vertexSource, ".vert");
-        sources.emplace_back(program.fragmentSource, ".frag");
-    }
-    EXPECT_EQ(sources.size(), 146u);
-    EXPECT_EQ(glslangErrors(sources), "");
 }

@@ -191,14 +191,20 @@ GpuHandle GlesGpuBackend::createVertexBuffer(int numVertices, int data32PerVerte
     const std::vector<float> zeros(static_cast<std::size_t>(numVertices) * data32PerVertex, 0.f);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(zeros.size() * sizeof(float)), zeros.data(), GL_DYNAMIC_DRAW);
     checkErrors("createVertexBuffer");
-    mVertexStrides[buffer] = data32PerVertex;
+    mVertexBuffers[buffer] = {data32PerVertex, numVertices};
     return buffer;
 }
 
 void GlesGpuBackend::uploadVertexBuffer(GpuHandle buffer, std::span<const float> values, int startVertex, int) {
     mHost->makeCurrent();
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto stride = static_cast<GLintptr>(mVertexStrides.at(buffer)) * static_cast<GLintptr>(sizeof(float));
+    const VertexBuffer& shape = mVertexBuffers.at(buffer);
+    const auto stride = static_cast<GLintptr>(shape.stride) * static_cast<GLintptr>(sizeof(float));
+    // An upload from the first vertex starts the buffer's contents anew (a batch sends its frame's
+    // vertices that way): fresh storage lets the driver fill it while the previous frame's draw still
+    // reads the old one, instead of waiting for that draw to finish.
+    if (startVertex == 0)
+        glBufferData(GL_ARRAY_BUFFER, shape.numVertices * stride, nullptr, GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, startVertex * stride, static_cast<GLsizeiptr>(values.size_bytes()), values.data());
 }
 
@@ -264,7 +270,7 @@ void GlesGpuBackend::uploadCompressedTexture(GpuHandle texture, int level, int w
 GpuHandle GlesGpuBackend::createProgram() { return mNextProgram++; }
 
 void GlesGpuBackend::uploadProgram(GpuHandle program, std::shared_ptr<const GpuTranslatedProgram> translated) {
-    mPrograms[program] = std::move(translated);
+    mPrograms[program] = {std::move(translated), nullptr};
 }
 
 void GlesGpuBackend::setProgram(GpuHandle program) { mCurrentProgram = program; }
@@ -315,8 +321,10 @@ GLuint GlesGpuBackend::samplerObject(std::uint32_t word) {
 
 void GlesGpuBackend::drawTriangles(const GpuDrawCall& call) {
     mHost->makeCurrent();
-    const GpuTranslatedProgram& program = *mPrograms.at(mCurrentProgram);
-    const LinkedProgram& linked = link(program);
+    Program& current = mPrograms.at(mCurrentProgram);
+    if (!current.linked) current.linked = &link(*current.translated);
+    const GpuTranslatedProgram& program = *current.translated;
+    const LinkedProgram& linked = *current.linked;
     glUseProgram(linked.program);
     if (program.vertexConstantsRead > 0)
         glUniform4fv(linked.vertexConstants, program.vertexConstantsRead, call.vertexConstants.data());
@@ -330,7 +338,7 @@ void GlesGpuBackend::drawTriangles(const GpuDrawCall& call) {
             continue;
         }
         glBindBuffer(GL_ARRAY_BUFFER, a.buffer);
-        const GLsizei stride = mVertexStrides.at(a.buffer) * static_cast<GLsizei>(sizeof(float));
+        const GLsizei stride = mVertexBuffers.at(a.buffer).stride * static_cast<GLsizei>(sizeof(float));
         glVertexAttribPointer(index, componentCount(a.format), GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(static_cast<std::uintptr_t>(a.offset) * sizeof(float)));
         glEnableVertexAttribArray(index);
@@ -351,7 +359,7 @@ void GlesGpuBackend::destroy(GpuResourceKind kind, GpuHandle handle) {
     mHost->makeCurrent();
     switch (kind) {
         case GpuResourceKind::VertexBuffer:
-            mVertexStrides.erase(handle);
+            mVertexBuffers.erase(handle);
             [[fallthrough]];
         case GpuResourceKind::IndexBuffer: glDeleteBuffers(1, &handle); break;
         case GpuResourceKind::Texture: glDeleteTextures(1, &handle); break;

@@ -58,6 +58,16 @@ private:
         GLint vertexConstants = -1;
         GLint fragmentConstants = -1;
     };
+    struct VertexBuffer {
+        int stride = 0;  // floats per vertex
+        int numVertices = 0;
+    };
+    // An uploaded program and, from its first draw on, its linked GL program, so that later draws find
+    // it by handle instead of by its text.
+    struct Program {
+        std::shared_ptr<const GpuTranslatedProgram> translated;
+        const LinkedProgram* linked = nullptr;
+    };
     struct Attribute {
         GpuHandle buffer = 0;
         int offset = 0;
@@ -82,11 +92,11 @@ private:
     bool mDrawingToTexture = false;
     std::optional<GpuPixelRect> mScissor;
 
-    std::unordered_map<GpuHandle, int> mVertexStrides;  // floats per vertex
-    std::unordered_map<GpuHandle, std::shared_ptr<const GpuTranslatedProgram>> mPrograms;
+    std::unordered_map<GpuHandle, VertexBuffer> mVertexBuffers;
+    std::unordered_map<GpuHandle, Program> mPrograms;
     GpuHandle mNextProgram = 1;
     GpuHandle mCurrentProgram = 0;
-    std::map<std::pair<std::string, std::string>, LinkedProgram> mLinked;
+    std::map<std::pair<std::string, std::string>, LinkedProgram> mLinked;  // nodes stay put: Program points in
     std::unordered_map<std::uint32_t, GLuint> mSamplers;
     std::array<Attribute, 8> mAttributes{};
     std::array<GpuHandle, 8> mTextures{};
