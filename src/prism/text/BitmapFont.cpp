@@ -1,6 +1,7 @@
 #include "prism/text/BitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -139,6 +140,7 @@ std::span<const CharLocation> BitmapFont::arrangeChars(double width, double heig
 
     // Each pass re-lays out the whole text one point smaller, down to 1 point: a box nothing fits into
     // ends with the last pass instead of shrinking forever.
+    if (autoScale) fontSize = firstSizeWorthLayingOut(fontSize, height);
     for (;;) {
         const double scale = fontSize / mSize;
         const double boxWidth = width / scale, boxHeight = height / scale;
@@ -150,6 +152,17 @@ std::span<const CharLocation> BitmapFont::arrangeChars(double width, double heig
             return placeLines(boxWidth, boxHeight, lineTop, scale, hAlign, vAlign);
         fontSize -= 1;
     }
+}
+
+double BitmapFont::firstSizeWorthLayingOut(double fontSize, double height) const {
+    // At every size where one line is taller than the box the pass fails before any layout. Skipping those
+    // sizes in one step gives the same result as shrinking point by point, without a pass per point for a
+    // font whose size is absurd (a font file is outside input). A NaN line height never fits.
+    if (!(mLineHeight > 0) && !std::isnan(mLineHeight)) return fontSize;
+    const double excess = fontSize - height * mSize / mLineHeight;
+    if (excess <= 0) return fontSize;
+    const double steps = std::min(std::isnan(excess) ? fontSize : std::ceil(excess), std::floor(fontSize - 1));
+    return steps > 0 ? fontSize - steps : fontSize;
 }
 
 bool BitmapFont::layOutLines(double boxWidth, double boxHeight, bool kerning, double& lineTop) {

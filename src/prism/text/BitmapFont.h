@@ -98,6 +98,7 @@ private:
                                                std::string_view vAlign, bool autoScale, bool kerning);
     // One pass at one size, in unscaled units: fills mCharLocations and mLineEnds and returns whether
     // the whole text was laid out. `lineTop` ends as the top of the last line begun.
+    double firstSizeWorthLayingOut(double fontSize, double height) const;
     bool layOutLines(double boxWidth, double boxHeight, bool kerning, double& lineTop);
     // Moves the lines of the last pass into place, scales them and keeps only the visible glyphs.
     std::span<const CharLocation> placeLines(double boxWidth, double boxHeight, double lineTop, double scale,

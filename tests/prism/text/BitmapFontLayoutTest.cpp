@@ -105,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BitmapFontLayout, ::testing::Values(
                .scale = 0.625},
     LayoutCase{.name = "AutoScaleStopsAtOnePointWhenNothingFits", .text = "ab", .width = 100, .height = 0,
                .autoScale = true, .expected = {}},
+    // Sizes whose single line is taller than the box are skipped at once, not a point per pass.
+    LayoutCase{.name = "AutoScaleFromAnAbsurdSizeEndsAtTheLargestLineThatFits", .text = "ab", .height = 8,
+               .fontSize = 1e12, .autoScale = true, .expected = {{'a', 0, 0}, {'b', 5, 0}}},
     LayoutCase{.name = "AutoScaleLeavesTextThatFits", .text = "ab", .autoScale = true,
                .expected = {{'a', 0, 0}, {'b', 5, 0}}},
     LayoutCase{.name = "EmptyText", .text = "", .expected = {}},
