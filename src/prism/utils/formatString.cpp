@@ -6,7 +6,9 @@ std::string formatTexts(std::string_view format, std::span<const std::string> te
     std::string result(format);
     std::string next;
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
+        // Appended, not concatenated: GCC 12 misreads `"{" + std::to_string(i)` as an overlapping copy.
+        std::string placeholder(1, '{');
+        placeholder.append(std::to_string(i)).push_back('}');
         next.clear();
         std::size_t from = 0;
         for (std::size_t at; (at = result.find(placeholder, from)) != std::string::npos;
