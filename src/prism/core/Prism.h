@@ -59,7 +59,8 @@ struct RootClass {
 // native layer.
 //
 // Views reach the current instance through the statics (current(), currentContext(),
-// currentJuggler(), currentContentScaleFactor()).
+// currentJuggler(), currentContentScaleFactor()); the framework's own modules read what they need of
+// it through CurrentInstance, without this header.
 class Prism final : public events::EventDispatcher {
 public:
     static constexpr std::string_view VERSION = "1.3";
@@ -79,10 +80,7 @@ public:
     // Stops, lets go of every native listener and of the stage, render support and touch processor, and
     // disposes an own context. The juggler, the root and the surface's data stay. Idempotent.
     void dispose();
-    void makeCurrent() noexcept {
-        sCurrent = this;
-        sCurrentContext = &mContext;
-    }
+    void makeCurrent() noexcept { sCurrent = this; }
 
     // One frame: the time since the last one, advanceTime, render. Public for hosts that share their
     // context and drive the frames themselves.
@@ -135,7 +133,7 @@ public:
     RenderSupport& support() const noexcept { return *mSupport; }
 
     static Prism* current() noexcept { return sCurrent; }
-    static host::GpuContext* currentContext() noexcept { return sCurrent ? sCurrentContext->get() : nullptr; }
+    static host::GpuContext* currentContext() noexcept { return sCurrent ? sCurrent->context() : nullptr; }
     static animation::Juggler* currentJuggler() noexcept { return sCurrent ? sCurrent->juggler() : nullptr; }
     static double currentContentScaleFactor() noexcept { return sCurrent ? sCurrent->contentScaleFactor() : 1.0; }
     // Touch events from the platform instead of mouse events. Both switches are read when an instance
@@ -204,10 +202,6 @@ private:
     std::optional<host::Scheduler::TimerId> mInitializeTimer;
 
     static inline Prism* sCurrent = nullptr;
-    // The current instance's context field, valid while sCurrent is set. The render support reads the
-    // context through it rather than through the instance, so that it needs nothing of this class at
-    // link time (not even its type information, which checked builds ask for on member access).
-    static inline const host::Ref<host::GpuContext>* sCurrentContext = nullptr;
     static inline bool sHandleLostContext = false;
 };
 

@@ -6,7 +6,7 @@
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
 #include "host/gpu/GpuSurface.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/core/RenderSupport.h"
 #include "prism/display/Image.h"
 #include "prism/display/QuadBatch.h"
@@ -88,8 +88,8 @@ FragmentFilter::FragmentFilter(std::int32_t numPasses, double resolution)
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
     mVertexData.setTexCoords(3, 1, 1);
-    if (core::Prism* prism = core::Prism::current(); prism && prism->gpuSurface())
-        mContextListener = prism->gpuSurface()->addEventListener(
+    if (host::GpuSurface* surface = core::CurrentInstance::gpuSurface())
+        mContextListener = surface->addEventListener(
             host::GpuSurface::CONTEXT_CREATE, [this](host::Event&) { onContextCreated(); }, 0);
 }
 
@@ -165,7 +165,7 @@ Ref<display::QuadBatch> FragmentFilter::compile(internal::Key, display::DisplayO
 Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& object, RenderSupport& support,
                                                      double parentAlpha, bool intoCache) {
     display::Stage* stage = object.stage();
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     if (!stage) throw host::Error(std::string(messages::NOT_ON_STAGE));
     if (!context) throw errors::MissingContextError();
     // Refused before anything is drawn or pushed, so the outer filter's state stays whole.
@@ -180,7 +180,7 @@ Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& obj
         disposePassTextures();
         return intoCache ? host::make<display::QuadBatch>() : nullptr;
     }
-    const double scale = core::Prism::currentContentScaleFactor();
+    const double scale = core::CurrentInstance::contentScaleFactor();
     updatePassTextures(host::toInt32(bounds.width), host::toInt32(bounds.height), mResolution * scale);
     updateBuffers(*context, bounds);
 
@@ -275,8 +275,7 @@ void FragmentFilter::updatePassTextures(std::int32_t width, std::int32_t height,
 Rectangle FragmentFilter::calculateBounds(display::DisplayObject& object, const display::Stage& stage,
                                           bool intersectWithStage) const {
     const Rectangle stageBounds(0, 0, stage.stageWidth(), stage.stageHeight());
-    const core::Prism* prism = core::Prism::current();
-    const bool fullScreen = &object == &stage || (prism && &object == prism->root());
+    const bool fullScreen = &object == &stage || &object == core::CurrentInstance::root();
     Rectangle bounds = fullScreen ? stageBounds : object.getBounds(&stage);
     if (intersectWithStage) bounds = utils::RectangleUtil::intersect(bounds, stageBounds);
     // Empty bounds stay empty: such an object is not drawn at all.

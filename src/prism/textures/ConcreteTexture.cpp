@@ -1,7 +1,9 @@
 #include "prism/textures/ConcreteTexture.h"
 
-#include "prism/core/Prism.h"
+#include "host/gpu/GpuContext.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/events/Event.h"
+#include "prism/events/EventDispatcher.h"
 #include "prism/events/Listener.h"
 #include "prism/textures/MipChain.h"
 
@@ -28,9 +30,9 @@ void ConcreteTexture::dispose() {
 void ConcreteTexture::restoreOnLostContext(RestoreData data) {
     const bool wanted = !std::holds_alternative<std::monostate>(data);
     if (wanted && !restores()) {
-        if (core::Prism* prism = core::Prism::current()) {
+        if (events::EventDispatcher* prism = core::CurrentInstance::dispatcher()) {
             prism->addEventListener(events::Event::GPU_CONTEXT_CREATE, events::listener(this, &ConcreteTexture::onContextCreated));
-            mRestoreSource = host::WeakRef<core::Prism>(prism);
+            mRestoreSource = host::WeakRef<events::EventDispatcher>(prism);
         }
     } else if (!wanted) {
         stopListening();
@@ -39,13 +41,13 @@ void ConcreteTexture::restoreOnLostContext(RestoreData data) {
 }
 
 void ConcreteTexture::stopListening() {
-    if (host::Ref<core::Prism> prism = mRestoreSource.lock())
+    if (host::Ref<events::EventDispatcher> prism = mRestoreSource.lock())
         prism->removeEventListener(events::Event::GPU_CONTEXT_CREATE, events::listener(this, &ConcreteTexture::onContextCreated));
     mRestoreSource = {};
 }
 
 void ConcreteTexture::onContextCreated() {
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     // The old device texture died with its context; it is not disposed again.
     mBase = nullptr;
     if (!context) return;

@@ -9,8 +9,8 @@
 #include "prism/textures/Texture.h"
 #include "prism/textures/TxcData.h"
 
-namespace prism::core {
-class Prism;
+namespace prism::events {
+class EventDispatcher;
 }
 
 namespace prism::textures {
@@ -67,7 +67,7 @@ private:
     RestoreData mData;
     double mScale;
     // The instance heard for new contexts, so the listener leaves the instance it was added to.
-    host::WeakRef<core::Prism> mRestoreSource;
+    host::WeakRef<events::EventDispatcher> mRestoreSource;
     host::Connection mReady;
 };
 

@@ -1,12 +1,12 @@
 #include "prism/extensions/tavro/FrameworkTextures.h"
 
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/textures/Texture.h"
 #include "prism/textures/TextureAtlas.h"
 
 namespace prism::extensions::tavro {
 
-double FrameworkTextures::contentScaleFactor() { return core::Prism::currentContentScaleFactor(); }
+double FrameworkTextures::contentScaleFactor() { return core::CurrentInstance::contentScaleFactor(); }
 
 host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::BitmapData> bitmap) {
     return textures::Texture::fromBitmapData(std::move(bitmap), true, false, contentScaleFactor());
