@@ -5,6 +5,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
+#include "host/core/ScopeGuard.h"
 #include "host/gpu/GpuSurface.h"
 #include "prism/core/CurrentInstance.h"
 #include "prism/core/RenderSupport.h"
@@ -190,12 +191,11 @@ Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& obj
         intoCache ? Texture::empty(host::toInt32(bounds.width), host::toInt32(bounds.height), PMA, true,
                                    mResolution * scale)
                   : nullptr;
-    try {
-        runPasses(object, support, parentAlpha, *context, bounds, cacheTexture.get());
-    } catch (...) {
+    host::ScopeGuard disposeOnFailure([&] {
         if (cacheTexture) cacheTexture->dispose();
-        throw;
-    }
+    });
+    runPasses(object, support, parentAlpha, *context, bounds, cacheTexture.get());
+    disposeOnFailure.dismiss();
     if (!intoCache) return nullptr;
 
     // Drawn later with the object's transformation, the batch shows the output where the uncached

@@ -6,6 +6,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
+#include "host/core/ScopeGuard.h"
 #include "host/gpu/GpuContext.h"
 #include "prism/core/CurrentInstance.h"
 #include "prism/errors/MissingContextError.h"
@@ -54,12 +55,9 @@ template <class Upload>
 Ref<host::GpuTexture> createAndUpload(host::GpuContext& context, std::int32_t width, std::int32_t height,
                                       host::GpuTextureFormat format, bool optimizeForRenderToTexture, Upload upload) {
     Ref<host::GpuTexture> texture = context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
-    try {
-        upload(*texture);
-    } catch (...) {
-        texture->dispose();
-        throw;
-    }
+    host::ScopeGuard disposeOnFailure([&] { texture->dispose(); });
+    upload(*texture);
+    disposeOnFailure.dismiss();
     return texture;
 }
 

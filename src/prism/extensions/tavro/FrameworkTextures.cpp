@@ -1,5 +1,6 @@
 #include "prism/extensions/tavro/FrameworkTextures.h"
 
+#include "host/core/ScopeGuard.h"
 #include "prism/core/CurrentInstance.h"
 #include "prism/textures/Texture.h"
 #include "prism/textures/TextureAtlas.h"
@@ -15,12 +16,10 @@ host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::Bi
 host::Ref<host::RefCounted> FrameworkTextures::atlas(host::Ref<host::RefCounted> texture,
                                                      const host::Ref<host::XmlDocument>& atlasXml) {
     host::Ref<textures::Texture> atlasTexture = host::ref_cast<textures::Texture>(texture);
-    try {
-        return host::make<textures::TextureAtlas>(atlasTexture, atlasXml.get());
-    } catch (...) {
-        atlasTexture->dispose();
-        throw;
-    }
+    host::ScopeGuard disposeOnFailure([&] { atlasTexture->dispose(); });
+    host::Ref<host::RefCounted> atlas = host::make<textures::TextureAtlas>(atlasTexture, atlasXml.get());
+    disposeOnFailure.dismiss();
+    return atlas;
 }
 
 void FrameworkTextures::dispose(host::RefCounted& entry) {
