@@ -215,6 +215,15 @@ void Prism::advanceTime(double passedTime) {
 void Prism::render() {
     if (!contextValid()) return;
     makeCurrent();
+    try {
+        drawFrame();
+    } catch (...) {
+        if (contextValid()) throw;
+        mSupport->abandonFrame();
+    }
+}
+
+void Prism::drawFrame() {
     updateViewPort();
     updateNativeOverlay();
     // A viewport with nothing on screen (a minimised window, a zero-sized stage) has no back buffer.

@@ -46,6 +46,13 @@ public:
         mSupport.pushMatrix();
     }
     ~PassState() {
+        if (mContext.driverInfo() == host::GpuContext::DISPOSED) {
+            // A context lost during the passes has no device state left to put back, and its calls
+            // would raise out of this destructor: only the framework's own state is restored.
+            mSupport.popMatrix();
+            mSupport.projectionMatrix() = mProjection;
+            return;
+        }
         mContext.setVertexBufferAt(mVertexPosAtID, nullptr);
         mContext.setVertexBufferAt(mTexCoordsAtID, nullptr);
         mContext.setTextureAt(mBaseTextureID, nullptr);
