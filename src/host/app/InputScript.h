@@ -8,7 +8,8 @@
 //   <frame> key <key> [down|up]      both, down first, when neither is given
 //   <frame> deactivate | activate
 //   <frame> lose-context | restore-context
-//   <frame> capture <file>           the frame's picture, written after it is presented
+//   <frame> capture <file>           the frame's picture, written after it is presented (the launcher
+//                                    keeps the file below the capture folder or the current one)
 //
 // Frames count from 0; positions are stage pixels. A key is a letter, a digit, one of shift, control
 // (or ctrl), command, alt, escape, enter, space, tab, backspace, delete, left, right, up, down, or a
