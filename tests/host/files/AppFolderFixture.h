@@ -14,15 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "host/files/File.h"
-#include "host/files/FileErrors.h"
 
-// `action` must fail with the file layer's message for `path` and `reason`.
-inline void expectFileError(const std::function<void()>& action, std::string_view path, std::string_view reason) {
+// `action` must fail with the file layer's error and exactly this message.
+inline void expectFileError(const std::function<void()>& action, std::string_view message) {
     try {
         action();
-        ADD_FAILURE() << "no error for \"" << path << "\" (" << reason << ")";
+        ADD_FAILURE() << "no error, expected: " << message;
     } catch (const host::PlatformError& e) {
-        EXPECT_STREQ(e.what(), host::file_errors::error(path, reason).what());
+        EXPECT_EQ(std::string_view(e.what()), message);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
 #include "host/core/Ref.h"
-#include "prism/animation/Messages.h"
 #include "prism/animation/Transitions.h"
 #include "prism/animation/Tween.h"
 #include "prism/events/Event.h"
@@ -61,10 +60,6 @@ void expectError(const std::function<void()>& action, std::string_view message) 
     } catch (const E& e) {
         EXPECT_EQ(std::string_view(e.what()), message);
     }
-}
-
-std::string withName(std::string_view message, std::string_view name) {
-    return std::string(message).append(name);
 }
 
 }  // namespace
@@ -160,10 +155,10 @@ TEST_F(TweenTest, ShortcutsAndTransitions) {
 TEST_F(TweenTest, ErrorsNameWhatIsWrong) {
     auto tween = make<Tween>(target.get(), 1);
     expectError<host::ArgumentError>([&] { tween->setTransition("EaseIn"); },
-                                     withName(messages::INVALID_TRANSITION, "EaseIn"));
+                                     "Invalid transiton: EaseIn");
     EXPECT_EQ(tween->transition(), "EaseIn");
     expectError<host::ArgumentError>([&] { make<Tween>(target.get(), 1, TransitionFunc()); },
-                                     messages::TRANSITION_KIND);
+                                     "Transition must be either a string or a function");
     // Unknown properties are refused at once, not at the first step.
     expectError<host::ArgumentError>([&] { tween->animate("bogus", 1); }, "Invalid property: bogus");
     // Without a target there is nothing to animate and nothing to refuse.

@@ -10,7 +10,6 @@
 #include "prism/display/QuadBatch.h"
 #include "prism/display/Sprite.h"
 #include "prism/errors/MissingContextError.h"
-#include "prism/text/Messages.h"
 #include "prism/text/TextField.h"
 
 using host::Ref;
@@ -20,7 +19,6 @@ using prism::display::QuadBatch;
 using prism::display::Sprite;
 using prism::text::BitmapFont;
 using prism::text::TextField;
-namespace messages = prism::text::messages;
 
 namespace {
 
@@ -162,7 +160,7 @@ TEST_F(TextFieldTest, FontUnregisteredBeforeARedrawFailsEveryRender) {
     TextField::registerBitmapFont(blockFont());
     auto textField = field("ab", "block");
     TextField::unregisterBitmapFont("block");
-    const std::string message = std::string(messages::FONT_NOT_REGISTERED) + "block";
+    const std::string message = "Bitmap font not registered: block";
     expectError<host::Error>([&] { textField->textBounds(); }, message);
     expectError<host::Error>([&] { textField->textBounds(); }, message);
 }
@@ -284,8 +282,8 @@ TEST_F(TextFieldTest, DisposeFreesTheRenderedTextureButNotRegisteredFonts) {
 
 TEST(TextFieldWithoutInstance, RegistryNeedsACurrentInstance) {
     ASSERT_EQ(prism::core::Prism::current(), nullptr);
-    expectError<prism::errors::MissingContextError>([] { TextField::getBitmapFont("mini"); },
-                                                    messages::NO_CURRENT_INSTANCE);
-    expectError<prism::errors::MissingContextError>([] { host::make<TextField>(10, 10, "a", "Verdana"); },
-                                                    messages::NO_CURRENT_INSTANCE);
+    const std::string message =
+        "Bitmap fonts are registered per rendering context: there is no current Prism instance";
+    expectError<prism::errors::MissingContextError>([] { TextField::getBitmapFont("mini"); }, message);
+    expectError<prism::errors::MissingContextError>([] { host::make<TextField>(10, 10, "a", "Verdana"); }, message);
 }

@@ -11,7 +11,7 @@
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
 #include "prism/filters/FragmentFilterMode.h"
-#include "prism/widgets/TwoPassFilter.h"
+#include "prism/filters/TwoPassFilter.h"
 #include "support/TestLeaf.h"
 
 using host::make;

@@ -7,7 +7,7 @@
 #include "prism/core/PrismFixture.h"
 #include "prism/display/Quad.h"
 #include "prism/display/Sprite.h"
-#include "prism/widgets/TwoPassFilter.h"
+#include "prism/filters/TwoPassFilter.h"
 
 using host::make;
 using prism_test::PrismFixture;
