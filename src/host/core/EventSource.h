@@ -62,7 +62,7 @@ public:
     // Calls the listeners of the event's type registered before this call, in order. A listener
     // disconnected before its turn is skipped; one added meanwhile waits for the next dispatch.
     void dispatchEvent(Event& event);
-    bool hasEventListener(std::string_view type) const;
+    [[nodiscard]] bool hasEventListener(std::string_view type) const;
     std::size_t listenerCount(std::string_view type) const;
 
 private:

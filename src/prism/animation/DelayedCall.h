@@ -33,8 +33,8 @@ public:
     void setRepeatCount(int count) noexcept { mRepeatCount = count; }
 
     // A spare delayed call reset to the arguments, or a new one when there is none.
-    static host::Ref<DelayedCall> fromPool(internal::Key, host::Callback call, double delay,
-                                           host::Arguments args = {});
+    [[nodiscard]] static host::Ref<DelayedCall> fromPool(internal::Key, host::Callback call, double delay,
+                                                         host::Arguments args = {});
     // Drops the function, its arguments and the listeners, and keeps the delayed call for reuse.
     static void toPool(internal::Key, host::Ref<DelayedCall> call);
 

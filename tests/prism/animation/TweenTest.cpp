@@ -157,7 +157,7 @@ TEST_F(TweenTest, ErrorsNameWhatIsWrong) {
     expectError<host::ArgumentError>([&] { tween->setTransition("EaseIn"); },
                                      "Invalid transiton: EaseIn");
     EXPECT_EQ(tween->transition(), "EaseIn");
-    expectError<host::ArgumentError>([&] { make<Tween>(target.get(), 1, TransitionFunc()); },
+    expectError<host::ArgumentError>([&] { static_cast<void>(make<Tween>(target.get(), 1, TransitionFunc())); },
                                      "Transition must be either a string or a function");
     // Unknown properties are refused at once, not at the first step.
     expectError<host::ArgumentError>([&] { tween->animate("bogus", 1); }, "Invalid property: bogus");

@@ -82,8 +82,10 @@ TEST(ContainerIndices, OutOfRangeIndicesChangeNothing) {
     }
     for (const int index : {-1, 3}) {
         expectError<host::RangeError>([&] { row.container->removeChildAt(index); }, "Invalid child index");
-        expectError<host::RangeError>([&] { row.container->getChildAt(index); }, "Invalid child index");
-        expectError<host::RangeError>([&] { row.container->swapChildrenAt(0, index); }, "Invalid child index");
+        expectError<host::RangeError>([&] { static_cast<void>(row.container->getChildAt(index)); },
+                                      "Invalid child index");
+        expectError<host::RangeError>([&] { row.container->swapChildrenAt(0, index); },
+                                      "Invalid child index");
     }
     expectError<host::ArgumentError>([&] { row.container->setChildIndex(child.get(), 0); },
                                      "Not a child of this container");

@@ -163,7 +163,7 @@ TEST_F(BitmapFontTest, TextureWithoutDescriptionIsAnEmptyFontAndADescriptionNeed
     EXPECT_THROW(
         {
             try {
-                host::make<BitmapFont>(nullptr, description.get());
+                static_cast<void>(host::make<BitmapFont>(nullptr, description.get()));
             } catch (const host::ArgumentError& error) {
                 EXPECT_STREQ(error.what(), "Texture cannot be null");
                 throw;

@@ -285,5 +285,6 @@ TEST(TextFieldWithoutInstance, RegistryNeedsACurrentInstance) {
     const std::string message =
         "Bitmap fonts are registered per rendering context: there is no current Prism instance";
     expectError<prism::errors::MissingContextError>([] { TextField::getBitmapFont("mini"); }, message);
-    expectError<prism::errors::MissingContextError>([] { host::make<TextField>(10, 10, "a", "Verdana"); }, message);
+    expectError<prism::errors::MissingContextError>(
+        [] { static_cast<void>(host::make<TextField>(10, 10, "a", "Verdana")); }, message);
 }
