@@ -19,7 +19,7 @@ using host::Ref;
 using prism::display::Sprite;
 using prism::filters::FragmentFilterMode;
 using test_support::TestLeaf;
-using widgets_test::TwoPassFilter;
+using filters_test::TwoPassFilter;
 using Lines = std::vector<std::string>;
 
 namespace {

@@ -11,7 +11,7 @@
 #include "host/gpu/GpuContext.h"
 #include "prism/filters/FragmentFilter.h"
 
-namespace widgets_test {
+namespace filters_test {
 
 class TwoPassFilter : public prism::filters::FragmentFilter {
 public:
@@ -51,4 +51,4 @@ private:
     host::Ref<host::GpuProgram> mAdd;
 };
 
-}  // namespace widgets_test
+}  // namespace filters_test
