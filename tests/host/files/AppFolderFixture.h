@@ -15,16 +15,6 @@
 
 #include "host/files/File.h"
 
-// `action` must fail with the file layer's error and exactly this message.
-inline void expectFileError(const std::function<void()>& action, std::string_view message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const host::PlatformError& e) {
-        EXPECT_EQ(std::string_view(e.what()), message);
-    }
-}
-
 class AppFolderFixture : public ::testing::Test {
 protected:
     void SetUp() override {

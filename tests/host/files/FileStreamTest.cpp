@@ -4,8 +4,10 @@
 
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
+#include "support/ExpectError.h"
 
 using namespace host;
+using test_support::expectError;
 
 namespace {
 
@@ -13,7 +15,7 @@ File asset(std::string_view path) { return File::applicationDirectory().resolveP
 
 void expectOpenRefused(std::string_view path, std::string_view message, std::size_t limit) {
     FileStream stream(limit);
-    expectFileError([&] { stream.open(asset(path)); }, message);
+    expectError<PlatformError>([&] { stream.open(asset(path)); }, message);
     EXPECT_FALSE(stream.isOpen()) << path;
 }
 
@@ -67,6 +69,6 @@ TEST_F(FileStreamTest, FileThatShrankWhileOpenFailsCleanly) {
     stream.open(asset("assets/a.txt"));
     std::filesystem::resize_file(app / "assets" / "a.txt", 2);
     ByteArray bytes;
-    expectFileError([&] { stream.readBytes(bytes); }, "File \"assets/a.txt\": file shrank while being read");
+    expectError<PlatformError>([&] { stream.readBytes(bytes); }, "File \"assets/a.txt\": file shrank while being read");
     EXPECT_EQ(bytes.length(), 0u);
 }

@@ -5,8 +5,10 @@
 
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
+#include "support/ExpectError.h"
 
 using namespace host;
+using test_support::expectError;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,7 +44,7 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
          "File \"assets/escape/missing.txt\": a link leads out of the application folder"},
     };
     for (const auto& c : cases)
-        expectFileError([&] { File::applicationDirectory().resolvePath(c.path); }, c.message);
+        expectError<PlatformError>([&] { File::applicationDirectory().resolvePath(c.path); }, c.message);
 
     // What a reader of the log sees: the path as the data gave it, control bytes made visible.
     try {
@@ -113,7 +115,7 @@ TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
     EXPECT_FALSE(late.exists());
 
     FileStream stream;
-    expectFileError([&] { stream.open(late); },
+    expectError<PlatformError>([&] { stream.open(late); },
                     "File \"assets/late.txt\": a link leads out of the application folder");
     EXPECT_FALSE(stream.isOpen());
 }

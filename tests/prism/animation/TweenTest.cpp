@@ -15,6 +15,7 @@
 #include "prism/animation/Tween.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
+#include "support/ExpectError.h"
 #include "support/InternalKey.h"
 
 using namespace prism::animation;
@@ -23,6 +24,7 @@ using host::Ref;
 using prism::events::Event;
 using test_support::internalKey;
 using test_support::Target;
+using test_support::expectError;
 
 namespace {
 
@@ -51,16 +53,6 @@ protected:
     Log log;
     Ref<Target> target = make<Target>();
 };
-
-template <class E>
-void expectError(const std::function<void()>& action, std::string_view message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(std::string_view(e.what()), message);
-    }
-}
 
 }  // namespace
 

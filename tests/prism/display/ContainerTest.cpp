@@ -7,6 +7,7 @@
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "prism/display/Sprite.h"
+#include "support/ExpectError.h"
 #include "support/TestLeaf.h"
 
 using host::make;
@@ -15,6 +16,7 @@ using host::geom::Rectangle;
 using prism::display::DisplayObject;
 using prism::display::Sprite;
 using test_support::TestLeaf;
+using test_support::expectError;
 
 namespace {
 
@@ -36,16 +38,6 @@ struct Row {
         return names;
     }
 };
-
-template <class Error, class Call>
-void expectError(Call call, std::string_view message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 }  // namespace
 

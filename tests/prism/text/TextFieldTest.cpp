@@ -11,6 +11,7 @@
 #include "prism/display/Sprite.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/text/TextField.h"
+#include "support/ExpectError.h"
 
 using host::Ref;
 using host::geom::Rectangle;
@@ -19,6 +20,7 @@ using prism::display::QuadBatch;
 using prism::display::Sprite;
 using prism::text::BitmapFont;
 using prism::text::TextField;
+using test_support::expectError;
 
 namespace {
 
@@ -46,16 +48,6 @@ protected:
         return image ? Ref<prism::textures::Texture>(&image->texture()) : nullptr;
     }
 };
-
-template <class Error>
-void expectError(const auto& action, std::string_view message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& error) {
-        EXPECT_EQ(error.what(), message);
-    }
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "host/core/Trace.h"
 #include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/extensions/tavro/LibraryFixture.h"
+#include "support/ExpectError.h"
 
 namespace prism::extensions::tavro {
 namespace {
@@ -17,17 +18,7 @@ namespace {
 using host::Ref;
 using host::RefCounted;
 using Names = std::vector<std::string>;
-
-// `action` must raise exactly `message`.
-template <class ErrorType = host::Error, class Action>
-void expectError(Action&& action, const std::string& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const ErrorType& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test_support::expectError;
 
 class LibraryTest : public LibraryFixture {
 protected:
