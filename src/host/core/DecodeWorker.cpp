@@ -1,5 +1,7 @@
 #include "host/core/DecodeWorker.h"
 
+#include <utility>
+
 #include "host/core/Scheduler.h"
 
 namespace host {
@@ -24,6 +26,10 @@ DecodeWorker::~DecodeWorker() {
 }
 
 void DecodeWorker::submit(Job job) {
+    if (mInline) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(mMutex);
         mJobs.push_back(std::move(job));
@@ -63,5 +69,8 @@ void DecodeWorker::run() {
         if (mJobs.empty()) mIdle.notify_all();
     }
 }
+
+DecodeWorker::InlineForTests::InlineForTests() : mOuter(std::exchange(shared().mInline, true)) {}
+DecodeWorker::InlineForTests::~InlineForTests() { shared().mInline = mOuter; }
 
 }  // namespace host

@@ -26,12 +26,25 @@ public:
     DecodeWorker& operator=(const DecodeWorker&) = delete;
     ~DecodeWorker();
 
-    // Any thread.
     void submit(Job job);
     // Blocks until no job is waiting or running.
     void waitUntilIdle();
     // Drops the jobs that have not started and blocks until the one in hand has run.
     void drain();
+
+    // While alive, submit() runs each job at once in the calling thread. Results are still posted, so a
+    // decoded picture or sound arrives in the next loop turn as it would, but at a turn that no longer
+    // depends on the machine's speed: headless runs and tests repeat exactly.
+    class InlineForTests {
+    public:
+        InlineForTests();
+        ~InlineForTests();
+        InlineForTests(const InlineForTests&) = delete;
+        InlineForTests& operator=(const InlineForTests&) = delete;
+
+    private:
+        bool mOuter;
+    };
 
 private:
     DecodeWorker();
@@ -43,6 +56,7 @@ private:
     std::deque<Job> mJobs;
     bool mBusy = false;
     bool mStopping = false;
+    bool mInline = false;  // main thread only, like the submits it affects
     std::thread mThread;  // last: starts once the members it uses exist
 };
 

@@ -39,13 +39,8 @@ public:
         auto job = [this, id, bytes = std::move(bytes), name = std::move(name)] {
             post(id, decodeOutcome(bytes, name));
         };
-        if (mInline)
-            job();
-        else
-            DecodeWorker::shared().submit(std::move(job));
+        DecodeWorker::shared().submit(std::move(job));
     }
-
-    bool setInline(bool value) { return std::exchange(mInline, value); }
 
 private:
     struct Callbacks {
@@ -76,7 +71,6 @@ private:
     // Main thread only.
     std::uint64_t mNextId = 1;
     std::unordered_map<std::uint64_t, Callbacks> mCallbacks;
-    bool mInline = false;
 };
 
 }  // namespace
@@ -85,8 +79,5 @@ void ImageDecoder::decodeAsync(std::vector<std::uint8_t> bytes, std::string name
                                Failure onError) {
     DecodeService::instance().request(std::move(bytes), std::move(name), std::move(onComplete), std::move(onError));
 }
-
-ImageDecoder::InlineForTests::InlineForTests() : mOuter(DecodeService::instance().setInline(true)) {}
-ImageDecoder::InlineForTests::~InlineForTests() { DecodeService::instance().setInline(mOuter); }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "host/display/BitmapData.h"
@@ -27,18 +28,9 @@ struct ImageDecoder {
     static void decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
                             Failure onError);
 
-    // While alive, decodeAsync decodes at once in the calling thread; the result is still posted, so
-    // tests keep the real ordering without waiting for a thread.
-    class InlineForTests {
-    public:
-        InlineForTests();
-        ~InlineForTests();
-        InlineForTests(const InlineForTests&) = delete;
-        InlineForTests& operator=(const InlineForTests&) = delete;
-
-    private:
-        bool mOuter;
-    };
+    // While alive, decodeAsync (like every decode) runs at once in the calling thread; the result is
+    // still posted, so tests keep the real ordering without waiting for a thread.
+    using InlineForTests = DecodeWorker::InlineForTests;
 };
 
 }  // namespace host

@@ -86,6 +86,9 @@ public:
     // context and drive the frames themselves.
     void nextFrame();
     void advanceTime(double passedTime);
+    // Draws the stage when the context is valid. A context lost while drawing ends the frame quietly,
+    // with nothing presented: the loss is reported by the surface, and with handleLostContext the frames
+    // after the restore draw again. Any other error of the frame propagates.
     void render();
 
     // Programs of this surface's context by name. registerProgram replaces an earlier program of the
@@ -149,6 +152,7 @@ private:
     void initializeGraphicsAPI();
     void initializeRoot();
     bool contextValid() const noexcept;
+    void drawFrame();
     void updateViewPort(bool updateAliasing = false);
     void updateNativeOverlay();
     void showFatalError(std::string_view message);

@@ -165,6 +165,13 @@ void RenderSupport::nextFrame() {
     mDrawCount = 0;
 }
 
+void RenderSupport::abandonFrame() {
+    for (const host::Ref<display::QuadBatch>& batch : mQuadBatches) batch->reset();
+    mRenderTarget = nullptr;
+    mScissorRectangle.setEmpty();
+    nextFrame();
+}
+
 void RenderSupport::setBlendFactors(bool premultipliedAlpha, BlendModeId mode) {
     const display::BlendMode::Factors& factors = display::BlendMode::getBlendFactors(mode, premultipliedAlpha);
     const host::GpuBlendFactor source = host::parseGpuBlendFactor(factors[0]);

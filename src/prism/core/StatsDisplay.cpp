@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "host/core/MemoryFigure.h"
 #include "host/core/Numbers.h"
+#include "host/core/System.h"
 #include "prism/display/BlendMode.h"
 #include "prism/events/Listener.h"
 #include "prism/text/BitmapFont.h"
@@ -41,7 +41,7 @@ StatsDisplay::StatsDisplay()
 StatsDisplay::~StatsDisplay() = default;
 
 double StatsDisplay::getMemory() {
-    return static_cast<double>(host::MemoryFigure::residentBytes()) * kMegabytesPerByte;
+    return static_cast<double>(host::System::totalMemory()) * kMegabytesPerByte;
 }
 
 void StatsDisplay::updateText(double fps, double memory, std::int32_t drawCount) {

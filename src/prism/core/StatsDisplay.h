@@ -17,8 +17,8 @@ namespace prism::core {
 // seen add up to more than a second, so the per-frame cost is two additions and a comparison; the
 // counters stand still while the overlay is off the stage.
 //
-// The draw count shown leaves out the overlay's own two draws. The memory (host::MemoryFigure) is shown
-// in megabytes.
+// The draw count shown leaves out the overlay's own two draws. The memory (host::System::totalMemory)
+// is shown in megabytes.
 class StatsDisplay : public display::Sprite {
 public:
     // Needs a current framework instance (for the font).

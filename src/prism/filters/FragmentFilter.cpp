@@ -46,6 +46,13 @@ public:
         mSupport.pushMatrix();
     }
     ~PassState() {
+        if (mContext.driverInfo() == host::GpuContext::DISPOSED) {
+            // A context lost during the passes has no device state left to put back, and its calls
+            // would raise out of this destructor: only the framework's own state is restored.
+            mSupport.popMatrix();
+            mSupport.projectionMatrix() = mProjection;
+            return;
+        }
         mContext.setVertexBufferAt(mVertexPosAtID, nullptr);
         mContext.setVertexBufferAt(mTexCoordsAtID, nullptr);
         mContext.setTextureAt(mBaseTextureID, nullptr);
@@ -274,7 +281,8 @@ void FragmentFilter::updatePassTextures(std::int32_t width, std::int32_t height,
 
 Rectangle FragmentFilter::calculateBounds(display::DisplayObject& object, const display::Stage& stage,
                                           bool intersectWithStage) const {
-    const Rectangle stageBounds(0, 0, stage.stageWidth(), stage.stageHeight());
+    const Rectangle stageBounds{0, 0, static_cast<double>(stage.stageWidth()),
+                                static_cast<double>(stage.stageHeight())};
     const bool fullScreen = &object == &stage || &object == core::CurrentInstance::root();
     Rectangle bounds = fullScreen ? stageBounds : object.getBounds(&stage);
     if (intersectWithStage) bounds = utils::RectangleUtil::intersect(bounds, stageBounds);

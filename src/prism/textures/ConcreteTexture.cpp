@@ -1,5 +1,7 @@
 #include "prism/textures/ConcreteTexture.h"
 
+#include <utility>
+
 #include "host/gpu/GpuContext.h"
 #include "prism/core/CurrentInstance.h"
 #include "prism/events/Event.h"
@@ -24,6 +26,7 @@ ConcreteTexture::ConcreteTexture(host::Ref<host::GpuTexture> base, host::GpuText
 void ConcreteTexture::dispose() {
     if (mBase) mBase->dispose();
     mReady.disconnect();
+    mPendingReady = nullptr;
     restoreOnLostContext(std::monostate{});
 }
 
@@ -57,16 +60,21 @@ void ConcreteTexture::onContextCreated() {
     } else if (const auto* record = std::get_if<TxcData>(&mData)) {
         mBase = context->createTexture(record->width(), record->height(), record->format(),
                                        mOptimizedForRenderTexture, 0);
-        mBase->uploadCompressedTextureFromByteArray(record->data().bytes(), 0, false);
+        // A load still waiting for its pixels waits for these instead.
+        const bool announce = static_cast<bool>(mPendingReady);
+        mBase->uploadCompressedTextureFromByteArray(record->data().bytes(), 0, announce);
+        if (announce) whenReady(std::exchange(mPendingReady, nullptr));
     }
 }
 
 void ConcreteTexture::whenReady(ReadyCallback callback) {
     if (!mBase) return;
+    mPendingReady = std::move(callback);
     mReady = mBase->addEventListener(host::GpuTexture::TEXTURE_READY,
-                                     [self = host::WeakRef<ConcreteTexture>(this), callback](host::Event&) {
+                                     [self = host::WeakRef<ConcreteTexture>(this)](host::Event&) {
                                          host::Ref<ConcreteTexture> texture = self.lock();
                                          if (!texture) return;
+                                         const ReadyCallback callback = std::exchange(texture->mPendingReady, nullptr);
                                          texture->mReady.disconnect();
                                          callback(texture);
                                      });

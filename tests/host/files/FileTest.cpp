@@ -30,18 +30,15 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
     } cases[] = {
         {"", "File \"\": empty path"},
         {"/etc/passwd", "File \"/etc/passwd\": absolute path"},
-        {"../x", "File \"../x\": climbs out of the application folder"},
-        {"a/../../b", "File \"a/../../b\": climbs out of the application folder"},
+        {"../x", "File \"../x\": climbs out of its folder"},
+        {"a/../../b", "File \"a/../../b\": climbs out of its folder"},
         // Leaves, even though it comes back.
-        {"assets/../../app/assets/a.txt",
-         "File \"assets/../../app/assets/a.txt\": climbs out of the application folder"},
+        {"assets/../../app/assets/a.txt", "File \"assets/../../app/assets/a.txt\": climbs out of its folder"},
         {"assets\\a.txt", "File \"assets\\a.txt\": backslash in path"},
         {"assets/a.txt\0../../x"s, "File \"assets/a.txt\\x00../../x\": NUL byte in path"},
-        {"assets/escape/secret.txt",
-         "File \"assets/escape/secret.txt\": a link leads out of the application folder"},
-        {"assets/escape", "File \"assets/escape\": a link leads out of the application folder"},
-        {"assets/escape/missing.txt",
-         "File \"assets/escape/missing.txt\": a link leads out of the application folder"},
+        {"assets/escape/secret.txt", "File \"assets/escape/secret.txt\": a link leads out of its folder"},
+        {"assets/escape", "File \"assets/escape\": a link leads out of its folder"},
+        {"assets/escape/missing.txt", "File \"assets/escape/missing.txt\": a link leads out of its folder"},
     };
     for (const auto& c : cases)
         expectError<PlatformError>([&] { File::applicationDirectory().resolvePath(c.path); }, c.message);
@@ -115,8 +112,7 @@ TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
     EXPECT_FALSE(late.exists());
 
     FileStream stream;
-    expectError<PlatformError>([&] { stream.open(late); },
-                    "File \"assets/late.txt\": a link leads out of the application folder");
+    expectError<PlatformError>([&] { stream.open(late); }, "File \"assets/late.txt\": a link leads out of its folder");
     EXPECT_FALSE(stream.isOpen());
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "host/core/MemoryFigure.h"
+#include "host/core/System.h"
 #include "prism/core/PrismFixture.h"
 #include "prism/core/StatsDisplay.h"
 #include "prism/text/TextField.h"
@@ -17,7 +17,7 @@ constexpr std::uint32_t kTenMegabytes = 10482180;
 
 class Stats : public prism_test::PrismFixture {
 protected:
-    const host::ScopeGuard<> fixedMemory = host::MemoryFigure::replace([] { return kTenMegabytes; });
+    const host::ScopeGuard<> fixedMemory = host::System::replaceTotalMemory([] { return kTenMegabytes; });
     void start(int width = 480, int height = 320) {
         makeDriver(width, height);
         makePrism();
