@@ -66,27 +66,28 @@ constexpr double kCaterpillarScale = 0.8;
 constexpr double kCaterpillarRotation = 15;  // degrees
 constexpr double kCaterpillarSlideInDelay = 0.4;
 
-// A game button: resting x in the 960-wide frame, slide-in delay, the y it is made at, and its bobbing
-// y = 5 × wave(T + phase) + centre, with T the wall clock in seconds.
+// A game button: resting x in the 960-wide frame, its slide delays (in on the home screen, out after a
+// game is chosen), the y it is made at, and its bobbing y = 5 × wave(T + phase) + centre, with T the wall
+// clock in seconds.
 struct GameButtonPlace {
     double restingX;
     double slideInDelay;
+    double slideOutDelay;
     double creationY;
     double (*wave)(double);
     double phase;
     double centreY;
 };
 const std::array<GameButtonPlace, sub::SubMenuLayout::GAME_COUNT> kGameButtonPlaces{{
-    {195, 0.8, 320, [](double t) { return std::cos(t); }, 25, 320},
-    {530, 1.2, 320, [](double t) { return std::sin(t); }, 0, 320},
-    {388, 1.4, 300, [](double t) { return std::cos(t); }, 120, 420},
+    {195, 0.8, 0, 320, [](double t) { return std::cos(t); }, 25, 320},
+    {530, 1.2, 0.4, 320, [](double t) { return std::sin(t); }, 0, 320},
+    {388, 1.4, 0.6, 300, [](double t) { return std::cos(t); }, 120, 420},
 }};
 constexpr double kBobAmplitude = 5;
 
 // The home screen's slides in and out: 1 s, circular ease-out. Out, after a game is chosen, one after
-// the other; all are out of sight at 1.8 s.
+// the other (game button 1, caterpillar, game buttons 2 and 3, title); all are out of sight at 1.8 s.
 constexpr double kSlideTime = 1;
-constexpr double kGameButtonSlideOutDelays[] = {0, 0.4, 0.6};
 constexpr double kCaterpillarSlideOutDelay = 0.2;
 constexpr double kTitleSlideOutDelay = 0.8;
 // The game's background fades in once the slides are done; its end brings the sub-menu, at 2.7 s.
@@ -325,10 +326,10 @@ void MainMenu::removeMainMenuElement() {
                     Vars().set("alpha", 1).delay(kBackgroundFadeDelay).onComplete(
                         host::Callback(this, &MainMenu::addSubMenu)));
     // An element still sliding in stops where it is, waits there for its turn and leaves from there.
-    slideX(*mGameButtons[0], -mGameButtons[0]->width(), kSlideTime, kGameButtonSlideOutDelays[0], Circ::easeOut);
+    for (std::size_t i = 0; i < mGameButtons.size(); ++i)
+        slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime, kGameButtonPlaces[i].slideOutDelay,
+               Circ::easeOut);
     slideX(*mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay, Circ::easeOut);
-    for (std::size_t i = 1; i < mGameButtons.size(); ++i)
-        slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime, kGameButtonSlideOutDelays[i], Circ::easeOut);
     slideX(*mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
 }
 

@@ -180,14 +180,22 @@ TEST_P(SubMenuTest, HomeSendsTheThumbnailsAwayLastFirstAndRebuildsTheHomeScreen)
         EXPECT_EQ(menu().thumbnails()[i]->x(), width() + menu().thumbnails()[i]->width());
 }
 
-TEST_P(SubMenuTest, RoundTripsHomeLeaveNothingBehind) {
+class RoundTripTest : public SubMenuFixture, public ::testing::TestWithParam<int> {
+protected:
+    RoundTripTest() : SubMenuFixture(GetParam()) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, RoundTripTest, ::testing::Values(960, 1136));
+
+// Each trip to a sub-menu and home again (games 1, 2, 3, 1, 2) leaves as much held as the first home screen.
+TEST_P(RoundTripTest, RoundTripsHomeLeaveNothingBehind) {
     runTo(3);
     const Holdings first = holdings();
     EXPECT_EQ(first.mainMenuChildren, 5);
     for (int trip = 1; trip <= 5; ++trip) {
         SCOPED_TRACE(trip);
         const auto* oldLadybug = menu().ladybug();
-        enterSubMenu(chosen().game);
+        enterSubMenu((trip - 1) % 3 + 1);
         pressHome();
         homeScreenBack();
         mark();
