@@ -385,9 +385,11 @@ TEST_P(Game1ScreensTest, WalkingThePagesTwiceLeavesNothingBehindTheFirstWalk) {
         }
     };
     std::vector<host::WeakRef<Item_iPad1_2>> leftItems;
+    std::vector<host::WeakRef<prism::display::MovieClip>> playedClips;
     // Turns the page while the first item's clip plays.
     const auto turn = [&](double fingerDx) {
         tap(*items().front());
+        playedClips.emplace_back(items().front()->item.get());
         for (Item_iPad1_2* item : items()) leftItems.emplace_back(item);
         swipe(fingerDx);
         runUntilArmed();
