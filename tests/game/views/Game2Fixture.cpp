@@ -31,7 +31,7 @@ void Game2Fixture::SetUp() {
 
 void Game2Fixture::TearDown() {
     if (mView) leave();
-    EXPECT_TRUE(driver->errors().empty());
+    EXPECT_TRUE(driver->errors().empty()) << ::testing::PrintToString(driver->errors());
     Assets_iPad::reset();
     states::GameStates::reset();
     sub::Game2GetSoundLink::resetCounters();
