@@ -1,4 +1,5 @@
-// Game 2 played through its view on the headless loop, at both stage widths.
+// Game 2 played on the game harness, at both screen widths.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,8 +10,6 @@
 #include "game/states/GameStates.h"
 #include "prism/core/Prism.h"
 #include "prism/display/MovieClip.h"
-#include "prism/display/Stage.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace game::views::test {
 namespace {
@@ -28,12 +27,16 @@ class Game2ScreensTest : public Game2Fixture {
 protected:
     // The peeking large picture shows only its right-most 50 points, at the stage's left edge.
     void tapPeekingPicture() {
-        driver->press(25, 600);
-        driver->runFrames(1);
-        driver->release(25, 600);
-        driver->runFrames(1);
+        game.press(25, 600);
+        game.release(25, 600);
+    }
+    void tapHome() { game.tap(40, 40); }
+    bool playing(const itemObject::Item_iPad1_2& picture) const {
+        return game.prism()->juggler()->contains(picture.item.get());
     }
 };
+
+INSTANTIATE_TEST_SUITE_P(Widths, Game2ScreensTest, ::testing::Values(960, 1136));
 
 TEST_P(Game2ScreensTest, TheSeasonsSpeakInTurnAndGoOnWhereTheyStoppedAfterTheGameWasLeft) {
     open(1);
@@ -41,7 +44,7 @@ TEST_P(Game2ScreensTest, TheSeasonsSpeakInTurnAndGoOnWhereTheyStoppedAfterTheGam
     EXPECT_EQ(voices(), (Voices{voice("screen1/sounds/winter/1"), voice("screen1/sounds/winter/2"),
                                 voice("screen1/sounds/winter/3"), voice("screen1/sounds/winter/4"),
                                 voice("screen1/sounds/winter/5"), voice("screen1/sounds/winter/1")}));
-    leave();
+    goHome();
     open(1);
     tap(*item("winter_"));
     EXPECT_EQ(voices(), Voices{voice("screen1/sounds/winter/2")});
@@ -57,27 +60,24 @@ TEST_P(Game2ScreensTest, DayAndNightKeepTheirOwnTurns) {
                                 voice("screen2/sounds/night/1"), voice("screen2/sounds/day/3")}));
 }
 
-TEST_P(Game2ScreensTest, APictureWithFramesPlaysThemOnceAndAOneFramePictureDips) {
+TEST_P(Game2ScreensTest, APictureWithFramesPlaysThemOnceAndAOneFramePictureDipsWhilePressed) {
     open(6);
     auto* big = item("1_");
-    const double pressedAt = driver->sound().entries().size();
-    const auto at = big->getBounds(prism->stage());
-    driver->press(at.x + 5, at.y + 5);
-    driver->runFrames(1);
+    const auto at = big->getBounds(game.prism()->stage());
+    game.press(at.x + 5, at.y + 5);
     EXPECT_EQ(big->scaleX(), 0.99);
-    EXPECT_GT(driver->sound().entries().size(), pressedAt);
-    driver->release(at.x + 5, at.y + 5);
-    driver->runFrames(1);
-    EXPECT_EQ(big->scaleX(), 1.0);
     EXPECT_EQ(voices(), Voices{voice("screen6/sounds/1")});
-    leave();
+    game.release(at.x + 5, at.y + 5);
+    EXPECT_EQ(big->scaleX(), 1.0);
+    EXPECT_FALSE(playing(*big));
+    goHome();
 
     open(1);
     auto* winter = item("winter_");
     tap(*winter);
-    EXPECT_TRUE(prism->juggler()->contains(winter->item.get()));
+    EXPECT_TRUE(playing(*winter));
     runSeconds(0.5);
-    EXPECT_FALSE(prism->juggler()->contains(winter->item.get()));
+    EXPECT_FALSE(playing(*winter));
     EXPECT_EQ(winter->scaleX(), 1.0);
 }
 
@@ -90,33 +90,29 @@ TEST_P(Game2ScreensTest, ANumberTurnsBetweenItsTwoFramesSayingEach) {
     tap(*three);
     EXPECT_EQ(three->item->currentFrame(), 0);
     EXPECT_EQ(voices(), Voices{voice("screen5/sounds/state1/3")});
-    EXPECT_FALSE(prism->juggler()->contains(three->item.get()));
+    EXPECT_FALSE(playing(*three));
 }
 
 TEST_P(Game2ScreensTest, TheShapesSlideInTargetsFirstThenPiecesAndOnlyThenThePageIsArmed) {
-    auto page = host::make<Game2Screens>();
-    page->setScreenNumber(3);
-    prism->stage()->addChild(page);
-    view = page.get();
+    openOnly(3);
     // Frame by frame: the prefix of every item as it comes, and the frame at which the page is armed.
     std::vector<std::string> order;
-    int frame = 0, lastPlaced = 0, armedAt = 0;
-    while (!view->armed() && frame < 600) {
-        driver->runFrames(1);
+    int frame = 0, lastPlaced = 0;
+    while (!view()->armed() && frame < 600) {
+        game.frames(1);
         ++frame;
-        if (view->numChildren() < 2) continue;
+        if (view()->numChildren() < 2) continue;
         for (int i = static_cast<int>(order.size()) + 1; i < items().numChildren(); ++i) {
             order.push_back(dynamic_cast<itemObject::Item_iPad1_2&>(*items().getChildAt(i)).itemFace);
             lastPlaced = frame;
         }
-        if (view->armed()) armedAt = frame;
     }
     EXPECT_EQ(order, (std::vector<std::string>{"circle_", "triangle_", "square_", "star_", "rectangle_", "rhomb_",
                                                "circleSmall_", "triangleSmall_", "squareSmall_", "starSmall_",
                                                "rectangleSmall_", "rhombSmall_"}));
-    // The page is armed one pacing step after the last piece, not before.
-    EXPECT_GE(armedAt - lastPlaced, 18);
-    EXPECT_LE(armedAt - lastPlaced, 19);
+    // Armed one pacing step after the last piece, not before.
+    EXPECT_GE(frame - lastPlaced, 18);
+    EXPECT_LE(frame - lastPlaced, 19);
     // Beneath every picture lies the empty layer of screen 8's large picture.
     EXPECT_EQ(largePictureLayer().numChildren(), 0);
     runSeconds(0.5);
@@ -124,8 +120,6 @@ TEST_P(Game2ScreensTest, TheShapesSlideInTargetsFirstThenPiecesAndOnlyThenThePag
     EXPECT_EQ(item("circle_")->x(), 57 + xDev);
     EXPECT_EQ(item("rhombSmall_")->x(), 520 + xDev);
     EXPECT_EQ(item("rhombSmall_")->y(), 524);
-    page->removeGameListeners();
-    view = nullptr;
 }
 
 TEST_P(Game2ScreensTest, AShapeOnItsOwnTargetFillsItAndAShapeOnAnotherFliesBackWithARetryVoice) {
@@ -155,32 +149,27 @@ TEST_P(Game2ScreensTest, AShapeOnItsOwnTargetFillsItAndAShapeOnAnotherFliesBackW
 
 TEST_P(Game2ScreensTest, NoSwipeTurnsThePageWhileAPieceIsHeldAndTheSameSwipeDoesAfterTheDrop) {
     open(3);
-    auto* starSmall = item("starSmall_");
-    drag(*starSmall, 300, 420, false);
-    driver->move(240, 420);  // a step of 60 points with the piece in hand
-    driver->runFrames(1);
-    EXPECT_EQ(view->screenNumber(), 3);
-    driver->release(240, 420);
-    driver->runFrames(1);
+    const double x = states::GameStates::xDev + 300;
+    drag(*item("starSmall_"), x, 420, false);
+    game.move(x - 60, 420);  // a step of 60 points with the piece in hand
+    EXPECT_EQ(view()->screenNumber(), 3);
+    game.release(x - 60, 420);
     swipe(60);
-    EXPECT_EQ(view->screenNumber(), 4);
+    EXPECT_EQ(view()->screenNumber(), 4);
 }
 
 TEST_P(Game2ScreensTest, APointerPassingOverAPieceWithTheButtonUpLeavesSwipingOn) {
     open(3);
-    const auto over = item("squareSmall_")->getBounds(prism->stage());
-    driver->move(over.x + 10, over.y + 10);
-    driver->runFrames(1);
-    driver->move(over.x + 30, over.y + 20);
-    driver->runFrames(1);
+    const auto over = item("squareSmall_")->getBounds(game.prism()->stage());
+    game.move(over.x + 10, over.y + 10);
+    game.move(over.x + 30, over.y + 20);
     swipe(60);
-    EXPECT_EQ(view->screenNumber(), 4);
+    EXPECT_EQ(view()->screenNumber(), 4);
 }
 
 TEST_P(Game2ScreensTest, TheSixthRightShapeSaysWellDoneAndTheShapesAreLooseAgainOnTheNextVisit) {
     open(3);
-    const char* shapes[] = {"circle", "triangle", "square", "star", "rectangle", "rhomb"};
-    for (const char* shape : shapes) {
+    for (const char* shape : {"circle", "triangle", "square", "star", "rectangle", "rhomb"}) {
         auto* target = item(std::string(shape) + "_");
         drag(*item(std::string(shape) + "Small_"), target->x() + 30, target->y() + 30);
     }
@@ -190,7 +179,7 @@ TEST_P(Game2ScreensTest, TheSixthRightShapeSaysWellDoneAndTheShapesAreLooseAgain
     EXPECT_EQ(heard[6], data::RandomSoundData::gameYesSoundsArray[3]);
 
     turnPage(60);
-    ASSERT_EQ(view->screenNumber(), 4);
+    ASSERT_EQ(view()->screenNumber(), 4);
     turnPage(-60);
     voices();
     EXPECT_TRUE(item("circleSmall_")->visible());
@@ -206,8 +195,7 @@ TEST_P(Game2ScreensTest, AProfessionIsNamedWhenPickedUpAndPraisedOnItsPlace) {
     auto* doctorSmall = item("doctorSmall_");
     drag(*doctorSmall, doctor->x() + 40, doctor->y() + 40, false);
     EXPECT_EQ(voices(), Voices{voice("screen7/sounds/state1/1")});
-    driver->release(doctor->x() + 40 + doctorSmall->width() / 2, doctor->y() + 40 + doctorSmall->height() / 2);
-    driver->runFrames(1);
+    game.release(doctor->x() + 40 + doctorSmall->width() / 2, doctor->y() + 40 + doctorSmall->height() / 2);
     EXPECT_EQ(voices(), Voices{voice("screen7/sounds/state2/1")});
     EXPECT_EQ(doctor->item->currentFrame(), 1);
 }
@@ -223,13 +211,16 @@ TEST_P(Game2ScreensTest, AFlowerOnItsPlaceIsPraisedWithASharedVoice) {
 }
 
 TEST_P(Game2ScreensTest, TheLargePicturePeeksInAsksItsQuestionAndGivesWayToTheNextOnARightAnswer) {
-    open(8);
-    // open() ran 0.6 s past the arming.
+    openOnly(8);
+    while (!view()->armed()) game.frames(1);
+    // The first picture shown is the submarine, wholly beyond the left edge on the bottom edge.
     ASSERT_NE(largePicture(), nullptr);
     EXPECT_EQ(largePicture()->itemFace, "submarine_");
     EXPECT_EQ(largePictureLayer().x(), -350);
     EXPECT_EQ(largePictureLayer().y(), 640 - 137);
-    runSeconds(0.9);
+    runSeconds(0.95);
+    EXPECT_EQ(largePictureLayer().x(), -350);
+    runSeconds(0.55);
     EXPECT_EQ(largePictureLayer().x(), -250);
 
     tap(*item("whaleSmall_"));
@@ -258,12 +249,26 @@ TEST_P(Game2ScreensTest, TheLargePicturePeeksInAsksItsQuestionAndGivesWayToTheNe
     EXPECT_EQ(largePictureLayer().x(), 50 - 270);
 }
 
+TEST_P(Game2ScreensTest, TappingTheLargePictureAgainDuringItsSlideAsksOnce) {
+    open(8);
+    runSeconds(1.0);
+    tapPeekingPicture();
+    runSeconds(0.5);
+    tap(*largePicture());
+    runSeconds(0.6);
+    EXPECT_TRUE(voices().empty());
+    runSeconds(0.5);
+    EXPECT_EQ(voices(), Voices{voice("screen8/sounds/state2/2")});
+    runSeconds(2);
+    EXPECT_TRUE(voices().empty());
+}
+
 TEST_P(Game2ScreensTest, AQuestionStartedJustBeforeAPageTurnIsNeverAsked) {
     open(8);
-    runSeconds(0.9);
+    runSeconds(1.0);
     tapPeekingPicture();
     swipe(60);
-    ASSERT_EQ(view->screenNumber(), 9);
+    ASSERT_EQ(view()->screenNumber(), 9);
     EXPECT_FALSE(largePictureLayer().visible());
     runSeconds(1.1);
     EXPECT_EQ(largePicture(), nullptr);
@@ -272,27 +277,26 @@ TEST_P(Game2ScreensTest, AQuestionStartedJustBeforeAPageTurnIsNeverAsked) {
     EXPECT_EQ(largePicture(), nullptr);
 }
 
-TEST_P(Game2ScreensTest, AQuestionStartedJustBeforeLeavingIsNeverAsked) {
+TEST_P(Game2ScreensTest, AQuestionStartedJustBeforeGoingHomeIsNeverAskedOverTheMenu) {
     open(8);
-    runSeconds(0.9);
+    runSeconds(1.0);
     tapPeekingPicture();
-    leave();
+    tapHome();
     runSeconds(3);
+    EXPECT_EQ(view(), nullptr);
     EXPECT_TRUE(voices().empty());
 }
 
 TEST_P(Game2ScreensTest, TheLargePicturesGoOnWhereTheyStoppedWhenScreenEightIsVisitedAgain) {
     open(8);
     turnPage(-60);
-    ASSERT_EQ(view->screenNumber(), 7);
+    ASSERT_EQ(view()->screenNumber(), 7);
     turnPage(60);
-    ASSERT_EQ(view->screenNumber(), 8);
+    ASSERT_EQ(view()->screenNumber(), 8);
     ASSERT_NE(largePicture(), nullptr);
     EXPECT_EQ(largePicture()->itemFace, "whale_");
     EXPECT_TRUE(largePictureLayer().visible());
 }
-
-INSTANTIATE_TEST_SUITE_P(Widths, Game2ScreensTest, ::testing::Values(960, 1136));
 
 }  // namespace
 }  // namespace game::views::test
