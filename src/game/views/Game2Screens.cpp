@@ -10,7 +10,6 @@
 #include "game/soundControl/PlayItemSound.h"
 #include "game/views/sub/Game2GetSoundLink.h"
 #include "motion/MotionTween.h"
-#include "prism/core/Prism.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Event.h"
@@ -36,8 +35,6 @@ using sub::Game2PieceDrag;
 namespace {
 
 constexpr int GAME_NUMBER = 2;
-constexpr double ITEM_PACING = 0.3;
-constexpr double PRESSED_SCALE = 0.99;
 // Targets and pieces wait a moment before they slide.
 constexpr double DRAG_ITEM_DELAY = 0.1;
 constexpr double ITEM_SLIDE_TIME = 0.4;
@@ -79,11 +76,6 @@ const DragScreen* dragScreen(int screen) {
 }
 
 std::string_view entry(StringTable table, int index) { return table[static_cast<std::size_t>(index)]; }
-
-void setScale(prism::display::DisplayObject& object, double scale) {
-    object.setScaleY(scale);
-    object.setScaleX(scale);
-}
 
 }  // namespace
 
@@ -170,7 +162,7 @@ void Game2Screens::onTouchM(TouchEvent& event) {
     auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
     if (!picture) return;
     if (!event.getTouch(picture, TouchPhase::BEGAN)) {
-        setScale(*picture, 1.0);
+        liftPicture(*picture);
         return;
     }
     const int k = picture->itemNumber;
@@ -198,29 +190,17 @@ void Game2Screens::onTouchM(TouchEvent& event) {
             }
             break;
     }
-    prism::display::MovieClip& clip = *picture->item;
     if (screenNumber() == NUMBERS_SCREEN) {
         // A number turns between its numeral and its counted objects, saying each as it shows it.
+        prism::display::MovieClip& clip = *picture->item;
         const bool counted = clip.currentFrame() != 0;
         clip.setCurrentFrame(counted ? 0 : 1);
         PlayItemSound::playSound(entry(counted ? DataArraysGame2::game2Screen5State1SoundArray
                                                : DataArraysGame2::game2Screen5State2SoundArray,
                                        k));
-    } else if (clip.numFrames() < 2) {
-        setScale(*picture, PRESSED_SCALE);
     } else {
-        // A second tap while the clip plays only restarts the voice: the listener and the juggler entry
-        // are each taken once.
-        clip.addEventListener(prism::events::Event::COMPLETE, listener(this, &Game2Screens::onMovieComplete));
-        prism::core::Prism::currentJuggler()->add(&clip);
+        pressPicture(*picture);
     }
-}
-
-void Game2Screens::onMovieComplete(prism::events::Event& event) {
-    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
-    if (!clip) return;
-    clip->removeEventListener(prism::events::Event::COMPLETE, listener(this, &Game2Screens::onMovieComplete));
-    prism::core::Prism::currentJuggler()->remove(clip);
 }
 
 // --- drag-and-drop screens --------------------------------------------------------------------------------
@@ -289,10 +269,10 @@ void Game2Screens::onItem8Touch(TouchEvent& event) {
     auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
     if (!picture) return;
     if (!event.getTouch(picture, TouchPhase::BEGAN)) {
-        setScale(*picture, 1.0);
+        liftPicture(*picture);
         return;
     }
-    setScale(*picture, PRESSED_SCALE);
+    dipPicture(*picture);
     const int n = picture->itemNumber;
     findTheMatch.ask(n);
     // A tap during a slide replaces it (and a tap while the picture waits to leave keeps it here): the

@@ -53,7 +53,6 @@ private:
     void addScreenSmallItems();
     // A touch on a picture of a tap screen.
     void onTouchM(prism::events::TouchEvent& event);
-    void onMovieComplete(prism::events::Event& event);
     // A touch on a piece of a drag-and-drop screen.
     void onTouch(prism::events::TouchEvent& event);
     void onPieceDropped(itemObject::Item_iPad1_2& piece);
