@@ -12,7 +12,6 @@
 #include "motion/MotionTween.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
-#include "prism/events/Event.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
 
@@ -80,8 +79,6 @@ std::string_view entry(StringTable table, int index) { return table[static_cast<
 }  // namespace
 
 Game2Screens::Game2Screens() : PagedGameScreens(GAME_NUMBER) {}
-
-bool Game2Screens::isDragScreen() const { return dragScreen(screenNumber()) != nullptr; }
 
 // --- building a page --------------------------------------------------------------------------------------
 

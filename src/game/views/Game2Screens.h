@@ -28,9 +28,8 @@
 #include "prism/display/Sprite.h"
 
 namespace prism::events {
-class Event;
 class TouchEvent;
-}  // namespace prism::events
+}
 
 namespace game::views {
 
@@ -68,8 +67,6 @@ private:
     void removeLargePicture();
     // Also stops the layer's slides and the question they would ask.
     void removePeekingPicture();
-
-    bool isDragScreen() const;
 
     // The page's pictures (tap screens), targets and pieces (drag-and-drop screens), by index.
     std::vector<host::Ref<itemObject::Item_iPad1_2>> addedItems;
