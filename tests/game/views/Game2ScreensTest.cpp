@@ -263,6 +263,23 @@ TEST_P(Game2ScreensTest, TappingTheLargePictureAgainDuringItsSlideAsksOnce) {
     EXPECT_TRUE(voices().empty());
 }
 
+TEST_P(Game2ScreensTest, TappingTheAnsweredPictureBeforeItLeavesKeepsItAndAsksAgain) {
+    open(8);
+    runSeconds(1.0);
+    tapPeekingPicture();
+    runSeconds(1.1);
+    tap(*item("submarineSmall_"));
+    voices();
+    runSeconds(0.5);
+    tap(*largePicture());
+    runSeconds(1.1);
+    EXPECT_EQ(voices(), Voices{voice("screen8/sounds/state2/2")});
+    EXPECT_EQ(largePictureLayer().x(), 10);
+    runSeconds(3);
+    EXPECT_EQ(largePicture()->itemFace, "submarine_");
+    EXPECT_EQ(largePictureLayer().x(), 10);
+}
+
 TEST_P(Game2ScreensTest, AQuestionStartedJustBeforeAPageTurnIsNeverAsked) {
     open(8);
     runSeconds(1.0);
