@@ -1,5 +1,7 @@
 #include "host/media/DecodeWorker.h"
 
+#include <utility>
+
 #include "host/core/Scheduler.h"
 
 namespace host {
@@ -23,6 +25,10 @@ DecodeWorker::~DecodeWorker() {
 }
 
 void DecodeWorker::submit(Job job) {
+    if (mInline) {
+        job();
+        return;
+    }
     {
         std::lock_guard lock(mMutex);
         mJobs.push_back(std::move(job));
@@ -43,5 +49,8 @@ void DecodeWorker::run() {
         job();
     }
 }
+
+DecodeWorker::InlineForTests::InlineForTests() : mOuter(std::exchange(shared().mInline, true)) {}
+DecodeWorker::InlineForTests::~InlineForTests() { shared().mInline = mOuter; }
 
 }  // namespace host

@@ -23,6 +23,20 @@ public:
 
     void submit(Job job);
 
+    // While alive, submit() runs each job at once in the calling thread. Results are still posted, so a
+    // decoded sound starts in the next loop turn as it would, but at a turn that no longer depends on
+    // the machine's speed: headless runs and tests repeat exactly.
+    class InlineForTests {
+    public:
+        InlineForTests();
+        ~InlineForTests();
+        InlineForTests(const InlineForTests&) = delete;
+        InlineForTests& operator=(const InlineForTests&) = delete;
+
+    private:
+        bool mOuter;
+    };
+
 private:
     DecodeWorker();
     void run();
@@ -31,6 +45,7 @@ private:
     std::condition_variable mWake;
     std::deque<Job> mJobs;
     bool mStopping = false;
+    bool mInline = false;  // main thread only, like submit()
     std::thread mThread;  // last: starts once the members it uses exist
 };
 

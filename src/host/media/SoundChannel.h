@@ -33,6 +33,7 @@ public:
         double startTime = 0;  // ms
         int loops = 0;
         SoundTransform transform;
+        std::string tag;  // the sound's tag when it was played
     };
 
     SoundChannel() = default;

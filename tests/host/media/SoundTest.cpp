@@ -98,7 +98,7 @@ TEST_F(SoundTest, LoopingPlayStartsAtTheStartTimeAndEachLoopRestartsThere) {
     EXPECT_NEAR(channel->position(), 2000, 0.1);
 
     ASSERT_EQ(sink.entries().size(), 2u);
-    EXPECT_EQ(sink.entries()[0], (RecordingSoundSink::Entry{Change::Play, 0, kTone, 1500, 2, 1, 1500}));
+    EXPECT_EQ(sink.entries()[0], (RecordingSoundSink::Entry{Change::Play, 0, kTone, 1500, 2, 1, 1500, ""}));
     const auto& done = sink.entries()[1];
     EXPECT_EQ(done.change, Change::Complete);
     EXPECT_EQ(done.timeMs, 1000);
@@ -106,6 +106,7 @@ TEST_F(SoundTest, LoopingPlayStartsAtTheStartTimeAndEachLoopRestartsThere) {
 
 TEST_F(SoundTest, StopEndsTheChannelAndNoCompletionFollows) {
     auto sound = loaded(kTone);
+    sound->setTag("item");  // recorded with every change of the channels it plays
     auto channel = sound->play(0, 0, SoundTransform{0.3});
     int completions = 0;
     auto connection = channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completions; });
@@ -119,7 +120,7 @@ TEST_F(SoundTest, StopEndsTheChannelAndNoCompletionFollows) {
     EXPECT_EQ(completions, 0);
     EXPECT_DOUBLE_EQ(channel->position(), stoppedAt);
     ASSERT_EQ(sink.entries().size(), 2u);
-    EXPECT_EQ(sink.entries()[1], (RecordingSoundSink::Entry{Change::Stop, 500, kTone, 0, 0, 0.3, stoppedAt}));
+    EXPECT_EQ(sink.entries()[1], (RecordingSoundSink::Entry{Change::Stop, 500, kTone, 0, 0, 0.3, stoppedAt, "item"}));
 
     auto idle = make<SoundChannel>();
     idle->stop();
