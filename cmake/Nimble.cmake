@@ -31,7 +31,10 @@ function(nimble_library name)
 endfunction()
 
 # nimble_test(NAME LABEL label [EXTRA_LABELS ...] SOURCES ... [DEPS ...])
-# A GoogleTest executable whose tests are registered one by one with CTest under LABEL.
+# A GoogleTest executable whose tests are registered one by one with CTest under LABEL, and once more as
+# one CTest test, NAME.whole_shuffled, that runs the binary whole in a random order: one test per process
+# hides a test that leaves something behind in a process-wide table for the next, this one does not
+# (a failure prints the seed; rerun with --gtest_shuffle --gtest_random_seed=N).
 function(nimble_test name)
   cmake_parse_arguments(ARG "" "LABEL" "EXTRA_LABELS;SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL IN_LIST NIMBLE_TEST_LABELS)
@@ -54,6 +57,8 @@ function(nimble_test name)
        "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL};${ARG_EXTRA_LABELS}\")\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}.whole_shuffled PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}")
 endfunction()
 
 # nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.

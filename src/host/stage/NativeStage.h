@@ -73,6 +73,10 @@ public:
     NativeDisplayObject* getChildAt(int index) const { return mDisplayList->getChildAt(index); }
     // The root the compositor rasterises (its own position and scale are never applied).
     Sprite& displayList() const { return *mDisplayList; }
+    // Drivers, when a run ends: empties the native display list, so the application's main object goes
+    // while the stage and its device still exist, together with whatever it holds (the framework
+    // instance holds the stage: without this the two would keep each other alive).
+    void endRun();
 
 private:
     int mWidth;

@@ -5,6 +5,7 @@
 // the five predefined entities. A DTD is skipped unread and no other entity is ever expanded, so a
 // document cannot pull in files or blow up in memory.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "host/core/Ref.h"
@@ -24,12 +25,15 @@ public:
 
     // The one root element. Its elements keep the document alive.
     XmlElement root();
+    // The name it was parsed under, for readers that report problems of its content.
+    const std::string& sourceName() const noexcept { return mSourceName; }
 
 private:
     XmlDocument();
     ~XmlDocument() override;
 
     std::unique_ptr<pugi::xml_document> mDocument;
+    std::string mSourceName;
 };
 
 }  // namespace host

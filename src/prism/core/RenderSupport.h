@@ -111,6 +111,9 @@ public:
 
     // Starts a frame: identity model-view, empty stack, normal blending, no draws counted.
     void nextFrame();
+    // Forgets a frame cut short by a lost context without touching the device: the quads collected
+    // but never drawn, the render target and the scissor rectangle, so the next frame starts clean.
+    void abandonFrame();
     void raiseDrawCount(std::uint32_t value = 1) noexcept { mDrawCount += static_cast<std::int32_t>(value); }
     std::int32_t drawCount() const noexcept { return mDrawCount; }
 

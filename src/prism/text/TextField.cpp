@@ -9,7 +9,8 @@
 #include "host/display/BitmapData.h"
 #include "host/geom/Matrix.h"
 #include "host/gpu/GpuContext.h"
-#include "prism/core/Prism.h"
+#include "prism/core/ContextData.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
@@ -183,10 +184,10 @@ BitmapFont* TextField::getBitmapFont(std::string_view name) {
 }
 
 TextField::BitmapFonts& TextField::bitmapFonts() {
-    core::Prism* prism = core::Prism::current();
-    if (!prism) throw errors::MissingContextError(std::string(messages::NO_CURRENT_INSTANCE));
+    core::ContextData* data = core::CurrentInstance::contextData();
+    if (!data) throw errors::MissingContextError(std::string(messages::NO_CURRENT_INSTANCE));
     static const std::string key(BITMAP_FONT_DATA_NAME);
-    std::any& entry = prism->contextData().values()[key];
+    std::any& entry = data->values()[key];
     if (auto* fonts = std::any_cast<BitmapFonts>(&entry)) return *fonts;
     return entry.emplace<BitmapFonts>();
 }
@@ -215,7 +216,7 @@ void TextField::createRenderedContents() {
     }
 
     // Everything here is in pixels. A box larger than a texture is drawn as far as one reaches.
-    const double scale = core::Prism::currentContentScaleFactor();
+    const double scale = core::CurrentInstance::contentScaleFactor();
     constexpr double maxSide = host::GpuContext::MAX_TEXTURE_SIZE;
     const double width = std::min(mHitArea->width() * scale, maxSide);
     const double height = std::min(mHitArea->height() * scale, maxSide);

@@ -306,7 +306,7 @@ TEST_F(JugglerTest, RemoveTweensTakesOnlyThatTargetsTweens) {
     EXPECT_EQ(theirs->x(), 50);
 }
 
-TEST_F(JugglerTest, DelayedCallFiresOnceAndReturnsToThePool) {
+TEST_F(JugglerTest, DelayedCallFiresOnceAndItsHandleNeverReachesALaterCall) {
     std::vector<int> received;
     struct Receiver : host::RefCounted {
         explicit Receiver(std::vector<int>& log) : received(log) {}
@@ -327,7 +327,12 @@ TEST_F(JugglerTest, DelayedCallFiresOnceAndReturnsToThePool) {
     EXPECT_TRUE(watched.expired());
     EXPECT_FALSE(juggler->contains(call.get()));
 
-    DelayedCall* const finished = call.get();
-    call = nullptr;
-    EXPECT_EQ(DelayedCall::fromPool(test_support::internalKey(), host::Callback([] {}), 1).get(), finished);
+    // The finished call's handle, kept by its maker, must stay inert while later calls come and go.
+    int later = 0;
+    Ref<DelayedCall> next = juggler->delayCall(host::Callback([&] { ++later; }), 1);
+    EXPECT_NE(next.get(), call.get());
+    juggler->remove(call.get());
+    juggler->advanceTime(1);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(received, (std::vector<int>{42}));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "prism/animation/Transitions.h"
+#include "support/InternalKey.h"
 
 using prism::animation::TransitionFunc;
 using prism::animation::Transitions;
@@ -48,18 +49,23 @@ TEST(Transitions, NaNTakesTheLastBounce) {
 }
 
 TEST(Transitions, RegistryMatchesNamesExactlyAndReplacesEntries) {
-    EXPECT_FALSE(Transitions::getTransition("EaseIn"));
-    Transitions::registerTransition("EaseIn", [](double r) { return 2 * r; });
-    EXPECT_EQ(Transitions::getTransition("EaseIn")(0.25), 0.5);
-    EXPECT_EQ(Transitions::getTransition(Transitions::EASE_IN)(0.5), 0.125);
+    {
+        const auto keep = Transitions::keepRegistry(test_support::internalKey());
+        EXPECT_FALSE(Transitions::getTransition("EaseIn"));
+        Transitions::registerTransition("EaseIn", [](double r) { return 2 * r; });
+        EXPECT_EQ(Transitions::getTransition("EaseIn")(0.25), 0.5);
+        EXPECT_EQ(Transitions::getTransition(Transitions::EASE_IN)(0.5), 0.125);
 
-    // A function looked up before a replacement stays what it was.
-    const TransitionFunc before = Transitions::getTransition(Transitions::LINEAR);
-    Transitions::registerTransition(Transitions::LINEAR, [](double) { return 7.0; });
-    const TransitionFunc after = Transitions::getTransition(Transitions::LINEAR);
-    Transitions::registerTransition(Transitions::LINEAR, Transitions::linear);
-    EXPECT_EQ(before(0.5), 0.5);
-    EXPECT_EQ(after(0.5), 7.0);
+        // A function looked up before a replacement stays what it was.
+        const TransitionFunc before = Transitions::getTransition(Transitions::LINEAR);
+        Transitions::registerTransition(Transitions::LINEAR, [](double) { return 7.0; });
+        const TransitionFunc after = Transitions::getTransition(Transitions::LINEAR);
+        EXPECT_EQ(before(0.5), 0.5);
+        EXPECT_EQ(after(0.5), 7.0);
+    }
+    // Leaving the scope put the registry back: nothing leaks into the tests that run next.
+    EXPECT_FALSE(Transitions::getTransition("EaseIn"));
+    EXPECT_EQ(Transitions::getTransition(Transitions::LINEAR)(0.5), 0.5);
 }
 
 TEST(Transitions, CombinedEasingTakesAnyFunctions) {

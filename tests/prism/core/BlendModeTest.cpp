@@ -5,6 +5,7 @@
 #include "host/core/Error.h"
 #include "prism/core/BlendModeId.h"
 #include "prism/display/BlendMode.h"
+#include "support/InternalKey.h"
 
 using prism::core::BlendModeId;
 using prism::display::BlendMode;
@@ -46,21 +47,27 @@ TEST(BlendMode, NamesWithoutFactorsAreRefused) {
 }
 
 TEST(BlendMode, RegisteringFillsTheOtherAlphaKindOnlyWhenItHasNoPair) {
-    BlendMode::registerMode("testGlow", "one", "one", false);
-    EXPECT_EQ(BlendMode::getBlendFactors("testGlow", false), (Factors{"one", "one"}));
-    EXPECT_EQ(BlendMode::getBlendFactors("testGlow", true), (Factors{"one", "one"}));
+    const Factors& normalPremultiplied = BlendMode::getBlendFactors(BlendMode::NORMAL, true);
+    {
+        const auto keep = BlendMode::keepModes(test_support::internalKey());
+        BlendMode::registerMode("testGlow", "one", "one", false);
+        EXPECT_EQ(BlendMode::getBlendFactors("testGlow", false), (Factors{"one", "one"}));
+        EXPECT_EQ(BlendMode::getBlendFactors("testGlow", true), (Factors{"one", "one"}));
 
-    const Factors& held = BlendMode::getBlendFactors("testGlow", true);
-    BlendMode::registerMode("testGlow", "zero", "one");
-    EXPECT_EQ(BlendMode::getBlendFactors("testGlow", true), (Factors{"zero", "one"}));
-    EXPECT_EQ(BlendMode::getBlendFactors("testGlow", false), (Factors{"one", "one"}));
-    EXPECT_EQ(held, (Factors{"zero", "one"}));  // the pair changed in place
+        const Factors& held = BlendMode::getBlendFactors("testGlow", true);
+        BlendMode::registerMode("testGlow", "zero", "one");
+        EXPECT_EQ(BlendMode::getBlendFactors("testGlow", true), (Factors{"zero", "one"}));
+        EXPECT_EQ(BlendMode::getBlendFactors("testGlow", false), (Factors{"one", "one"}));
+        EXPECT_EQ(held, (Factors{"zero", "one"}));  // the pair changed in place
 
-    const Factors normalStraight = BlendMode::getBlendFactors(BlendMode::NORMAL, false);
-    const Factors normalPremultiplied = BlendMode::getBlendFactors(BlendMode::NORMAL, true);
-    BlendMode::registerMode(BlendMode::NORMAL, "one", "zero", true);
-    EXPECT_EQ(BlendMode::getBlendFactors(BlendMode::NORMAL, false), normalStraight);
-    BlendMode::registerMode(BlendMode::NORMAL, normalPremultiplied[0], normalPremultiplied[1], true);
+        BlendMode::registerMode(BlendMode::NORMAL, "one", "zero", true);
+        EXPECT_EQ(BlendMode::getBlendFactors(BlendMode::NORMAL, false),
+                  (Factors{"sourceAlpha", "oneMinusSourceAlpha"}));
+        EXPECT_EQ(normalPremultiplied, (Factors{"one", "zero"}));
+    }
+    // Leaving the scope put the modes back, in the pairs handed out before.
+    EXPECT_THROW(BlendMode::getBlendFactors("testGlow", true), host::ArgumentError);
+    EXPECT_EQ(normalPremultiplied, (Factors{"one", "oneMinusSourceAlpha"}));
 }
 
 TEST(BlendModeId, InternsEachNameOnceSoEqualNamesAreEqualIds) {

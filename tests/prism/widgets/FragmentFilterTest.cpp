@@ -175,6 +175,17 @@ TEST_F(RebuildingFilterFixture, ANewContextDropsTheCacheAndTheNextFrameMakesItAg
     EXPECT_EQ(driver->errors(), Lines{});
 }
 
+TEST_F(RebuildingFilterFixture, AContextLostDuringThePassesEndsTheFrameQuietly) {
+    const Ref<TwoPassFilter> filter = filterOn(*leaf);
+    filter->losingPass = 1;
+    EXPECT_EQ(frame(), (Lines{"draw leaf", "activate 0", "deactivate 0", "activate 1"}));
+    EXPECT_EQ(prism->support().renderTarget(), nullptr);
+    filter->losingPass = -1;
+    driver->restoreContext();
+    EXPECT_EQ(frame().size(), 5u);
+    EXPECT_EQ(driver->errors(), Lines{});
+}
+
 // Another filter is rendering into its pass texture when this one starts.
 TEST_F(FilterFixture, NestedFiltersAreRefusedBeforeAnythingIsDrawnOrPushed) {
     const Ref<TwoPassFilter> filter = make<TwoPassFilter>(&log);

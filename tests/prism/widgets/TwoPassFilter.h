@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "host/gpu/GpuContext.h"
+#include "host/gpu/GpuSurface.h"
+#include "prism/core/Prism.h"
 #include "prism/filters/FragmentFilter.h"
 
 namespace widgets_test {
@@ -21,6 +23,8 @@ public:
     using FragmentFilter::setMarginX;
     // The pass that throws from activate, or -1.
     int failingPass = -1;
+    // The pass whose activate loses the device context, or -1.
+    int losingPass = -1;
     int programsCreated = 0;
     // The input textures, in pass order.
     std::vector<prism::textures::Texture*> inputs;
@@ -34,6 +38,7 @@ protected:
     void activate(std::int32_t pass, host::GpuContext& context, prism::textures::Texture& texture) override {
         if (mLog) mLog->push_back("activate " + std::to_string(pass));
         if (pass == failingPass) throw std::runtime_error("pass failed");
+        if (pass == losingPass) prism::core::Prism::current()->gpuSurface()->loseContext();
         inputs.push_back(&texture);
         static constexpr std::array<double, 4> half{0.5, 0.5, 0.5, 1};
         static constexpr std::array<double, 4> quarterBlue{0, 0, 0.25, 0};

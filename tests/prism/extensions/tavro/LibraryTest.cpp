@@ -183,17 +183,30 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
 TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {
     deviceTextures();
     int calls = 0;
-    prepare({"badRegions", "logo"}, calls);
+    prepare({"huge", "logo"}, calls);
     runTurn();
     runTurn();
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(library().textureExist("badRegions"));
+    EXPECT_FALSE(library().textureExist("huge"));
     EXPECT_FALSE(library().textureExist("logo"));
     ASSERT_EQ(driver->errors().size(), 1u);
-    EXPECT_NE(driver->errors()[0].find("Invalid atlas region 'a': x"), std::string::npos) << driver->errors()[0];
-    const DeviceTextures textures = deviceTextures();
-    EXPECT_EQ(textures.created, 1);  // the later picture never became a texture
-    EXPECT_EQ(textures.disposed, 1);
+    EXPECT_NE(driver->errors()[0].find("Texture too large: 4097x1"), std::string::npos) << driver->errors()[0];
+    EXPECT_EQ(deviceTextures().created, 0);  // the later picture never became a texture
+}
+
+TEST_F(LibraryTest, AnAtlasWithOneBadRegionLoadsWithTheOthersAndTracesTheBadOne) {
+    host::ScopedTraceCapture traces;
+    int calls = 0;
+    prepare({"badRegions"}, calls);
+    runTurn();
+    EXPECT_EQ(calls, 1);
+    const auto atlas = host::ref_cast<textures::TextureAtlas>(AssetsLibrary::getTexture("badRegions"));
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"b"});
+    EXPECT_EQ(atlas->getTexture("a"), nullptr);
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_TRUE(traces.lines()[0].starts_with("Invalid atlas region 'a' in \"assets/screen/sd/bad-regions.xml\": x"))
+        << traces.lines()[0];
 }
 
 TEST_F(LibraryTest, DescriptionPathsStayInsideTheApplicationFolder) {
