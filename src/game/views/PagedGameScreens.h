@@ -37,6 +37,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/views/GameScreenSet.h"
 #include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "prism/display/Button.h"
@@ -54,22 +55,18 @@ class Item_iPad1_2;
 
 namespace game::views {
 
-class PagedGameScreens : public prism::display::Sprite {
+class PagedGameScreens : public GameScreenSet {
 public:
     static constexpr std::string_view SCROLL_RIGHT = "scrollRight";
     static constexpr std::string_view SCROLL_LEFT = "scrollLeft";
     // A single move step must be longer than this to turn the page.
     static constexpr double SWIPE_STEP = 50;
 
-    int screensNumber() const noexcept { return _screensNumber; }
-    void setScreensNumber(int value) { _screensNumber = value; }
-    int screenNumber() const noexcept { return _screenNumber; }
-    void setScreenNumber(int value) { _screenNumber = value; }
     int gameNumber() const noexcept { return _gameNumber; }
     void setGameNumber(int value) noexcept { _gameNumber = value; }
 
     // Tears the view down and disposes it; MainView calls it once the view has faded out.
-    void removeGameListeners();
+    void removeGameListeners() override;
 
     // The catalogue key of page `page`'s background on the current stage.
     std::string backgroundKey(int page) const;
@@ -140,8 +137,6 @@ private:
     host::Ref<prism::display::Button> makeButton(std::string_view key, double x);
 
     int _gameNumber;
-    int _screenNumber = 1;
-    int _screensNumber = 9;
     bool mArmed = false;
     bool mLeft = false;
     // The background entries this view put in the catalogue, one per page visited: the scheme keeps the
