@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "GameHarness.h"
-#include "game/views/Game3Screens.h"
+#include "Game3Pages.h"
 #include "host/display/GoldenImage.h"
 
 namespace game::views {
@@ -21,17 +20,9 @@ TEST_P(Game3Golden, EveryPageOnceSetUp) {
     const double xDev = GetParam() == 1136 ? 88 : 0;
     game.advance(1);
     game.chooseScreen(3, 1);
-    auto view = [&] {
-        const auto found = game.findAll(
-            [](const prism::display::DisplayObject& object) { return dynamic_cast<const Game3Screens*>(&object); });
-        return found.empty() ? nullptr : static_cast<Game3Screens*>(found.front());
-    };
     for (int page = 1; page <= 7; ++page) {
-        for (int frame = 0; frame < 20 * 60 && !(view() && view()->armed()); ++frame) game.frames();
-        ASSERT_TRUE(view() && view()->armed()) << "page " << page;
-        ASSERT_EQ(view()->screenNumber(), page);
-        // The last item has finished sliding in.
-        game.advance(0.6);
+        const Game3Screens& view = test3::untilSetUp(game);
+        ASSERT_EQ(view.screenNumber(), page);
         host::testing::expectMatchesGolden(*game.driver().capture(),
                                            "../game/game3/page" + std::to_string(page) + "-" +
                                                std::to_string(GetParam()) + ".png",

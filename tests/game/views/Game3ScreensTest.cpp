@@ -8,10 +8,10 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Game3Pages.h"
 #include "GameHarness.h"
 #include "game/data/DataArraysGame3.h"
 #include "game/data/RandomSoundData.h"
@@ -56,30 +56,11 @@ protected:
     GameHarness game{GameHarness::Options{.width = GetParam()}};
     const double xDev = GetParam() == 1136 ? 88 : 0;
 
-    Game3Screens* view() const {
-        const auto found = game.findAll(
-            [](const prism::display::DisplayObject& object) { return dynamic_cast<const Game3Screens*>(&object); });
-        return found.empty() ? nullptr : static_cast<Game3Screens*>(found.front());
-    }
-
     // Opens game 3 at `page` from the menu; `eachFrame` sees the view every frame until the page is armed.
     Game3Screens& open(int page, const std::function<void(Game3Screens&)>& eachFrame = {}) {
         game.advance(1);
         game.chooseScreen(3, page);
-        return untilArmed(eachFrame);
-    }
-    Game3Screens& untilArmed(const std::function<void(Game3Screens&)>& eachFrame = {}) {
-        for (int frame = 0; frame < 20 * 60; ++frame) {
-            game.frames();
-            Game3Screens* v = view();
-            if (v && eachFrame) eachFrame(*v);
-            if (v && v->armed()) {
-                // The last item's slide ends 0.5 s after it was placed.
-                game.advance(0.5);
-                return *v;
-            }
-        }
-        throw std::runtime_error("the page was never armed");
+        return test3::untilSetUp(game, eachFrame);
     }
 
     std::vector<std::string> itemPlays() const {
@@ -121,6 +102,17 @@ protected:
     void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
 
     static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
+
+    // Seeds the random source so that the next instrument drawn is not `k`, and returns that instrument.
+    static int seedDrawingOtherThan(int k) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            host::Random::seed(seed);
+            const int drawn = soundControl::GetRandomSound::myRandNumber(0, 6);
+            if (drawn == k) continue;
+            host::Random::seed(seed);
+            return drawn;
+        }
+    }
 };
 
 // --- page 1: fruit and vegetables -------------------------------------------------------------------
@@ -252,18 +244,11 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
         game.release(at.x, at.y);
         EXPECT_EQ(instruments[static_cast<std::size_t>(k)]->scaleX(), 1.0);
     };
-    // The instrument a seed draws first.
-    auto drawWith = [](std::uint64_t seed) {
-        host::Random::seed(seed);
-        const int k = soundControl::GetRandomSound::myRandNumber(0, 6);
-        host::Random::seed(seed);
-        return k;
-    };
 
     touch(0);
     EXPECT_EQ(lastItemPlay(), state2[0]) << "before any question the trumpet is the answer";
 
-    const int k = drawWith(7);
+    const int k = seedDrawingOtherThan(-1);
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]);
     touch((k + 1) % 7);
@@ -272,9 +257,7 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]) << "the same question again";
     touch(k);
     EXPECT_EQ(lastItemPlay(), state2[static_cast<std::size_t>(k)]);
-    std::uint64_t seed = 8;
-    while (drawWith(seed) == k) ++seed;
-    const int next = drawWith(seed);
+    const int next = seedDrawingOtherThan(k);
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(next)]) << "a new draw after the right answer";
 
@@ -288,8 +271,32 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
                         return dynamic_cast<const prism::display::Button*>(&object) &&
                                object.x() > 700 && object.y() == 270;
                     }).empty());
-    untilArmed();
+    test3::untilSetUp(game);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// The question belongs to the game, not to the page: an open question is still open after a visit to
+// page 4.
+TEST_P(Game3Scenario, Page3QuestionOutlivesAPageTurn) {
+    Game3Screens& page = open(3);
+    auto ask = [&] {
+        const Point at = centre(*page.questionButton());
+        game.press(at.x, at.y);
+        game.release(at.x, at.y);
+    };
+    ask();
+    const int asked = page.question().instrumentNumber();
+    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    game.swipe(480 + xDev, 638, -120);
+    test3::untilSetUp(game);
+    game.swipe(480 + xDev, 638, 120);
+    test3::untilSetUp(game);
+    ASSERT_EQ(page.screenNumber(), 3);
+    // A new draw would now give another instrument.
+    seedDrawingOtherThan(asked);
+    ask();
+    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    EXPECT_FALSE(page.question().anserRight());
 }
 
 TEST_P(Game3Scenario, Page3LeftByTheHomeButtonTakesTheQuestionButtonAlong) {
@@ -298,7 +305,7 @@ TEST_P(Game3Scenario, Page3LeftByTheHomeButtonTakesTheQuestionButtonAlong) {
     ASSERT_TRUE(button);
     game.tap(25, 25);
     game.advance(1);
-    EXPECT_EQ(view(), nullptr);
+    EXPECT_EQ(test3::game3View(game), nullptr);
     EXPECT_EQ(button->parent(), nullptr);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
@@ -408,6 +415,11 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
     game.swipe(800 + xDev, 600, -120);
     EXPECT_EQ(page.screenNumber(), 5);
+    // The slide over, the maze is gone: its 27 pieces and the mouse.
+    game.advance(1.1);
+    EXPECT_EQ(game.item("mSmall_"), nullptr);
+    EXPECT_EQ(game.item("1_"), nullptr);
+    EXPECT_EQ(game.item("27_"), nullptr);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
