@@ -61,16 +61,23 @@ constexpr double QUESTION_Y = 270;
 constexpr int FIRST_INSTRUMENT = 0;
 constexpr int LAST_INSTRUMENT = 6;
 
-bool isSortingPage(int page) { return page == SORT_FOOD || page == SORT_SEASONS; }
+bool isSortingPage(int page) {
+    return page == SORT_FOOD || page == SORT_SEASONS;
+}
 
 // The voices the small items of a drag page say when picked up, by item index.
 data::StringTable pickUpVoices(int page) {
     switch (page) {
-        case SORT_FOOD: return DataArraysGame3::game3Screen1Sound;
-        case TRUCK: return DataArraysGame3::game3Screen2State2Sound;
-        case HOMES: return DataArraysGame3::game3Screen5Sound;
-        case SORT_SEASONS: return DataArraysGame3::game3Screen6State2Sound;
-        default: return {};
+        case SORT_FOOD:
+            return DataArraysGame3::game3Screen1Sound;
+        case TRUCK:
+            return DataArraysGame3::game3Screen2State2Sound;
+        case HOMES:
+            return DataArraysGame3::game3Screen5Sound;
+        case SORT_SEASONS:
+            return DataArraysGame3::game3Screen6State2Sound;
+        default:
+            return {};
     }
 }
 
@@ -129,7 +136,9 @@ void Game3Screens::addScreenBigItems() {
             item->soundLink = std::string(DataArraysGame3::game3Screen7State2Sound[i]);
             item->addEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::onTouchBigItem));
             break;
-        default: item = placeItem(itemsArray[i], itemsXArray[i], itemsYArray[i]); break;
+        default:
+            item = placeItem(itemsArray[i], itemsXArray[i], itemsYArray[i]);
+            break;
     }
     item->itemNumber = itemsAddedToScreen;
     addedBigItems.push_back(std::move(item));
@@ -139,12 +148,14 @@ void Game3Screens::addScreenBigItems() {
 
 void Game3Screens::addScreenSmallItems() {
     if (itemsAddedToScreen >= itemsSmallOnTheScreen) {
-        if (screenNumber() == FEEDING) PlayItemSound::playSound(DataArraysGame3::game3SubMenuSounds[PAGE7_INSTRUCTION]);
+        if (screenNumber() == FEEDING)
+            PlayItemSound::playSound(DataArraysGame3::game3SubMenuSounds[PAGE7_INSTRUCTION]);
         armPage();
         return;
     }
     const auto i = static_cast<std::size_t>(itemsAddedToScreen);
-    auto item = placeItem(itemsSmallArray[i], itemsSmallXArray[i], itemsSmallYArray[i], ITEM_SLIDE, LATE_SLIDE_DELAY);
+    auto item =
+        placeItem(itemsSmallArray[i], itemsSmallXArray[i], itemsSmallYArray[i], ITEM_SLIDE, LATE_SLIDE_DELAY);
     item->itemNumber = itemsAddedToScreen;
     if (screenNumber() == FEEDING) {
         item->setTouchable(false);
@@ -171,7 +182,8 @@ void Game3Screens::addInstruments() {
     }
     itemsAddedToScreen = 0;
     prism::textures::TextureAtlas* atlas = Assets_iPad::getAtlasGame();
-    selectButton = make<prism::display::Button>(atlas->getTexture("select_0001"), "", atlas->getTexture("select_0002"));
+    selectButton =
+        make<prism::display::Button>(atlas->getTexture("select_0001"), "", atlas->getTexture("select_0002"));
     selectButton->setX(GameStates::xDev + QUESTION_X);
     selectButton->setY(QUESTION_Y);
     scaleTo(*selectButton, GameStates::gameScaleFactor);
@@ -179,7 +191,8 @@ void Game3Screens::addInstruments() {
     armPage();
 }
 
-// --- page teardown ------------------------------------------------------------------------------------------
+// --- page teardown
+// ------------------------------------------------------------------------------------------
 
 void Game3Screens::removePageItems(int page) {
     for (const auto& item : addedBigItems) releaseItem(*item);
@@ -189,8 +202,10 @@ void Game3Screens::removePageItems(int page) {
     // The button's textures belong to the page's atlas, which goes right after this.
     if (page == INSTRUMENTS) removeQuestionButton();
     if (page == MAZE) {
-        gameScreen->removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::showMouse));
-        if (gameScreenBg) gameScreenBg->removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::showMouse));
+        if (gameScreen)
+            gameScreen->removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::showMouse));
+        if (gameScreenBg)
+            gameScreenBg->removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::showMouse));
     }
     itemsArray = {};
     itemsXArray = {};
@@ -243,7 +258,8 @@ void Game3Screens::onTouchItem(TouchEvent& event) {
             else
                 dropMatchingPiece(*piece);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -259,8 +275,9 @@ void Game3Screens::pickUpPiece(Item_iPad1_2& piece) {
 }
 
 void Game3Screens::dropSortingPiece(Item_iPad1_2& piece) {
-    if (SortingRule::liesInOwnTarget(bigItemBounds(addedBigItems.size()), SortingRule::targetWords(screenNumber()),
-                                     piece.itemFace, piece.bounds())) {
+    if (SortingRule::liesInOwnTarget(bigItemBounds(addedBigItems.size()),
+                                     SortingRule::targetWords(screenNumber()), piece.itemFace,
+                                     piece.bounds())) {
         praise();
         addPoint();
     } else {
@@ -287,7 +304,8 @@ void Game3Screens::dropMatchingPiece(Item_iPad1_2& piece) {
 
 void Game3Screens::stopItemDrag() {
     if (screenNumber() == MAZE && !addedSmallItems.empty())
-        addedSmallItems.front()->addEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::onTouchItem));
+        addedSmallItems.front()->addEventListener(TouchEvent::TOUCH,
+                                                  listener(this, &Game3Screens::onTouchItem));
     startItemDrag = false;
 }
 
@@ -314,7 +332,10 @@ void Game3Screens::moveMouse(Item_iPad1_2& mouse, const Touch& touch, double x, 
     mouse.removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::onTouchItem));
     fromBegin = false;
     MotionTween::to(host::Ref<Item_iPad1_2>(&mouse), PUSH_BACK_TIME,
-                    Vars().set("x", target.x).set("y", target.y).onComplete(host::Callback(this, &Game3Screens::stopItemDrag)));
+                    Vars()
+                        .set("x", target.x)
+                        .set("y", target.y)
+                        .onComplete(host::Callback(this, &Game3Screens::stopItemDrag)));
     PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
 }
 
@@ -367,7 +388,8 @@ void Game3Screens::onTouchInstrument(TouchEvent& event) {
     }
     scaleTo(*instrument, PRESSED_SCALE);
     if (mQuestion.answer(instrument->itemNumber))
-        PlayItemSound::playSound(DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(instrument->itemNumber)]);
+        PlayItemSound::playSound(
+            DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(instrument->itemNumber)]);
     else
         PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
 }
@@ -382,7 +404,9 @@ void Game3Screens::buttonTriggered(prism::display::Button& button) {
 
 // --- shared results ------------------------------------------------------------------------------------
 
-void Game3Screens::praise() { PlayItemSound::playSound(GetRandomSound::getRandomSound("yes")); }
+void Game3Screens::praise() {
+    PlayItemSound::playSound(GetRandomSound::getRandomSound("yes"));
+}
 
 void Game3Screens::sendBack(Item_iPad1_2& piece) {
     MotionTween::to(host::Ref<Item_iPad1_2>(&piece), SEND_BACK_TIME,
@@ -395,7 +419,8 @@ void Game3Screens::sendBack(Item_iPad1_2& piece) {
 
 void Game3Screens::addPoint() {
     // The completion voice cuts the praise short: one item sound at a time.
-    if (wellDone.raise()) PlayItemSound::playSound(data::RandomSoundData::gameYesSoundsArray[COMPLETION_VOICE]);
+    if (wellDone.raise())
+        PlayItemSound::playSound(data::RandomSoundData::gameYesSoundsArray[COMPLETION_VOICE]);
 }
 
 std::vector<Rectangle> Game3Screens::bigItemBounds(std::size_t count) const {

@@ -29,7 +29,7 @@
 namespace prism::events {
 class Touch;
 class TouchEvent;
-}
+}  // namespace prism::events
 
 namespace game::views {
 
@@ -40,8 +40,12 @@ public:
     Game3Screens();
 
     // The page's items in placement order (test access for the harness and the view's own rules).
-    const std::vector<host::Ref<itemObject::Item_iPad1_2>>& bigItems() const noexcept { return addedBigItems; }
-    const std::vector<host::Ref<itemObject::Item_iPad1_2>>& smallItems() const noexcept { return addedSmallItems; }
+    const std::vector<host::Ref<itemObject::Item_iPad1_2>>& bigItems() const noexcept {
+        return addedBigItems;
+    }
+    const std::vector<host::Ref<itemObject::Item_iPad1_2>>& smallItems() const noexcept {
+        return addedSmallItems;
+    }
     // Page 3's question button while page 3 is shown, else null.
     prism::display::Button* questionButton() const noexcept { return selectButton.get(); }
     const sub::PageScore& score() const noexcept { return wellDone; }

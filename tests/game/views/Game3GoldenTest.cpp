@@ -23,10 +23,9 @@ TEST_P(Game3Golden, EveryPageOnceSetUp) {
     for (int page = 1; page <= 7; ++page) {
         const Game3Screens& view = test3::untilSetUp(game);
         ASSERT_EQ(view.screenNumber(), page);
-        host::testing::expectMatchesGolden(*game.driver().capture(),
-                                           "../game/game3/page" + std::to_string(page) + "-" +
-                                               std::to_string(GetParam()) + ".png",
-                                           2);
+        host::testing::expectMatchesGolden(
+            *game.driver().capture(),
+            "../game/game3/page" + std::to_string(page) + "-" + std::to_string(GetParam()) + ".png", 2);
         // A swipe from the bottom edge, where no piece lies on any page.
         if (page < 7) game.swipe(480 + xDev, 638, -120);
     }

@@ -11,8 +11,9 @@ namespace game::views::test3 {
 
 // The open game 3 view, or null.
 inline Game3Screens* game3View(const game::test::GameHarness& game) {
-    const auto found = game.findAll(
-        [](const prism::display::DisplayObject& object) { return dynamic_cast<const Game3Screens*>(&object); });
+    const auto found = game.findAll([](const prism::display::DisplayObject& object) {
+        return dynamic_cast<const Game3Screens*>(&object);
+    });
     return found.empty() ? nullptr : static_cast<Game3Screens*>(found.front());
 }
 

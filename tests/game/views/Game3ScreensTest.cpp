@@ -93,9 +93,11 @@ protected:
     Point grip(const prism::display::DisplayObject& piece) const {
         const Point middle = centre(piece);
         const auto home = game.findAll([](const prism::display::DisplayObject& object) {
-            return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 && object.y() == 20;
+            return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 &&
+                   object.y() == 20;
         });
-        if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle)) return middle;
+        if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle))
+            return middle;
         const auto bounds = piece.getBounds(piece.stage());
         return {bounds.right() - 8, middle.y};
     }
@@ -138,8 +140,12 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     const auto& small = page.smallItems();
     const Item_iPad1_2& fruitBasket = *page.bigItems()[0];
     const Item_iPad1_2& vegBasket = *page.bigItems()[1];
-    auto fruitSpot = [&](int k) { return Point{fruitBasket.x() + 60 + (k % 5) * 85, fruitBasket.y() + 50 + (k / 5) * 75}; };
-    auto vegSpot = [&](int k) { return Point{vegBasket.x() + 60 + (k % 5) * 85, vegBasket.y() + 50 + (k / 5) * 75}; };
+    auto fruitSpot = [&](int k) {
+        return Point{fruitBasket.x() + 60 + (k % 5) * 85, fruitBasket.y() + 50 + (k / 5) * 75};
+    };
+    auto vegSpot = [&](int k) {
+        return Point{vegBasket.x() + 60 + (k % 5) * 85, vegBasket.y() + 50 + (k / 5) * 75};
+    };
 
     dragTo(*small[1], fruitSpot(0));
     EXPECT_EQ(small[1]->itemFace, "fruit_apple");
@@ -268,9 +274,10 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     EXPECT_EQ(page.questionButton(), nullptr);
     EXPECT_EQ(kept->parent(), nullptr);
     EXPECT_TRUE(game.findAll([](const prism::display::DisplayObject& object) {
-                        return dynamic_cast<const prism::display::Button*>(&object) &&
-                               object.x() > 700 && object.y() == 270;
-                    }).empty());
+                        return dynamic_cast<const prism::display::Button*>(&object) && object.x() > 700 &&
+                               object.y() == 270;
+                    })
+                    .empty());
     test3::untilSetUp(game);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
@@ -314,11 +321,13 @@ TEST_P(Game3Scenario, Page3LeftByTheHomeButtonTakesTheQuestionButtonAlong) {
 
 // The maze picture of the stage's width, as the generator drew it.
 host::Ref<host::BitmapData> mazeBackground(bool wide) {
-    const auto path = host::File::applicationDirectory()
-                          .resolvePath(std::string("assets/embedded/game3Screen4Bg_1024x768") + (wide ? "_5" : "") + ".png")
-                          .checkedNativePath();
+    const auto path =
+        host::File::applicationDirectory()
+            .resolvePath(std::string("assets/embedded/game3Screen4Bg_1024x768") + (wide ? "_5" : "") + ".png")
+            .checkedNativePath();
     std::ifstream in(path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
     return host::PngCodec::decode(bytes, path.string());
 }
 
@@ -365,7 +374,8 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     for (const Point& target : way) {
         drag(at, target, 6, false);
         at = target;
-        EXPECT_EQ(bg->getPixel(static_cast<int>(at.x), static_cast<int>(at.y)), corridorColour) << at.x << ", " << at.y;
+        EXPECT_EQ(bg->getPixel(static_cast<int>(at.x), static_cast<int>(at.y)), corridorColour)
+            << at.x << ", " << at.y;
     }
     game.release(at.x, at.y);
     const auto plays = itemPlays();

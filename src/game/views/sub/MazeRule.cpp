@@ -10,7 +10,8 @@ bool MazeRule::onPath(std::span<const host::geom::Rectangle> pieces, const host:
     return FirstOverlap::in(pieces.first(std::min(pieces.size(), kPathPieces)), mouse).has_value();
 }
 
-host::geom::Point MazeRule::pushBackTarget(const host::geom::Rectangle& mouse, const host::geom::Point& movement) {
+host::geom::Point MazeRule::pushBackTarget(const host::geom::Rectangle& mouse,
+                                           const host::geom::Point& movement) {
     const double dx = mouse.width / 1.2;
     const double dy = mouse.height / 1.2;
     return {movement.x > 0 ? mouse.x - dx : mouse.x + dx, movement.y > 0 ? mouse.y - dy : mouse.y + dy};

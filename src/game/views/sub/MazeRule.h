@@ -22,7 +22,8 @@ struct MazeRule {
     static bool onPath(std::span<const host::geom::Rectangle> pieces, const host::geom::Rectangle& mouse);
     // Where a mouse found off the path is pushed: by its width / 1.2 and height / 1.2 against the signs
     // of the finger's last movement (a movement of 0 counts as negative, pushing right or down).
-    static host::geom::Point pushBackTarget(const host::geom::Rectangle& mouse, const host::geom::Point& movement);
+    static host::geom::Point pushBackTarget(const host::geom::Rectangle& mouse,
+                                            const host::geom::Point& movement);
 };
 
 }  // namespace game::views::sub

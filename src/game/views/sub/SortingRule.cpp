@@ -12,9 +12,12 @@ constexpr std::string_view kSeasonWords[] = {"winter", "spring", "summer", "autu
 
 std::span<const std::string_view> SortingRule::targetWords(int screenNumber) {
     switch (screenNumber) {
-        case 1: return kBasketWords;
-        case 6: return kSeasonWords;
-        default: return {};
+        case 1:
+            return kBasketWords;
+        case 6:
+            return kSeasonWords;
+        default:
+            return {};
     }
 }
 
