@@ -227,6 +227,34 @@ TEST_F(TextFieldTest, NativeTextBoundsKeepTheGutter) {
     EXPECT_DOUBLE_EQ(right.y + right.height, 58);
 }
 
+TEST_F(TextFieldTest, NativeTextIsKernedUnlessKerningIsOff) {
+    auto textField = field("AVATAR To", "Verdana", 400, 60);
+    textField->setFontSize(24);
+    const double kerned = textField->textBounds().width;
+    textField->setKerning(false);
+    EXPECT_GT(textField->textBounds().width, kerned + 6);
+}
+
+TEST_F(TextFieldTest, NativeFiltersAreTheFieldsOwnListAndRefusedOnBitmapFonts) {
+    auto textField = field("text", "Verdana");
+    EXPECT_EQ(textField->nativeFilters(), std::nullopt);
+    struct Glow : host::RefCounted {};
+    const host::Ref<host::RefCounted> filter = host::make<Glow>();
+    host::TextField::Filters filters{filter};
+    textField->setNativeFilters(filters);
+    filters.clear();  // the field copied the list and shares the filters
+    ASSERT_TRUE(textField->nativeFilters());
+    EXPECT_EQ(*textField->nativeFilters(), host::TextField::Filters{filter});
+    EXPECT_NE(renderedTexture(*textField), nullptr);
+    textField->setNativeFilters(std::nullopt);
+    EXPECT_EQ(textField->nativeFilters(), std::nullopt);
+
+    auto bitmap = field("text", "mini");
+    expectError<host::Error>([&] { bitmap->setNativeFilters(host::TextField::Filters{}); },
+                             messages::NATIVE_FILTERS_ON_BITMAP_FONT);
+    EXPECT_EQ(bitmap->nativeFilters(), std::nullopt);
+}
+
 TEST_F(TextFieldTest, NativeAutoScaleStopsAtFivePixels) {
     auto textField = field("Autoscaled text", "Verdana", 200, 4);
     textField->setAutoScale(true);
