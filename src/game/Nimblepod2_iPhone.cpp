@@ -109,9 +109,11 @@ void Nimblepod2_iPhone::showPreloader() {
 }
 
 void Nimblepod2_iPhone::removePreloader(AppEvent&) {
-    if (mLogo->numChildren() > 0) {
-        mLoader->unload();
-        mLogo->removeChild(mLogo->getChildAt(0));
+    if (mLogo->parent() == this) {
+        if (mLogo->numChildren() > 0) {
+            mLoader->unload();
+            mLogo->removeChild(mLogo->getChildAt(0));
+        }
         removeChild(mLogo.get());
     }
     if (mPreloader->parent() == this) removeChild(mPreloader.get());

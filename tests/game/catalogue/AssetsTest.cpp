@@ -68,14 +68,19 @@ TEST_F(AssetsTest, OneTexturePerKeyUntilTheEntryIsDropped) {
     EXPECT_EQ(home->width(), 48);
 }
 
+// What a page turn does with its background: shown, dropped from the cache, taken off the stage.
 TEST_F(AssetsTest, ADroppedTextureIsFreedWithTheLastImageThatShowsIt) {
     auto image = host::make<prism::display::Image>(Assets_iPad::getTexture("Game1Screen1Bg_1024x768"));
+    prism->stage()->addChild(image);
+    driver->runFrames(1);
     host::WeakRef<Texture> texture(&image->texture());
     deviceTextures();
     Assets_iPad::removeFromDictionary("Game1Screen1Bg_1024x768");
+    driver->runFrames(1);
     EXPECT_TRUE(texture.lock()) << "the image still shows it";
-    image->dispose();
+    prism->stage()->removeChild(image.get(), true);
     image = nullptr;
+    driver->runFrames(1);
     EXPECT_FALSE(texture.lock());
     EXPECT_EQ(deviceTextures().second, 1) << "the device texture went with it";
 }

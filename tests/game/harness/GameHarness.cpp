@@ -10,6 +10,7 @@
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
 #include "host/core/Clock.h"
+#include "host/core/Scheduler.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
 #include "motion/core/MotionEngine.h"
@@ -119,11 +120,14 @@ views::MainView* GameHarness::mainView() const {
 views::MainMenu* GameHarness::mainMenu() const { return mainView() ? mainView()->mainMenuScreen() : nullptr; }
 
 void GameHarness::chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
-    auto choice = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
-    choice->gameNumber = gameNumber;
-    choice->screenNumber = screenNumber;
-    mainMenu()->dispatchEvent(*choice);
-    watchViews();
+    // Posted, so it runs inside the loop as a touch would: what escapes it is traced, not thrown here.
+    host::Scheduler::main().post([menu = host::WeakRef<views::MainMenu>(mainMenu()), gameNumber, screenNumber] {
+        auto choice = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
+        choice->gameNumber = gameNumber;
+        choice->screenNumber = screenNumber;
+        if (host::Ref<views::MainMenu> target = menu.lock()) target->dispatchEvent(*choice);
+    });
+    frames(1);
 }
 
 std::vector<DisplayObject*> GameHarness::findAll(const std::function<bool(const DisplayObject&)>& match) const {

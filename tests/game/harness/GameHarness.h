@@ -84,7 +84,8 @@ public:
     // Null until the framework has made the root.
     views::MainView* mainView() const;
     views::MainMenu* mainMenu() const;
-    // What a chosen thumbnail of the menu asks for: "changeGameScreen" dispatched on the menu.
+    // What a chosen thumbnail of the menu asks for: "changeGameScreen" dispatched on the menu, inside the
+    // next frame, which runs.
     void chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber);
 
     // Display objects. The `index`-th item (in display-tree order, depth first) whose prefix starts with
@@ -107,7 +108,8 @@ public:
 
     // "bus addPreloader@<ms>", "bus screenReady@<ms>", and the views' events heard by the root view:
     // "menu changeGameScreen 1 3@<ms>", "game backgroundSoundControl stopPlay@<ms>",
-    // "game assetsLoaded@<ms>", ...
+    // "game assetsLoaded@<ms>", ... A view's event is logged once the root view has handled it, so
+    // what the root view posts on the bus in answer comes first.
     const std::vector<std::string>& events() const { return mEvents; }
     void clearEvents() { mEvents.clear(); }
     // Errors that escaped a callback (one trace line each) and every traced line.

@@ -8,6 +8,7 @@
 #include "motion/MotionTween.h"
 #include "prism/display/Quad.h"
 #include "prism/events/Listener.h"
+#include "prism/extensions/tavro/AssetsLibrary.h"
 
 namespace game::test {
 
@@ -21,6 +22,12 @@ StandInGame::StandInGame() {
 
 void StandInGame::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &StandInGame::onAddedToStage));
+    if (!description.empty()) {
+        using prism::extensions::tavro::AssetsLibrary;
+        AssetsLibrary::initLibrary(description);
+        AssetsLibrary::prepareTextures({atlas}, host::Callback(this, &StandInGame::loaded));
+        return;
+    }
     motion::MotionTween::to(host::Ref<StandInGame>(this), LOAD_SECONDS,
                             motion::Vars().onComplete(host::Callback(this, &StandInGame::loaded)));
 }
@@ -41,9 +48,13 @@ void StandInGame::music(std::string_view soundState) {
     dispatchEvent(*request);
 }
 
-ScopedGame::ScopedGame(std::int32_t gameNumber)
-    : mGameNumber(gameNumber), mPrevious(std::exchange(views::MainView::gameFactory(gameNumber), [] {
-          return host::Ref<views::GameScreenSet>(host::make<StandInGame>());
+ScopedGame::ScopedGame(std::int32_t gameNumber, std::string description, std::string atlas)
+    : mGameNumber(gameNumber),
+      mPrevious(std::exchange(views::MainView::gameFactory(gameNumber), [description, atlas] {
+          auto view = host::make<StandInGame>();
+          view->description = description;
+          view->atlas = atlas;
+          return host::Ref<views::GameScreenSet>(view);
       })) {}
 
 ScopedGame::~ScopedGame() { views::MainView::gameFactory(mGameNumber) = std::move(mPrevious); }
