@@ -118,8 +118,7 @@ void PagedGameScreens::createBackground() {
     stopSound = makeButton("StopSound_1024x768", musicX);
     stopSound->setVisible(false);
     frameCreated();
-    events::GameEvents loaded(events::GameEvents::AssetsLOADED);
-    dispatchEvent(loaded);
+    dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
     createScreen();
 }
 
@@ -248,18 +247,16 @@ void PagedGameScreens::onHomePress() {
     // a drag, or a turn would load an atlas that is never freed over the menu.
     disarmPage();
     setTouchable(false);
-    events::ScreenNavigationEvents back(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
-    dispatchEvent(back);
+    dispatchEvent(*make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN));
 }
 
 void PagedGameScreens::checkPlayState() {
-    events::SoundEvents event(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
+    auto switched = make<events::SoundEvents>(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
+    switched->soundState = playState ? events::SoundEvents::STOP_PLAY : events::SoundEvents::START_PLAY;
     playState = !playState;
     stopSound->setVisible(!playState);
     playSound->setVisible(playState);
-    event.soundState =
-        std::string(playState ? events::SoundEvents::START_PLAY : events::SoundEvents::STOP_PLAY);
-    dispatchEvent(event);
+    dispatchEvent(*switched);
 }
 
 // --- leaving ---------------------------------------------------------------------------------------------
@@ -280,11 +277,10 @@ void PagedGameScreens::removeGameListeners() {
     gameControl::ClearUnUsed::disposeTexture(atlas);
     if (gameScreen) gameScreen->dispose();
     if (gameScreens) gameScreens->dispose();
-    for (DisplayObject* child :
-         {static_cast<DisplayObject*>(gameScreen.get()), static_cast<DisplayObject*>(gameScreens.get()),
-          static_cast<DisplayObject*>(homeButton.get()), static_cast<DisplayObject*>(playSound.get()),
-          static_cast<DisplayObject*>(stopSound.get())})
-        if (child && child->parent() == this) removeChild(child);
+    DisplayObject* const parts[] = {gameScreen.get(), gameScreens.get(), homeButton.get(), playSound.get(),
+                                    stopSound.get()};
+    for (DisplayObject* part : parts)
+        if (part && part->parent() == this) removeChild(part);
     dispose();
 }
 

@@ -30,9 +30,13 @@
 //   - swipeAllowed(): false while a swipe must not turn the page (for example while a piece is dragged).
 //   - pageTurnStarting(): the page turn has begun; input is already off and the item sound stopped.
 //   - buttonTriggered(button): a button other than home and music was triggered on an armed page.
+// The home button ends input at once: the page is disarmed and the whole view stops taking touches
+// before "changeGameScreen" goes out, so nothing on a view that is fading out can start a page turn, a
+// sound or a drag (games need no guard of their own for that).
 // Leaving (removeGameListeners) releases everything the scheme took: listeners, the item sound, the
-// layers' tweens, the items (through removePageItems), every background entry the view cached, the
-// atlas, the layers and the buttons.
+// layers' tweens (a game kills the tweens of objects of its own), the items (through removePageItems),
+// every background entry the view cached (one per page visited), the atlas, the layers and the buttons;
+// an atlas that arrives after leaving is disposed on arrival.
 #include <string>
 #include <string_view>
 #include <vector>
