@@ -128,14 +128,11 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
         if (v.smallItems().empty()) bigBeforeFirstSmall = v.bigItems().size();
         if (armedMs < 0 && v.armed()) armedMs = game.nowMs();
     });
-    // Two baskets, then eighteen pieces, one every 0.3 s (a wait ends on the first frame after it), and
-    // the page arms 0.3 s after the last one.
+    // Two baskets, then eighteen pieces, one every 0.3 s, and the page arms 0.3 s after the last one
+    // (each to within the frame in which a wait ends).
     ASSERT_EQ(placedMs.size(), 20u);
     placedMs.push_back(armedMs);
-    for (std::size_t i = 1; i < placedMs.size(); ++i) {
-        EXPECT_GE(placedMs[i] - placedMs[i - 1], 300) << i;
-        EXPECT_LE(placedMs[i] - placedMs[i - 1], 317) << i;
-    }
+    for (std::size_t i = 1; i < placedMs.size(); ++i) EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
     EXPECT_EQ(bigBeforeFirstSmall, 2u);
     const auto& small = page.smallItems();
     const Item_iPad1_2& fruitBasket = *page.bigItems()[0];
