@@ -173,9 +173,12 @@ TEST_P(Game1ScreensTest, ItemsSlideInOnePerPacingStepAndOnlyTheArmedPageTakesSwi
     }
     ASSERT_EQ(placedAt.size(), 8u);
     const int armedAt = nowMs();
-    // A wait ends on the first frame at least 0.3 s after it began: 18 frames, or 19 by rounding.
-    for (std::size_t k = 1; k < placedAt.size(); ++k) EXPECT_NEAR(placedAt[k] - placedAt[k - 1], 308, 9);
-    EXPECT_NEAR(armedAt - placedAt.front(), 8 * 308, 8 * 9) << "armed 8 x 0.3 s after the first item";
+    // A wait ends on the first frame 0.3 s after it began, counted from the last frame (the first item
+    // comes between frames) and rounded to whole frames.
+    for (std::size_t k = 1; k < placedAt.size(); ++k) EXPECT_NEAR(placedAt[k] - placedAt[k - 1], 300, 17);
+    // Armed 8 x 0.3 s after the first item, each wait rounded up to a frame at most.
+    EXPECT_GE(armedAt - placedAt.front(), 8 * 300 - 17);
+    EXPECT_LE(armedAt - placedAt.front(), 8 * (300 + 17));
     game.advance(0.4);
     for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(items()[k]->x(), xs[k] + xDev());
 }
