@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MotionFixture.h"
+#include "motion/MotionFixture.h"
 #include "host/core/Error.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"

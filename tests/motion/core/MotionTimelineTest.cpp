@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MotionFixture.h"
+#include "motion/MotionFixture.h"
 #include "motion/MotionTween.h"
 #include "motion/core/MotionTimeline.h"
 

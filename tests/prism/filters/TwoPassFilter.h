@@ -13,7 +13,7 @@
 #include "prism/core/Prism.h"
 #include "prism/filters/FragmentFilter.h"
 
-namespace widgets_test {
+namespace filters_test {
 
 class TwoPassFilter : public prism::filters::FragmentFilter {
 public:
@@ -56,4 +56,4 @@ private:
     host::Ref<host::GpuProgram> mAdd;
 };
 
-}  // namespace widgets_test
+}  // namespace filters_test

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TextureDevice.h"
+#include "prism/textures/TextureDevice.h"
 #include "host/core/Error.h"
 #include "host/display/BitmapData.h"
 #include "prism/display/Image.h"

@@ -14,7 +14,7 @@
 #include "prism/animation/Juggler.h"
 #include "prism/display/MovieClip.h"
 #include "prism/events/Listener.h"
-#include "prism/widgets/WidgetTextures.h"
+#include "prism/display/WidgetTextures.h"
 
 using host::make;
 using host::Ref;

@@ -1,4 +1,4 @@
-#include "host/media/DecodeWorker.h"
+#include "host/core/DecodeWorker.h"
 
 #include <utility>
 
@@ -16,6 +16,7 @@ DecodeWorker& DecodeWorker::shared() {
 DecodeWorker::DecodeWorker() : mThread([this] { run(); }) {}
 
 DecodeWorker::~DecodeWorker() {
+    drain();
     {
         std::lock_guard lock(mMutex);
         mStopping = true;
@@ -36,17 +37,36 @@ void DecodeWorker::submit(Job job) {
     mWake.notify_one();
 }
 
+void DecodeWorker::waitUntilIdle() {
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock, [this] { return mJobs.empty() && !mBusy; });
+}
+
+void DecodeWorker::drain() {
+    std::deque<Job> dropped;
+    {
+        std::lock_guard lock(mMutex);
+        dropped.swap(mJobs);
+    }
+    // The dropped jobs are destroyed outside the lock: what they hold may be anything.
+    dropped.clear();
+    waitUntilIdle();
+}
+
 void DecodeWorker::run() {
+    std::unique_lock lock(mMutex);
     for (;;) {
-        Job job;
-        {
-            std::unique_lock lock(mMutex);
-            mWake.wait(lock, [this] { return mStopping || !mJobs.empty(); });
-            if (mStopping) return;
-            job = std::move(mJobs.front());
-            mJobs.pop_front();
-        }
+        mWake.wait(lock, [this] { return mStopping || !mJobs.empty(); });
+        if (mStopping) return;
+        Job job = std::move(mJobs.front());
+        mJobs.pop_front();
+        mBusy = true;
+        lock.unlock();
         job();
+        job = nullptr;  // what the job holds goes before the worker counts as idle
+        lock.lock();
+        mBusy = false;
+        if (mJobs.empty()) mIdle.notify_all();
     }
 }
 

@@ -11,7 +11,7 @@
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
 #include "prism/filters/FragmentFilterMode.h"
-#include "prism/widgets/TwoPassFilter.h"
+#include "prism/filters/TwoPassFilter.h"
 #include "support/TestLeaf.h"
 
 using host::make;
@@ -19,7 +19,7 @@ using host::Ref;
 using prism::display::Sprite;
 using prism::filters::FragmentFilterMode;
 using test_support::TestLeaf;
-using widgets_test::TwoPassFilter;
+using filters_test::TwoPassFilter;
 using Lines = std::vector<std::string>;
 
 namespace {

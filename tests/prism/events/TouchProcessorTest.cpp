@@ -9,7 +9,7 @@
 #include "host/input/NativeApplication.h"
 #include "prism/events/KeyboardEvent.h"
 #include "prism/events/TouchProcessor.h"
-#include "prism/touch/TouchFixture.h"
+#include "prism/events/TouchFixture.h"
 
 using namespace touch_test;
 using prism::events::TouchProcessor;

@@ -13,7 +13,7 @@
 #include "prism/text/TextField.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchProcessor.h"
-#include "prism/widgets/WidgetTextures.h"
+#include "prism/display/WidgetTextures.h"
 
 using host::make;
 using host::Ref;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/System.h"
 #include "prism/core/PrismFixture.h"
 #include "prism/core/StatsDisplay.h"
 #include "prism/text/TextField.h"
@@ -16,11 +17,7 @@ constexpr std::uint32_t kTenMegabytes = 10482180;
 
 class Stats : public prism_test::PrismFixture {
 protected:
-    void SetUp() override { StatsDisplay::setMemorySource([] { return kTenMegabytes; }); }
-    void TearDown() override {
-        StatsDisplay::setMemorySource(nullptr);
-        PrismFixture::TearDown();
-    }
+    const host::ScopeGuard<> fixedMemory = host::System::replaceTotalMemory([] { return kTenMegabytes; });
     void start(int width = 480, int height = 320) {
         makeDriver(width, height);
         makePrism();

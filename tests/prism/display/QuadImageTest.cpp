@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "TextureDevice.h"
+#include "prism/textures/TextureDevice.h"
 #include "host/core/Error.h"
 #include "host/geom/Point.h"
 #include "prism/core/VertexData.h"

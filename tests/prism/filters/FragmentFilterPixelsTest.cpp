@@ -7,7 +7,7 @@
 #include "prism/core/PrismFixture.h"
 #include "prism/display/Quad.h"
 #include "prism/display/Sprite.h"
-#include "prism/widgets/TwoPassFilter.h"
+#include "prism/filters/TwoPassFilter.h"
 
 using host::make;
 using prism_test::PrismFixture;
@@ -37,7 +37,7 @@ TEST_F(PrismFixture, TwoFilterPassesGiveTheHandComputedPixels) {
     auto quad = make<prism::display::Quad>(100, 50, 0xFF0000);
     quad->setX(10);
     quad->setY(20);
-    quad->setFilter(make<widgets_test::TwoPassFilter>());
+    quad->setFilter(make<filters_test::TwoPassFilter>());
     static_cast<prism::display::Sprite*>(prism->root())->addChild(quad);
     driver->runFrames(2);
 

@@ -8,7 +8,7 @@
 #include "host/core/Ref.h"
 #include "host/input/Mouse.h"
 #include "support/InternalKey.h"
-#include "prism/touch/TouchFixture.h"
+#include "prism/events/TouchFixture.h"
 
 using namespace touch_test;
 using test_support::internalKey;
