@@ -70,9 +70,10 @@ function(nimble_bench name)
   nimble_warnings(${name})
 endfunction()
 
-# nimble_fuzz(NAME SOURCES ... [DEPS ...] CORPUS dir LABEL label)
-# Under the fuzz preset: a libFuzzer binary. Always: a regression test (label fuzz-regression) that replays
-# every file of the kept corpus through the same entry point.
+# nimble_fuzz(NAME SOURCES ... [DEPS ...] CORPUS dir)
+# Under the fuzz preset: a libFuzzer binary, and a test (label fuzz-corpus) that runs it once over the kept
+# corpus. Always: a regression test (label fuzz-regression) that replays every file of the kept corpus
+# through the same entry point.
 function(nimble_fuzz name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
   set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS}")
@@ -86,5 +87,13 @@ function(nimble_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    # fuzz_targets builds every libFuzzer binary and nothing else; the fuzz-corpus tests run each one
+    # once over its kept corpus (what CI does with the fuzz preset).
+    if(NOT TARGET fuzz_targets)
+      add_custom_target(fuzz_targets)
+    endif()
+    add_dependencies(fuzz_targets ${name})
+    add_test(NAME fuzz_corpus.${name} COMMAND ${name} -runs=0 "${corpus}")
+    set_tests_properties(fuzz_corpus.${name} PROPERTIES LABELS "fuzz-corpus")
   endif()
 endfunction()

@@ -23,6 +23,7 @@
 namespace motion {
 
 using core::Ease;
+using core::ParamEase;
 using core::Vars;
 
 class MotionTween : public core::MotionCore {
@@ -72,10 +73,16 @@ protected:
     void init();
 
     Ease _ease;
+    // Set instead of _ease by an "ease" that takes parameters; _easeParams are its "easeParams".
+    core::ParamEase _paramEase = nullptr;
+    std::vector<double> _easeParams;
     int _overwrite;
     std::optional<Vars> _overwrittenProps;
 
 private:
+    double eased(double time) const {
+        return _paramEase ? _paramEase(time, 0, 1, cachedDuration, _easeParams) : _ease(time, 0, 1, cachedDuration);
+    }
     // Lists this tween under its target, applying the overwrite rule.
     void registerWithTarget();
 

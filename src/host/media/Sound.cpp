@@ -8,7 +8,7 @@
 #include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
-#include "host/media/DecodeWorker.h"
+#include "host/core/DecodeWorker.h"
 #include "host/media/Mp3Decoder.h"
 #include "host/media/SoundSink.h"
 

@@ -78,7 +78,9 @@ Prism::Prism(RootClass rootClass, host::NativeStage* stage, std::shared_ptr<host
     : mJuggler(host::make<animation::Juggler>()), mLastFrameTimestamp(std::numeric_limits<double>::quiet_NaN()) {
     if (!stage) throw host::ArgumentError(std::string(messages::STAGE_NULL));
     if (!rootClass) throw host::ArgumentError(std::string(messages::ROOT_CLASS_NULL));
-    if (!viewPort) viewPort = std::make_shared<host::geom::Rectangle>(0, 0, stage->stageWidth(), stage->stageHeight());
+    if (!viewPort)
+        viewPort = std::make_shared<host::geom::Rectangle>(host::geom::Rectangle{
+            0, 0, static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())});
     if (!gpuSurface) gpuSurface = stage->gpuSurfaces().front().get();
 
     makeCurrent();
@@ -254,8 +256,8 @@ void Prism::updateViewPort(bool updateAliasing) {
         mPreviousViewPort.x == viewPort.x && mPreviousViewPort.y == viewPort.y)
         return;
     mPreviousViewPort = viewPort;
-    mClippedViewPort =
-        viewPort.intersection(host::geom::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
+    mClippedViewPort = viewPort.intersection(host::geom::Rectangle{
+        0, 0, static_cast<double>(mNativeStage->stageWidth()), static_cast<double>(mNativeStage->stageHeight())});
     const std::int32_t width = host::toInt32(mClippedViewPort.width);
     const std::int32_t height = host::toInt32(mClippedViewPort.height);
 

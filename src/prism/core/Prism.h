@@ -97,8 +97,8 @@ public:
     void registerProgram(const std::string& name, std::span<const std::uint8_t> vertexProgram,
                          std::span<const std::uint8_t> fragmentProgram);
     void deleteProgram(const std::string& name);
-    host::GpuProgram* getProgram(const std::string& name);
-    bool hasProgram(const std::string& name);
+    [[nodiscard]] host::GpuProgram* getProgram(const std::string& name);
+    [[nodiscard]] bool hasProgram(const std::string& name);
 
     bool isStarted() const noexcept { return mStarted; }
     animation::Juggler* juggler() const noexcept { return mJuggler.get(); }

@@ -125,8 +125,9 @@ public:
     static void clear(std::uint32_t rgb = 0, double alpha = 0.0);
     // Assembles both programs and uploads them into resultProgram, or into a new program of the
     // current context. Failed assembly raises host::Error with the assembler's message (and line).
-    static host::Ref<host::GpuProgram> assembleShaders(std::string_view vertexShader, std::string_view fragmentShader,
-                                                       host::Ref<host::GpuProgram> resultProgram = nullptr);
+    [[nodiscard]] static host::Ref<host::GpuProgram> assembleShaders(
+        std::string_view vertexShader, std::string_view fragmentShader,
+        host::Ref<host::GpuProgram> resultProgram = nullptr);
 
 private:
     static host::GpuContext& context();

@@ -281,7 +281,8 @@ void FragmentFilter::updatePassTextures(std::int32_t width, std::int32_t height,
 
 Rectangle FragmentFilter::calculateBounds(display::DisplayObject& object, const display::Stage& stage,
                                           bool intersectWithStage) const {
-    const Rectangle stageBounds(0, 0, stage.stageWidth(), stage.stageHeight());
+    const Rectangle stageBounds{0, 0, static_cast<double>(stage.stageWidth()),
+                                static_cast<double>(stage.stageHeight())};
     const bool fullScreen = &object == &stage || &object == core::CurrentInstance::root();
     Rectangle bounds = fullScreen ? stageBounds : object.getBounds(&stage);
     if (intersectWithStage) bounds = utils::RectangleUtil::intersect(bounds, stageBounds);

@@ -159,6 +159,11 @@ void TextField::setUnderline(bool value) {
 void TextField::setKerning(bool value) {
     updateContent(mKerning, value);
 }
+void TextField::setNativeFilters(std::optional<host::TextField::Filters> value) {
+    if (!mIsRenderedText) throw host::Error(std::string(messages::NATIVE_FILTERS_ON_BITMAP_FONT));
+    mNativeFilters = std::move(value);
+    markDirty();
+}
 void TextField::setAutoScale(bool value) {
     updateContent(mAutoScale, value);
 }
@@ -222,8 +227,8 @@ void TextField::createRenderedContents() {
     const double height = std::min(mHitArea->height() * scale, maxSide);
 
     host::TextField& textField = nativeTextField();
-    textField.setDefaultTextFormat(
-        host::TextFormat{mFontName, mFontSize * scale, mColor, mBold, mItalic, nativeAlign(mHAlign)});
+    textField.setDefaultTextFormat(host::TextFormat{mFontName, mFontSize * scale, mColor, mBold, mItalic,
+                                                    nativeAlign(mHAlign), mUnderline, mKerning});
     textField.setWidth(width);
     textField.setHeight(height);
     textField.setWordWrap(true);
@@ -248,8 +253,10 @@ void TextField::createRenderedContents() {
     auto bitmap = host::make<host::BitmapData>(pixelWidth, pixelHeight, true, 0);
     // The native field aligns its lines itself and keeps a gutter above the text: move the text down
     // to the vertical offset less that gutter.
+    textField.setFilters(mNativeFilters.value_or(host::TextField::Filters{}));
     bitmap->draw(textField, host::geom::Matrix{1, 0, 0, 1, 0, host::toInt32(yOffset) - kGutter});
     textField.setText("");
+    textField.setFilters({});
 
     host::Ref<textures::Texture> texture = textures::Texture::fromBitmapData(bitmap, false, false, scale);
     if (!mImage) {

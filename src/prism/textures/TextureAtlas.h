@@ -32,7 +32,7 @@ public:
     void dispose();
 
     // A new region texture, or null for a name without a region.
-    host::Ref<Texture> getTexture(std::string_view name) const;
+    [[nodiscard]] host::Ref<Texture> getTexture(std::string_view name) const;
     // Appends the textures of every name starting with `prefix` (case-sensitive), in the order of
     // getNames; what `result` held stays in front.
     std::vector<host::Ref<Texture>>& getTextures(std::string_view prefix, std::vector<host::Ref<Texture>>& result);

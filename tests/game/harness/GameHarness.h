@@ -34,9 +34,9 @@
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
 #include "host/app/HeadlessDriver.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Trace.h"
 #include "host/display/ImageDecoder.h"
-#include "host/media/DecodeWorker.h"
 #include "host/media/RecordingSoundSink.h"
 #include "prism/display/DisplayObject.h"
 

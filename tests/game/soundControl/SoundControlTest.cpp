@@ -15,8 +15,8 @@
 #include "game/soundControl/SoundControl.h"
 #include "game/soundControl/SoundTags.h"
 #include "host/app/HeadlessDriver.h"
+#include "host/core/DecodeWorker.h"
 #include "host/files/File.h"
-#include "host/media/DecodeWorker.h"
 #include "host/media/Sound.h"
 #include "host/stage/Random.h"
 

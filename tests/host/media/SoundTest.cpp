@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "host/core/Clock.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
@@ -35,7 +34,11 @@ protected:
         File::setApplicationDirectory(sFolder->path());
         Scheduler::main().clear();
     }
-    void TearDown() override { Scheduler::main().clear(); }
+    // A decode still running for this test must not deliver into the next one.
+    void TearDown() override {
+        DecodeWorker::shared().drain();
+        Scheduler::main().clear();
+    }
 
     void turn() {
         static constexpr double kSteps[] = {17, 16, 17};
@@ -47,14 +50,11 @@ protected:
         const double end = clock.nowMs() + ms;
         while (clock.nowMs() < end) turn();
     }
-    // Decoding runs on the worker in real time; the loop keeps turning the scheduler (not the clock) until
-    // the completion has been delivered.
+    // Decoding runs on the worker in real time: once the worker is idle the completion is posted, and
+    // running the scheduler (not the clock) delivers it.
     void waitForDecode(const Sound& sound) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (sound.isBuffering() && std::chrono::steady_clock::now() < deadline) {
-            Scheduler::main().runDue(clock.nowMs());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        DecodeWorker::shared().waitUntilIdle();
+        Scheduler::main().runDue(clock.nowMs());
         ASSERT_FALSE(sound.isBuffering()) << "decode did not finish";
     }
     Ref<Sound> loaded(std::string_view url) {
@@ -143,11 +143,8 @@ TEST_F(SoundTest, PlayWhileDecodingStartsWhenReadyAndKeepsItsPosition) {
 // Neither the sound nor the channel is kept by the caller (a movie clip's frame sound): it still plays out.
 TEST_F(SoundTest, UnheldSoundPlaysToItsEnd) {
     make<Sound>(kTone)->play(1900);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (sink.entries().size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        turn();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    DecodeWorker::shared().waitUntilIdle();
+    runFor(200);
     ASSERT_EQ(sink.entries().size(), 2u);
     EXPECT_EQ(sink.entries()[1].change, Change::Complete);
 }

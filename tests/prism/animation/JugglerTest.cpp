@@ -12,7 +12,6 @@
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "prism/animation/Juggler.h"
-#include "prism/animation/Messages.h"
 #include "prism/events/Event.h"
 #include "support/InternalKey.h"
 
@@ -199,10 +198,10 @@ TEST_F(JugglerTest, TweenByNameRefusesWhatItCannotApply) {
         {"no target", nullptr, [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"x", 100}}); },
          "Invalid property: x"},
         {"an operation of the tween", target.get(), [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"animate", 1}}); },
-         std::string(messages::UNASSIGNABLE_SETTING) + "animate"},
+         std::string("Cannot assign to Tween member: animate")},
         {"a value of the wrong kind", target.get(),
          [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"delay", "soon"}}); },
-         std::string(messages::SETTING_KIND) + "delay"},
+         std::string("Wrong kind of value for Tween setting: delay")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

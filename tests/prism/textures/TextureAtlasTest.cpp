@@ -9,7 +9,6 @@
 #include "host/core/Trace.h"
 #include "host/xml/XmlDocument.h"
 #include "prism/textures/ConcreteTexture.h"
-#include "prism/textures/Messages.h"
 #include "prism/textures/SubTexture.h"
 #include "prism/textures/TextureAtlas.h"
 

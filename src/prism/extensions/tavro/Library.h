@@ -38,7 +38,7 @@ public:
     void initLibrary(std::string_view xmlFile);
 
     // The texture or atlas held under the name, or null.
-    host::Ref<host::RefCounted> getTexture(std::string_view textureName) const;
+    [[nodiscard]] host::Ref<host::RefCounted> getTexture(std::string_view textureName) const;
     bool textureExist(std::string_view textureName) const;
 
     // Makes the names ready and then calls `onComplete`: before returning when all are held already (or

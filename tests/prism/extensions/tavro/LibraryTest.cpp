@@ -10,7 +10,7 @@
 #include "host/core/Trace.h"
 #include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/extensions/tavro/LibraryFixture.h"
-#include "prism/extensions/tavro/Messages.h"
+#include "support/ExpectError.h"
 
 namespace prism::extensions::tavro {
 namespace {
@@ -18,17 +18,7 @@ namespace {
 using host::Ref;
 using host::RefCounted;
 using Names = std::vector<std::string>;
-
-// `action` must raise exactly `message`.
-template <class ErrorType = host::Error, class Action>
-void expectError(Action&& action, const std::string& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const ErrorType& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test_support::expectError;
 
 class LibraryTest : public LibraryFixture {
 protected:
@@ -40,7 +30,7 @@ protected:
 
 TEST_F(LibraryTest, IsASingleton) {
     EXPECT_EQ(&Library::getIntance(), &Library::getIntance());
-    expectError([] { Library second; }, std::string(messages::SINGLETON));
+    expectError([] { Library second; }, "Library Class is Singleton.");
 }
 
 TEST_F(LibraryTest, RequestOfTwoAtlasesCompletesOnALaterTurnWithBothHeld) {
@@ -143,7 +133,7 @@ TEST_F(LibraryTest, ARequestThatCannotStartRaisesWithNothingStarted) {
         Names names;
         std::string message;
     } cases[] = {
-        {{"logo", "unknown"}, messages::notFound("unknown")},
+        {{"logo", "unknown"}, std::string("unknown not Found.")},
         {{"one", "noFile"}, "File \"" + sd + "absent.png\": no such file"},
         {{"one", "noAtlasXml"}, "File \"" + sd + "absent.xml\": no such file"},
     };
@@ -177,7 +167,7 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(library().textureExist("broken"));
     EXPECT_TRUE(library().textureExist("logo"));
-    EXPECT_EQ(traces.lines(), Names{std::string(messages::CANNOT_DECODE) + "assets/screen/sd/broken.png"});
+    EXPECT_EQ(traces.lines(), Names{"Error: cannot decode assets/screen/sd/broken.png"});
 }
 
 TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {
@@ -223,7 +213,7 @@ TEST_F(LibraryTest, FailedInitLibraryKeepsThePreviousDescription) {
     write("assets/screen/nodir.xml", R"(<textures><image name="other" src="logo.png"/></textures>)");
     write("assets/screen/bad.xml", "<textures><directory");
     expectError([] { AssetsLibrary::initLibrary("assets/screen/missing.xml"); },
-                messages::notFound("assets/screen/missing.xml"));
+                std::string("assets/screen/missing.xml not Found."));
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/nodir.xml"), host::Error);
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/bad.xml"), host::PlatformError);
     EXPECT_EQ(library().texturePath(), "assets/screen/sd");
