@@ -10,6 +10,7 @@
 #include "game/gameControl/ClearUnUsed.h"
 #include "game/views/Game1Screens.h"
 #include "game/views/Game2Screens.h"
+#include "game/views/Game3Screens.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
 #include "motion/MotionTween.h"
@@ -45,7 +46,8 @@ MainView::GameFactory& MainView::gameFactory(std::int32_t gameNumber) {
     // Each game's screen set is registered here, one line each, once it exists.
     static std::array<GameFactory, GAMES> factories{
         [] { return host::Ref<GameScreenSet>(host::make<Game1Screens>()); },
-        [] { return host::Ref<GameScreenSet>(host::make<Game2Screens>()); }};
+        [] { return host::Ref<GameScreenSet>(host::make<Game2Screens>()); },
+        [] { return host::Ref<GameScreenSet>(host::make<Game3Screens>()); }};
     if (!isGame(gameNumber)) throw host::RangeError("There is no game " + std::to_string(gameNumber));
     return factories[static_cast<std::size_t>(gameNumber - 1)];
 }
