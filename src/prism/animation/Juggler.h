@@ -40,6 +40,8 @@ public:
     // Lets the object go (its slot is closed up by the next pass); null or unknown objects are ignored.
     void remove(IAnimatable* object);
     [[nodiscard]] bool contains(const IAnimatable* object) const noexcept;
+    // The number of objects held.
+    [[nodiscard]] std::size_t numObjects() const noexcept { return mMembers.size(); }
     // Lets go every tween of that target.
     void removeTweens(const host::RefCounted* target);
     // Lets every object go at once; nothing is advanced, disposed or pooled.

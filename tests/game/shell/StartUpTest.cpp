@@ -159,7 +159,7 @@ TEST(StartUpOtherWidths, ANarrowerScreenGetsThe960LayoutAndAWiderOneThe1136Layou
     }
 }
 
-// An application folder with what the start-up and the menu's frame read, less what a case leaves out.
+// An application folder with what the start-up and the main menu read, less what a case leaves out.
 class StartUpPictures : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -167,10 +167,10 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         app = pattern;
         const std::filesystem::path built = std::filesystem::path(NIMBLE_BINARY_DIR) / "assets";
-        for (const char* file : {"loader.png", "logo.png", "embedded/playState.png", "embedded/stopState.png",
+        for (const char* file : {"loader.png", "logo.png", "embedded", "mainMenu/elements",
                                  "sounds/backgroundSounds/mainMenu.mp3"}) {
             std::filesystem::create_directories((app / "assets" / file).parent_path());
-            std::filesystem::copy_file(built / file, app / "assets" / file);
+            std::filesystem::copy(built / file, app / "assets" / file, std::filesystem::copy_options::recursive);
         }
     }
     void TearDown() override { std::filesystem::remove_all(app); }
