@@ -141,6 +141,25 @@ TEST_P(Game1ScreensTest, OpeningShowsTheBackgroundLoadsTheAtlasAfterASecondAndSt
     EXPECT_FALSE(button(2).visible());
 }
 
+TEST_P(Game1ScreensTest, ThumbnailThreeOfTheSubMenuOpensPageThreeAndHomeLeadsBackToTheSubMenu) {
+    game.advance(2);  // the home screen is still
+    tap(*game.mainMenu()->gameButton(1));
+    game.advance(5);  // the thumbnails have slid in
+    ASSERT_EQ(game.mainMenu()->thumbnails().size(), 9u);
+    tap(*game.mainMenu()->thumbnails()[2]);
+    for (int frame = 0; frame < 60 * 10 && !game.mainView()->gameScreens(); ++frame) game.frames(1);
+    ASSERT_NE(game.mainView()->gameScreens(), nullptr);
+    runUntilArmed();
+    EXPECT_EQ(view().screenNumber(), 3);
+    EXPECT_EQ(items().size(), 8u);
+    pressHome();
+    game.advance(1.1);  // the fade out and the menu's fade in
+    EXPECT_TRUE(game.mainMenu()->visible());
+    EXPECT_EQ(game.mainMenu()->alpha(), 1);
+    EXPECT_EQ(game.mainView()->numChildren(), 1);
+    EXPECT_TRUE(game.errors().empty());
+}
+
 TEST_P(Game1ScreensTest, ItemsSlideInOnePerPacingStepAndOnlyTheArmedPageTakesSwipesAndButtons) {
     openOnly(3);
     while (eventTimes("game assetsLoaded").empty()) game.frames(1);
