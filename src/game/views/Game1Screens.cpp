@@ -55,12 +55,8 @@ void Game1Screens::addScreenItems() {
 }
 
 void Game1Screens::onTouch(prism::events::TouchEvent& event) {
-    auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(event.currentTarget());
+    itemObject::Item_iPad1_2* item = pressedPicture(event);
     if (!item) return;
-    if (!event.getTouch(item, prism::events::TouchPhase::BEGAN)) {
-        liftPicture(*item);
-        return;
-    }
     if (screenNumber() == TRAFFIC_LIGHT_PAGE && item->itemNumber > LAST_VEHICLE) {
         const int k = soundControl::GetRandomSound::myRandNumber(FIRST_LIGHT_SOUND, LAST_LIGHT_SOUND);
         soundControl::PlayItemSound::playSound(

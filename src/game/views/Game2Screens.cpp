@@ -156,12 +156,8 @@ void Game2Screens::addScreenSmallItems() {
 // --- tap screens ------------------------------------------------------------------------------------------
 
 void Game2Screens::onTouchM(TouchEvent& event) {
-    auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
+    Item_iPad1_2* picture = pressedPicture(event);
     if (!picture) return;
-    if (!event.getTouch(picture, TouchPhase::BEGAN)) {
-        liftPicture(*picture);
-        return;
-    }
     const int k = picture->itemNumber;
     switch (screenNumber()) {
         case SEASONS_SCREEN:
@@ -263,12 +259,8 @@ void Game2Screens::addRandomItem() {
 }
 
 void Game2Screens::onItem8Touch(TouchEvent& event) {
-    auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
+    Item_iPad1_2* picture = pressedPicture(event);
     if (!picture) return;
-    if (!event.getTouch(picture, TouchPhase::BEGAN)) {
-        liftPicture(*picture);
-        return;
-    }
     dipPicture(*picture);
     const int n = picture->itemNumber;
     findTheMatch.ask(n);

@@ -182,9 +182,13 @@ void PagedGameScreens::dipPicture(itemObject::Item_iPad1_2& item) {
     item.setScaleX(PRESSED_SCALE);
 }
 
-void PagedGameScreens::liftPicture(itemObject::Item_iPad1_2& item) {
-    item.setScaleY(1.0);
-    item.setScaleX(1.0);
+itemObject::Item_iPad1_2* PagedGameScreens::pressedPicture(TouchEvent& event) {
+    auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(event.currentTarget());
+    if (!item) return nullptr;
+    if (event.getTouch(item, TouchPhase::BEGAN)) return item;
+    item->setScaleY(1.0);
+    item->setScaleX(1.0);
+    return nullptr;
 }
 
 void PagedGameScreens::onMovieComplete(Event& event) {
