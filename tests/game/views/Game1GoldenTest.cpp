@@ -29,10 +29,9 @@ TEST_P(Game1Golden, EveryPageAtRest) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         runUntilArmed();
         game.advance(0.5);  // the last item's slide has ended
-        host::testing::expectMatchesGolden(*game.driver().capture(),
-                                           "../game/game1/page" + std::to_string(page) + "-" +
-                                               std::to_string(GetParam()) + ".png",
-                                           2);
+        host::testing::expectMatchesGolden(
+            *game.driver().capture(),
+            "../game/game1/page" + std::to_string(page) + "-" + std::to_string(GetParam()) + ".png", 2);
         if (page < 9) game.swipe(GetParam() / 2.0 + 30, 632, -60);
     }
     EXPECT_TRUE(game.errors().empty());

@@ -1,14 +1,13 @@
 // Game 1 and the paged scheme under it, played through the real game on the harness at both widths:
 // MainView opens game 1 at a page as a sub-menu thumbnail would.
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "GameHarness.h"
+#include "Game1Fixture.h"
 #include "game/Assets_iPad.h"
 #include "game/data/DataArraysGame1.h"
 #include "game/itemObject/Item_iPad1_2.h"
@@ -16,7 +15,6 @@
 #include "game/views/Game1Screens.h"
 #include "host/media/SoundSink.h"
 #include "host/stage/Random.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/core/Prism.h"
 #include "prism/display/Image.h"
 #include "prism/display/MovieClip.h"
@@ -34,81 +32,9 @@ using prism::display::Sprite;
 constexpr std::string_view kGame1Track = "../assets/sounds/backgroundSounds/game1.mp3";
 constexpr std::string_view kMenuTrack = "../assets/sounds/backgroundSounds/mainMenu.mp3";
 
-class Game1ScreensTest : public ::testing::TestWithParam<int> {
+class Game1ScreensTest : public Game1Fixture {
 protected:
-    Game1ScreensTest() { game.advance(1); }  // start-up and the menu
-
-    int width() const { return GetParam(); }
-    static double xDev() { return states::GameStates::xDev; }
-
-    // Opens game 1 at `page` from the menu and runs until the page is armed.
-    void open(int page) {
-        openOnly(page);
-        runUntilArmed();
-        game.clearEvents();
-    }
-    void openOnly(int page) {
-        game.clearEvents();
-        game.chooseScreen(1, page);
-        opened = nowMs();
-    }
-    void runUntilArmed() {
-        for (int frame = 0; frame < 60 * 10 && !view().armed(); ++frame) game.frames(1);
-        ASSERT_TRUE(view().armed());
-    }
-    int nowMs() const { return game.nowMs(); }
-
-    Game1Screens& view() const { return dynamic_cast<Game1Screens&>(*game.mainView()->gameScreens()); }
-    Sprite& background() const { return dynamic_cast<Sprite&>(*view().getChildAt(0)); }
-    Sprite& itemLayer() const { return dynamic_cast<Sprite&>(*view().getChildAt(1)); }
-    // 0 home, 1 play, 2 stop.
-    DisplayObject& button(int index) const { return *view().getChildAt(2 + index); }
-    // The page's items in placement order (the menu may hold items of the same prefix).
-    std::vector<Item_iPad1_2*> items() const {
-        std::vector<Item_iPad1_2*> found;
-        for (int i = 0; i < itemLayer().numChildren(); ++i)
-            if (auto* item = dynamic_cast<Item_iPad1_2*>(itemLayer().getChildAt(i))) found.push_back(item);
-        return found;
-    }
-    Item_iPad1_2& item(std::string_view prefix) const {
-        for (Item_iPad1_2* candidate : items())
-            if (candidate->itemFace == prefix) return *candidate;
-        throw std::runtime_error("no item " + std::string(prefix));
-    }
-
-    void tap(const DisplayObject& object) {
-        game.tap(object.x() + object.width() / 2, object.y() + object.height() / 2);
-    }
-    void press(const DisplayObject& object) {
-        game.press(object.x() + object.width() / 2, object.y() + object.height() / 2);
-    }
-    // One move step of `fingerDx` points (negative: the finger moves left, towards the next page) low on
-    // the background, where no item lies.
-    void swipe(double fingerDx) { game.swipe(width() / 2.0 - fingerDx / 2, 632, fingerDx); }
-
-    std::vector<std::string> itemSoundsPlayed() const {
-        std::vector<std::string> urls;
-        for (const auto& entry : game.sounds("item"))
-            if (entry.change == SoundSink::Change::Play) urls.push_back(entry.url);
-        return urls;
-    }
-    // Times of the logged events that begin with `what` ("bus addPreloader", "game assetsLoaded", ...).
-    std::vector<int> eventTimes(std::string_view what) const {
-        std::vector<int> times;
-        for (const std::string& event : game.events())
-            if (event.starts_with(what) && event[what.size()] == '@')
-                times.push_back(std::stoi(event.substr(what.size() + 1)));
-        return times;
-    }
-    static bool atlasHeld(int page) {
-        return prism::extensions::tavro::Library::getIntance().textureExist(
-            "game1Screen" + std::to_string(page) + "TextureAtlas");
-    }
-    void pressHome() { tap(button(0)); }
     void leaveDuringTurn(double seconds);
-
-    test::GameHarness game{{.width = GetParam()}};
-    int opened = 0;
 };
 
 TEST_P(Game1ScreensTest, OpeningShowsTheBackgroundLoadsTheAtlasAfterASecondAndStartsTheGameTrack) {
@@ -388,51 +314,6 @@ TEST_P(Game1ScreensTest, LeavingBeforeTheNewAtlasIsAskedForLoadsNone) {
 
 TEST_P(Game1ScreensTest, LeavingWhileThePageFillsPlacesNoMoreItems) {
     leaveDuringTurn(4.3);
-}
-
-TEST_P(Game1ScreensTest, WalkingThePagesTwiceLeavesNothingBehindTheFirstWalk) {
-    struct Footprint {
-        int deviceTextures;
-        std::size_t tweenTargets;
-        std::size_t cachedPictures;
-        bool operator==(const Footprint&) const = default;
-    };
-    int liveDeviceTextures = 0;
-    const auto countDeviceTextures = [&] {
-        for (const std::string& call : game.driver().gpuCalls().take()) {
-            liveDeviceTextures += call.starts_with("createTexture(");
-            liveDeviceTextures -= call.size() > 1 && call[0] == 't' &&
-                                  std::isdigit(static_cast<unsigned char>(call[1])) &&
-                                  call.ends_with(".dispose()");
-        }
-    };
-    std::vector<host::WeakRef<Item_iPad1_2>> leftItems;
-    std::vector<host::WeakRef<prism::display::MovieClip>> playedClips;
-    // Turns the page while the first item's clip plays.
-    const auto turn = [&](double fingerDx) {
-        tap(*items().front());
-        playedClips.emplace_back(items().front()->item.get());
-        for (Item_iPad1_2* item : items()) leftItems.emplace_back(item);
-        swipe(fingerDx);
-        runUntilArmed();
-        countDeviceTextures();
-    };
-    const auto walk = [&] {
-        for (int page = 1; page < 9; ++page) turn(-51);
-        for (int page = 9; page > 1; --page) turn(51);
-        game.advance(2);  // past the tween engine's sweep of finished tweens
-        countDeviceTextures();
-        return Footprint{liveDeviceTextures, motion::core::MotionEngine::instance().masterList().size(),
-                         Assets_iPad::cachedCount()};
-    };
-    open(1);
-    countDeviceTextures();
-    const Footprint afterFirstWalk = walk();
-    EXPECT_EQ(walk(), afterFirstWalk);
-    EXPECT_TRUE(std::none_of(leftItems.begin(), leftItems.end(), [](const auto& item) {
-        return item.lock();
-    })) << "the items of the pages left are freed";
-    EXPECT_TRUE(game.errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game1ScreensTest, ::testing::Values(960, 1136));
