@@ -4,8 +4,6 @@
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
 #include "game/soundControl/PlayItemSound.h"
-#include "prism/core/Prism.h"
-#include "prism/display/MovieClip.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
@@ -18,8 +16,6 @@ using prism::events::listener;
 namespace {
 
 constexpr int GAME_NUMBER = 1;
-constexpr double ITEM_PACING = 0.3;
-constexpr double PRESSED_SCALE = 0.99;
 // Page 3's traffic lights are its items above this index; they draw one of the page's last three sounds.
 constexpr int TRAFFIC_LIGHT_PAGE = 3;
 constexpr int LAST_VEHICLE = 5;
@@ -59,13 +55,8 @@ void Game1Screens::addScreenItems() {
 }
 
 void Game1Screens::onTouch(prism::events::TouchEvent& event) {
-    auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(event.currentTarget());
+    itemObject::Item_iPad1_2* item = pressedPicture(event);
     if (!item) return;
-    if (!event.getTouch(item, prism::events::TouchPhase::BEGAN)) {
-        item->setScaleY(1.0);
-        item->setScaleX(1.0);
-        return;
-    }
     if (screenNumber() == TRAFFIC_LIGHT_PAGE && item->itemNumber > LAST_VEHICLE) {
         const int k = soundControl::GetRandomSound::myRandNumber(FIRST_LIGHT_SOUND, LAST_LIGHT_SOUND);
         soundControl::PlayItemSound::playSound(
@@ -73,24 +64,7 @@ void Game1Screens::onTouch(prism::events::TouchEvent& event) {
     } else {
         soundControl::PlayItemSound::playSound(item->soundLink);
     }
-    const host::Ref<prism::display::MovieClip>& clip = item->item;
-    if (clip->numFrames() >= 2) {
-        // A second tap while the clip plays only restarts the sound: the listener and the juggler entry
-        // are each taken once.
-        clip->addEventListener(prism::events::Event::COMPLETE,
-                               listener(this, &Game1Screens::onMovieComplete));
-        prism::core::Prism::currentJuggler()->add(clip.get());
-    } else {
-        item->setScaleY(PRESSED_SCALE);
-        item->setScaleX(PRESSED_SCALE);
-    }
-}
-
-void Game1Screens::onMovieComplete(prism::events::Event& event) {
-    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
-    if (!clip) return;
-    clip->removeEventListener(prism::events::Event::COMPLETE, listener(this, &Game1Screens::onMovieComplete));
-    prism::core::Prism::currentJuggler()->remove(clip);
+    pressPicture(*item);
 }
 
 void Game1Screens::removePageItems(int) {

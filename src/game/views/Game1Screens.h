@@ -28,7 +28,6 @@ private:
     // Places the next item of the page, or arms the page once all are placed.
     void addScreenItems();
     void onTouch(prism::events::TouchEvent& event);
-    void onMovieComplete(prism::events::Event& event);
 
     data::StringTable itemsArray;
     data::IntTable itemsXArray;

@@ -9,6 +9,8 @@
 #include "game/events/SoundEvents.h"
 #include "game/gameControl/ClearUnUsed.h"
 #include "game/views/Game1Screens.h"
+#include "game/views/Game2Screens.h"
+#include "game/views/Game3Screens.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
 #include "motion/MotionTween.h"
@@ -43,7 +45,9 @@ bool isGame(std::int32_t number) { return number >= 1 && number <= MainView::GAM
 MainView::GameFactory& MainView::gameFactory(std::int32_t gameNumber) {
     // Each game's screen set is registered here, one line each, once it exists.
     static std::array<GameFactory, GAMES> factories{
-        [] { return host::Ref<GameScreenSet>(host::make<Game1Screens>()); }};
+        [] { return host::Ref<GameScreenSet>(host::make<Game1Screens>()); },
+        [] { return host::Ref<GameScreenSet>(host::make<Game2Screens>()); },
+        [] { return host::Ref<GameScreenSet>(host::make<Game3Screens>()); }};
     if (!isGame(gameNumber)) throw host::RangeError("There is no game " + std::to_string(gameNumber));
     return factories[static_cast<std::size_t>(gameNumber - 1)];
 }

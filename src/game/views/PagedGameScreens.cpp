@@ -46,6 +46,7 @@ constexpr double BACKGROUND_WAIT = 1.0;
 constexpr double LATER_PAGE_WAIT = 2.0;
 constexpr double PAGE_SLIDE_TIME = 1.0;
 constexpr double BUTTON_MARGIN = 20;
+constexpr double PRESSED_SCALE = 0.99;
 
 }  // namespace
 
@@ -163,6 +164,38 @@ void PagedGameScreens::releaseItem(itemObject::Item_iPad1_2& item) {
 
 void PagedGameScreens::wait(DisplayObject& layer, double seconds, host::Callback step) {
     MotionTween::to(Ref<DisplayObject>(&layer), seconds, Vars().onComplete(std::move(step)));
+}
+
+void PagedGameScreens::pressPicture(itemObject::Item_iPad1_2& item) {
+    const Ref<prism::display::MovieClip>& clip = item.item;
+    if (clip->numFrames() >= 2) {
+        // The listener and the juggler entry are each taken once.
+        clip->addEventListener(Event::COMPLETE, listener(this, &PagedGameScreens::onMovieComplete));
+        prism::core::Prism::currentJuggler()->add(clip.get());
+    } else {
+        dipPicture(item);
+    }
+}
+
+void PagedGameScreens::dipPicture(itemObject::Item_iPad1_2& item) {
+    item.setScaleY(PRESSED_SCALE);
+    item.setScaleX(PRESSED_SCALE);
+}
+
+itemObject::Item_iPad1_2* PagedGameScreens::pressedPicture(TouchEvent& event) {
+    auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(event.currentTarget());
+    if (!item) return nullptr;
+    if (event.getTouch(item, TouchPhase::BEGAN)) return item;
+    item->setScaleY(1.0);
+    item->setScaleX(1.0);
+    return nullptr;
+}
+
+void PagedGameScreens::onMovieComplete(Event& event) {
+    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
+    if (!clip) return;
+    clip->removeEventListener(Event::COMPLETE, listener(this, &PagedGameScreens::onMovieComplete));
+    prism::core::Prism::currentJuggler()->remove(clip);
 }
 
 void PagedGameScreens::armPage() {

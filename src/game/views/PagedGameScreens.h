@@ -105,6 +105,16 @@ protected:
     }
     // The page takes swipes and button presses from now on.
     void armPage();
+    // The touch feedback every game gives a picture it answers. pressedPicture: the picture whose "touch"
+    // listener runs, when its touch has just begun; null for any other phase, which stands the picture at
+    // full size again. pressPicture: a picture with frames plays them once through the juggler (a second
+    // press while they play changes nothing), a one-frame picture dips to 0.99.
+    static itemObject::Item_iPad1_2* pressedPicture(prism::events::TouchEvent& event);
+    void pressPicture(itemObject::Item_iPad1_2& item);
+    static void dipPicture(itemObject::Item_iPad1_2& item);
+
+    // A page's items come one this many seconds after the other.
+    static constexpr double ITEM_PACING = 0.3;
 
     host::Ref<prism::display::Image> gameScreenBg;
     host::Ref<prism::display::Sprite> gameScreens;
@@ -123,6 +133,8 @@ protected:
 
 private:
     void wait(prism::display::DisplayObject& layer, double seconds, host::Callback step);
+    // A picture's frames have played: it leaves the juggler.
+    void onMovieComplete(prism::events::Event& event);
     void disarmPage();
 
     void onAddedToStage();

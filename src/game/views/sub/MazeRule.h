@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <span>
+
+#include "host/geom/Point.h"
+#include "host/geom/Rectangle.h"
+
+namespace game::views::sub {
+
+// The maze of game 3's page 4: the mouse must keep touching the path, made of the page's first 26 big
+// items (invisible); the 27th, the exit, is not part of the path. The caller tests the mouse where it
+// stood before the current move, so a drag is followed one step past a wall and a fast drag can cross
+// one: that leniency is part of the game.
+struct MazeRule {
+    MazeRule() = delete;
+
+    static constexpr std::size_t kPathPieces = 26;
+    static constexpr std::size_t kExit = 26;
+    static constexpr double kDragScale = 0.4;
+
+    // True when the mouse overlaps one of the path pieces (the first kPathPieces of `pieces`).
+    static bool onPath(std::span<const host::geom::Rectangle> pieces, const host::geom::Rectangle& mouse);
+    // Where a mouse found off the path is pushed: by its width / 1.2 and height / 1.2 against the signs
+    // of the finger's last movement (a movement of 0 counts as negative, pushing right or down).
+    static host::geom::Point pushBackTarget(const host::geom::Rectangle& mouse,
+                                            const host::geom::Point& movement);
+};
+
+}  // namespace game::views::sub

@@ -1,0 +1,36 @@
+// Every page of game 2 drawn on the GLES3 device at both screen widths, once it is armed and at rest, and
+// compared with the goldens under tests/golden/game/game2/. They were looked at by a person: regenerate
+// them with NIMBLE_UPDATE_GOLDENS=1 and look again before committing.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Game2Fixture.h"
+#include "host/display/GoldenImage.h"
+
+namespace game::views::test {
+namespace {
+
+class Game2Golden : public Game2Fixture {
+protected:
+    Game2Golden() : Game2Fixture(host::HeadlessDriver::Device::Gles) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, Game2Golden, ::testing::Values(960, 1136));
+
+TEST_P(Game2Golden, EveryPageAtRest) {
+    for (int page = 1; page <= 9; ++page) {
+        SCOPED_TRACE(page);
+        open(page);
+        // Screen 8's large picture has peeked in by then.
+        if (page == 8) runSeconds(1.0);
+        host::testing::expectMatchesGolden(*game.driver().capture(),
+                                           "../game/game2/screen" + std::to_string(page) + "-" +
+                                               std::to_string(GetParam()) + ".png",
+                                           2);
+        goHome();
+    }
+}
+
+}  // namespace
+}  // namespace game::views::test

@@ -1,0 +1,532 @@
+// Game 3 played through the real game on the harness, at both stage widths: each page's set-up and
+// pacing, its drags and taps with the sounds they play, and what is left after a page turn.
+#include "game/views/Game3Screens.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Game3Pages.h"
+#include "GameHarness.h"
+#include "game/data/DataArraysGame3.h"
+#include "game/data/RandomSoundData.h"
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/soundControl/GetRandomSound.h"
+#include "game/soundControl/SoundTags.h"
+#include "game/views/sub/MazeRule.h"
+#include "host/display/BitmapData.h"
+#include "host/display/PngCodec.h"
+#include "host/files/File.h"
+#include "host/stage/Random.h"
+#include "prism/display/Button.h"
+#include "prism/display/MovieClip.h"
+
+namespace game::views {
+namespace {
+
+using data::DataArraysGame3;
+using data::RandomSoundData;
+using host::geom::Point;
+using itemObject::Item_iPad1_2;
+using test::GameHarness;
+
+const std::string kWellDone(RandomSoundData::gameYesSoundsArray[3]);
+
+bool isYes(const std::string& url) {
+    const auto yes = RandomSoundData::gameYesSoundsArray.first(3);
+    return std::find(yes.begin(), yes.end(), url) != yes.end();
+}
+bool isNo(const std::string& url) {
+    const auto no = RandomSoundData::gameNoSoundsArray;
+    return std::find(no.begin(), no.end(), url) != no.end();
+}
+
+Point centre(const prism::display::DisplayObject& object) {
+    const auto bounds = object.getBounds(object.stage());
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+class Game3Scenario : public ::testing::TestWithParam<int> {
+protected:
+    GameHarness game{GameHarness::Options{.width = GetParam()}};
+    const double xDev = GetParam() == 1136 ? 88 : 0;
+
+    // Opens game 3 at `page` from the menu; `eachFrame` sees the view every frame until the page is armed.
+    Game3Screens& open(int page, const std::function<void(Game3Screens&)>& eachFrame = {}) {
+        game.advance(1);
+        game.chooseScreen(3, page);
+        return test3::untilSetUp(game, eachFrame);
+    }
+
+    std::vector<std::string> itemPlays() const {
+        std::vector<std::string> urls;
+        for (const auto& entry : game.sounds(soundControl::SoundTags::ITEM))
+            if (entry.change == host::SoundSink::Change::Play) urls.push_back(entry.url);
+        return urls;
+    }
+    std::string lastItemPlay() const {
+        const auto plays = itemPlays();
+        return plays.empty() ? std::string() : plays.back();
+    }
+    long count(const std::string& url) const {
+        const auto plays = itemPlays();
+        return std::count(plays.begin(), plays.end(), url);
+    }
+
+    // Presses at `from`, moves the finger in steps of at most `step` points to `to` (one step per frame)
+    // and, unless `release` is false, lifts it there.
+    void drag(Point from, Point to, double step = 40, bool release = true) {
+        game.press(from.x, from.y);
+        const double distance = std::hypot(to.x - from.x, to.y - from.y);
+        const int steps = std::max(1, static_cast<int>(std::ceil(distance / step)));
+        for (int i = 1; i <= steps; ++i)
+            game.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+        if (release) game.release(to.x, to.y);
+    }
+    // Where a finger takes the piece: its centre, unless the home button (above every item, at (20, 20)
+    // on both stages) covers that; then near the piece's right edge.
+    Point grip(const prism::display::DisplayObject& piece) const {
+        const Point middle = centre(piece);
+        const auto home = game.findAll([](const prism::display::DisplayObject& object) {
+            return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 &&
+                   object.y() == 20;
+        });
+        if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle))
+            return middle;
+        const auto bounds = piece.getBounds(piece.stage());
+        return {bounds.right() - 8, middle.y};
+    }
+    void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
+
+    static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
+
+    // Seeds the random source so that the next instrument drawn is not `k`, and returns that instrument.
+    static int seedDrawingOtherThan(int k) {
+        for (std::uint64_t seed = 1;; ++seed) {
+            host::Random::seed(seed);
+            const int drawn = soundControl::GetRandomSound::myRandNumber(0, 6);
+            if (drawn == k) continue;
+            host::Random::seed(seed);
+            return drawn;
+        }
+    }
+};
+
+// --- page 1: fruit and vegetables -------------------------------------------------------------------
+
+TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
+    std::size_t bigBeforeFirstSmall = 0;
+    std::vector<int> placedMs;
+    int armedMs = -1;
+    Game3Screens& page = open(1, [&](Game3Screens& v) {
+        if (v.bigItems().size() + v.smallItems().size() > placedMs.size()) placedMs.push_back(game.nowMs());
+        if (v.smallItems().empty()) bigBeforeFirstSmall = v.bigItems().size();
+        if (armedMs < 0 && v.armed()) armedMs = game.nowMs();
+    });
+    // Two baskets, then eighteen pieces, one every 0.3 s, and the page arms 0.3 s after the last one
+    // (each to within the frame in which a wait ends).
+    ASSERT_EQ(placedMs.size(), 20u);
+    placedMs.push_back(armedMs);
+    for (std::size_t i = 1; i < placedMs.size(); ++i) EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
+    EXPECT_EQ(bigBeforeFirstSmall, 2u);
+    const auto& small = page.smallItems();
+    const Item_iPad1_2& fruitBasket = *page.bigItems()[0];
+    const Item_iPad1_2& vegBasket = *page.bigItems()[1];
+    auto fruitSpot = [&](int k) {
+        return Point{fruitBasket.x() + 60 + (k % 5) * 85, fruitBasket.y() + 50 + (k / 5) * 75};
+    };
+    auto vegSpot = [&](int k) {
+        return Point{vegBasket.x() + 60 + (k % 5) * 85, vegBasket.y() + 50 + (k / 5) * 75};
+    };
+
+    dragTo(*small[1], fruitSpot(0));
+    EXPECT_EQ(small[1]->itemFace, "fruit_apple");
+    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+
+    const Point lukStart{small[13]->x(), small[13]->y()};
+    dragTo(*small[13], fruitSpot(1));
+    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    game.advance(0.35);
+    EXPECT_EQ((Point{small[13]->x(), small[13]->y()}), lukStart);
+
+    // Between the baskets, over both: the fruit basket alone decides.
+    const Point between{fruitBasket.x() + 230, (fruitBasket.y() + fruitBasket.height() + vegBasket.y()) / 2};
+    dragTo(*small[10], between);
+    EXPECT_TRUE(isNo(lastItemPlay())) << "a vegetable over both baskets";
+    game.advance(0.35);
+    dragTo(*small[0], between);
+    EXPECT_TRUE(isYes(lastItemPlay())) << "a fruit over both baskets";
+
+    int fruit = 1;
+    int veg = 0;
+    for (std::size_t i = 2; i < small.size(); ++i) {
+        if (i == 13) continue;
+        const bool isFruit = small[i]->itemFace.starts_with("fruit");
+        dragTo(*small[i], isFruit ? fruitSpot(fruit++) : vegSpot(veg++));
+    }
+    EXPECT_EQ(count(kWellDone), 0);
+    dragTo(*small[13], vegSpot(veg++));
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_TRUE(isYes(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
+    EXPECT_EQ(page.score().score(), 18);
+
+    // A placed fruit lifted and dropped on the vegetables flies back into its basket with its point; put
+    // in again, it completes the page again.
+    const Point appleInBasket = centre(*small[1]);
+    dragTo(*small[1], vegSpot(10));
+    EXPECT_TRUE(isNo(lastItemPlay()));
+    game.advance(0.35);
+    EXPECT_EQ(centre(*small[1]), appleInBasket);
+    EXPECT_EQ(page.score().score(), 18);
+    dragTo(*small[1], fruitSpot(12));
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(count(kWellDone), 2);
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// --- page 2: the truck, and a piece caught on its way back ---------------------------------------------
+
+TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
+    Game3Screens& page = open(2);
+    const auto& big = page.bigItems();
+    const auto& small = page.smallItems();
+    ASSERT_EQ(small[5]->itemFace, "kolesoSmall_");
+    ASSERT_EQ(big[6]->itemFace, "koleso_");
+
+    // Wheel 5 on wheel place 6: the same picture, not its place.
+    dragTo(*small[5], centre(*big[6]));
+    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_EQ(frameOf(*big[6]), 0);
+    EXPECT_TRUE(page.dragging()) << "the drag lasts until the part has flown back";
+
+    // Caught again on its way back and put on its own place: the return is dropped, the part stays put.
+    game.advance(0.1);
+    dragTo(*small[5], centre(*big[5]));
+    EXPECT_EQ(frameOf(*big[5]), 1);
+    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+    EXPECT_FALSE(small[5]->visible());
+    const Point placed{small[5]->x(), small[5]->y()};
+    game.advance(0.5);
+    EXPECT_EQ((Point{small[5]->x(), small[5]->y()}), placed);
+    EXPECT_FALSE(page.dragging());
+
+    for (std::size_t i = 0; i < small.size(); ++i)
+        if (i != 5) dragTo(*small[i], centre(*big[i]));
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(count(kWellDone), 1);
+    for (const auto& place : big) EXPECT_EQ(frameOf(*place), 1) << place->itemFace;
+    EXPECT_TRUE(game.errors().empty());
+}
+
+// --- page 3: the instruments -------------------------------------------------------------------------
+
+TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
+    Game3Screens& page = open(3);
+    const auto& instruments = page.bigItems();
+    ASSERT_EQ(instruments.size(), 7u);
+    prism::display::Button* button = page.questionButton();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->x(), 815 + xDev);
+    EXPECT_EQ(button->y(), 270);
+    const auto state1 = DataArraysGame3::game3Screen3State1SoundArray;
+    const auto state2 = DataArraysGame3::game3Screen3State2SoundArray;
+    auto ask = [&] {
+        const Point at = centre(*page.questionButton());
+        game.press(at.x, at.y);
+        game.release(at.x, at.y);
+    };
+    auto touch = [&](int k) {
+        const Point at = centre(*instruments[static_cast<std::size_t>(k)]);
+        game.press(at.x, at.y);
+        EXPECT_EQ(instruments[static_cast<std::size_t>(k)]->scaleX(), 0.99);
+        game.release(at.x, at.y);
+        EXPECT_EQ(instruments[static_cast<std::size_t>(k)]->scaleX(), 1.0);
+    };
+
+    touch(0);
+    EXPECT_EQ(lastItemPlay(), state2[0]) << "before any question the trumpet is the answer";
+
+    const int k = seedDrawingOtherThan(-1);
+    ask();
+    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]);
+    touch((k + 1) % 7);
+    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    ask();
+    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]) << "the same question again";
+    touch(k);
+    EXPECT_EQ(lastItemPlay(), state2[static_cast<std::size_t>(k)]);
+    const int next = seedDrawingOtherThan(k);
+    ask();
+    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(next)]) << "a new draw after the right answer";
+
+    const host::Ref<prism::display::Button> kept(button);
+    game.swipe(480 + xDev, 600, -120);
+    game.advance(1.1);
+    EXPECT_EQ(page.screenNumber(), 4);
+    EXPECT_EQ(page.questionButton(), nullptr);
+    EXPECT_EQ(kept->parent(), nullptr);
+    EXPECT_TRUE(game.findAll([](const prism::display::DisplayObject& object) {
+                        return dynamic_cast<const prism::display::Button*>(&object) && object.x() > 700 &&
+                               object.y() == 270;
+                    })
+                    .empty());
+    test3::untilSetUp(game);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// The question belongs to the game, not to the page: an open question is still open after a visit to
+// page 4.
+TEST_P(Game3Scenario, Page3QuestionOutlivesAPageTurn) {
+    Game3Screens& page = open(3);
+    auto ask = [&] {
+        const Point at = centre(*page.questionButton());
+        game.press(at.x, at.y);
+        game.release(at.x, at.y);
+    };
+    ask();
+    const int asked = page.question().instrumentNumber();
+    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    game.swipe(480 + xDev, 638, -120);
+    test3::untilSetUp(game);
+    game.swipe(480 + xDev, 638, 120);
+    test3::untilSetUp(game);
+    ASSERT_EQ(page.screenNumber(), 3);
+    // A new draw would now give another instrument.
+    seedDrawingOtherThan(asked);
+    ask();
+    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    EXPECT_FALSE(page.question().anserRight());
+}
+
+TEST_P(Game3Scenario, Page3LeftByTheHomeButtonTakesTheQuestionButtonAlong) {
+    Game3Screens& page = open(3);
+    const host::Ref<prism::display::Button> button(page.questionButton());
+    ASSERT_TRUE(button);
+    game.tap(25, 25);
+    game.advance(1);
+    EXPECT_EQ(test3::game3View(game), nullptr);
+    EXPECT_EQ(button->parent(), nullptr);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// --- page 4: the maze ----------------------------------------------------------------------------------
+
+// The maze picture of the stage's width, as the generator drew it.
+host::Ref<host::BitmapData> mazeBackground(bool wide) {
+    const auto path =
+        host::File::applicationDirectory()
+            .resolvePath(std::string("assets/embedded/game3Screen4Bg_1024x768") + (wide ? "_5" : "") + ".png")
+            .checkedNativePath();
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return host::PngCodec::decode(bytes, path.string());
+}
+
+// The way out, piece by piece (0-based): 1 -> 2 -> 3 -> 4 -> 5 -> 23 -> 25 -> 26 and the exit. The finger
+// goes from each piece's centre to the centre of its overlap with the next, so it never leaves the union.
+std::vector<Point> corridor(const std::vector<host::Ref<Item_iPad1_2>>& pieces) {
+    const std::size_t way[] = {0, 1, 2, 3, 4, 22, 24, 25, 26};
+    std::vector<Point> points;
+    for (std::size_t i = 0; i < std::size(way); ++i) {
+        const auto a = pieces[way[i]]->bounds();
+        points.push_back({a.x + a.width / 2, a.y + a.height / 2});
+        if (i + 1 < std::size(way)) {
+            const auto overlap = a.intersection(pieces[way[i + 1]]->bounds());
+            points.push_back({overlap.x + overlap.width / 2, overlap.y + overlap.height / 2});
+        }
+    }
+    return points;
+}
+
+TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWalls) {
+    std::vector<int> placedMs;
+    int mouseMs = -1;
+    Game3Screens& page = open(4, [&](Game3Screens& v) {
+        if (v.bigItems().size() > placedMs.size()) placedMs.push_back(game.nowMs());
+        if (mouseMs < 0 && !v.smallItems().empty()) mouseMs = game.nowMs();
+    });
+    ASSERT_EQ(placedMs.size(), 27u);
+    for (std::size_t i = 1; i < placedMs.size(); ++i) EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 50, 17) << i;
+    EXPECT_NEAR(mouseMs - placedMs.back(), 50, 17);
+    const auto& pieces = page.bigItems();
+    for (std::size_t i = 0; i < 26; ++i) EXPECT_EQ(pieces[i]->alpha(), 0) << i;
+    EXPECT_EQ(pieces[26]->alpha(), 1);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    Item_iPad1_2& exit = *pieces[26];
+    EXPECT_EQ(mouse.x(), 30 + xDev);
+
+    // Along the corridor, checked against the picture the child sees.
+    const auto bg = mazeBackground(xDev != 0);
+    const std::vector<Point> way = corridor(pieces);
+    const std::uint32_t corridorColour = bg->getPixel(static_cast<int>(way[2].x), static_cast<int>(way[2].y));
+    game.press(grip(mouse).x, grip(mouse).y);
+    EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
+    Point at = centre(mouse);
+    for (const Point& target : way) {
+        drag(at, target, 6, false);
+        at = target;
+        EXPECT_EQ(bg->getPixel(static_cast<int>(at.x), static_cast<int>(at.y)), corridorColour)
+            << at.x << ", " << at.y;
+    }
+    game.release(at.x, at.y);
+    const auto plays = itemPlays();
+    EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isNo)) << "the mouse never left the path";
+    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen4SoundArray[0]);
+    EXPECT_EQ(frameOf(exit), 1);
+    EXPECT_FALSE(mouse.visible());
+    EXPECT_EQ((Point{mouse.x(), mouse.y()}), (Point{30 + xDev, 14}));
+    EXPECT_EQ(mouse.scaleX(), 1);
+    EXPECT_FALSE(page.dragging());
+
+    game.tap(480 + xDev, 600);
+    EXPECT_TRUE(mouse.visible());
+    EXPECT_EQ(frameOf(exit), 0);
+
+    // Into the wall below the start: followed one step too far, then pushed back up and right.
+    const Point start = grip(mouse);
+    game.press(start.x, start.y);
+    Point finger = start;
+    const std::size_t playsBefore = itemPlays().size();
+    while (itemPlays().size() == playsBefore && finger.y < 300) {
+        finger.y += 6;
+        game.move(finger.x, finger.y);
+    }
+    ASSERT_TRUE(isNo(lastItemPlay())) << "no push-back";
+    const host::geom::Rectangle cancelledAt = mouse.bounds();
+    EXPECT_TRUE(page.dragging());
+    game.move(finger.x, finger.y + 6);
+    game.release(finger.x, finger.y + 6);
+    const Point during = centre(mouse);
+    game.press(during.x, during.y);
+    game.release(during.x, during.y);
+    EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
+    EXPECT_EQ(itemPlays().size(), playsBefore + 1) << "the mouse takes no touch while pushed back";
+    game.advance(0.8);
+    // The last step went down and not sideways: pushed up and to the right.
+    EXPECT_NEAR(mouse.x(), cancelledAt.x + cancelledAt.width / 1.2, 1e-6);
+    EXPECT_NEAR(mouse.y(), cancelledAt.y - cancelledAt.height / 1.2, 1e-6);
+    EXPECT_FALSE(page.dragging());
+
+    // Picked up again and released on the path: the drag is over, so a swipe turns the page.
+    const Point ready = centre(mouse);
+    drag(ready, {ready.x + 18, ready.y}, 6, false);
+    EXPECT_EQ(itemPlays().size(), playsBefore + 1) << "still on the path";
+    game.release(ready.x + 18, ready.y);
+    EXPECT_FALSE(page.dragging());
+    EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
+    game.swipe(800 + xDev, 600, -120);
+    EXPECT_EQ(page.screenNumber(), 5);
+    // The slide over, the maze is gone: its 27 pieces and the mouse.
+    game.advance(1.1);
+    EXPECT_EQ(game.item("mSmall_"), nullptr);
+    EXPECT_EQ(game.item("1_"), nullptr);
+    EXPECT_EQ(game.item("27_"), nullptr);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+TEST_P(Game3Scenario, Page4NoSwipeWhileTheMouseIsDragged) {
+    Game3Screens& page = open(4);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    const Point start = grip(mouse);
+    game.press(start.x, start.y);
+    // One long step along the top corridor, as a swipe would make it.
+    game.move(start.x + 60, start.y);
+    EXPECT_TRUE(page.dragging());
+    EXPECT_EQ(page.screenNumber(), 4);
+    EXPECT_TRUE(page.armed());
+}
+
+// --- page 5: who lives where -----------------------------------------------------------------------------
+
+TEST_P(Game3Scenario, Page5TakesEachAnimalHome) {
+    Game3Screens& page = open(5);
+    const auto& big = page.bigItems();
+    const auto& small = page.smallItems();
+    // The dog dropped on the pig's home flies back.
+    dragTo(*small[0], centre(*big[1]));
+    EXPECT_TRUE(isNo(lastItemPlay()));
+    game.advance(0.35);
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        dragTo(*small[i], centre(*big[i]));
+        EXPECT_EQ(frameOf(*big[i]), 1) << big[i]->itemFace;
+        if (i + 1 < small.size()) {
+            EXPECT_TRUE(isYes(lastItemPlay())) << i;
+        }
+    }
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(count(kWellDone), 1);
+}
+
+// --- page 6: seasons ---------------------------------------------------------------------------------------
+
+TEST_P(Game3Scenario, Page6SortsTheSeasonsIntoTheirFields) {
+    Game3Screens& page = open(6);
+    const auto& fields = page.bigItems();
+    const auto& small = page.smallItems();
+    const std::string_view words[] = {"winter", "spring", "summer", "autumn"};
+    int placed[4] = {};
+    for (std::size_t i = 0; i < small.size(); ++i) {
+        const auto field = static_cast<std::size_t>(
+            std::find_if(std::begin(words), std::end(words),
+                         [&](std::string_view w) { return small[i]->itemFace.starts_with(w); }) -
+            std::begin(words));
+        const auto b = fields[field]->bounds();
+        dragTo(*small[i], {b.x + 80 + 120 * placed[field]++, b.y + 100});
+    }
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(count(kWellDone), 1);
+    EXPECT_EQ(page.score().score(), 8);
+}
+
+// --- page 7: feeding the animals -------------------------------------------------------------------------
+
+TEST_P(Game3Scenario, Page7TapsFeedTheAnimalsAndTheInstructionFollowsTheLastToken) {
+    const std::string instruction(DataArraysGame3::game3SubMenuSounds[7]);
+    bool tappedWhileSliding = false;
+    std::size_t tokensAtInstruction = 0;
+    Game3Screens& page = open(7, [&](Game3Screens& v) {
+        // The first picture taken as soon as the second one appears: taps count while the pictures slide.
+        if (!tappedWhileSliding && v.bigItems().size() == 2) {
+            tappedWhileSliding = true;
+            const Point at = centre(*v.bigItems()[0]);
+            game.tap(at.x, at.y);
+            EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen7State2Sound[0]);
+        }
+        if (tokensAtInstruction == 0 && count(instruction) > 0) tokensAtInstruction = v.smallItems().size();
+    });
+    EXPECT_EQ(tokensAtInstruction, 7u);
+    const auto& pictures = page.bigItems();
+    const auto& tokens = page.smallItems();
+    EXPECT_EQ(frameOf(*pictures[0]), 1);
+    EXPECT_FALSE(tokens[0]->visible()) << "its token arrived after the tap, already taken";
+    EXPECT_EQ(count(kWellDone), 0) << "one picture of seven is not the page";
+
+    const std::size_t before = itemPlays().size();
+    game.tap(centre(*tokens[1]).x, centre(*tokens[1]).y);
+    EXPECT_EQ(itemPlays().size(), before) << "tokens take no touches";
+
+    for (std::size_t i = 1; i < pictures.size(); ++i) {
+        game.tap(centre(*pictures[i]).x, centre(*pictures[i]).y);
+        EXPECT_EQ(frameOf(*pictures[i]), 1);
+        EXPECT_FALSE(tokens[i]->visible());
+        if (i + 1 < pictures.size()) {
+            EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen7State2Sound[i]);
+        }
+    }
+    EXPECT_EQ(lastItemPlay(), kWellDone);
+    const std::size_t after = itemPlays().size();
+    game.tap(centre(*pictures[3]).x, centre(*pictures[3]).y);
+    EXPECT_EQ(itemPlays().size(), after) << "a fed animal takes no more taps";
+    EXPECT_TRUE(game.errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, Game3Scenario, ::testing::Values(960, 1136));
+
+}  // namespace
+}  // namespace game::views
