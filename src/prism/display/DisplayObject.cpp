@@ -302,7 +302,29 @@ Stage* DisplayObject::stage() const noexcept {
 void DisplayObject::setParent(internal::Key, DisplayObjectContainer* value) {
     for (const DisplayObject* ancestor = value; ancestor; ancestor = ancestor->mParent)
         if (ancestor == this) throw host::ArgumentError(std::string(messages::CHILD_OF_ITSELF));
+    countEnterFrameHearersUp(mParent, false);
     mParent = value;
+    countEnterFrameHearersUp(mParent, true);
+}
+
+void DisplayObject::onHeardChanged(std::string_view type, bool heard) {
+    if (type != events::Event::ENTER_FRAME) return;
+    for (DisplayObject* object = this; object; object = object->mParent) {
+        if (heard)
+            ++object->mEnterFrameHearers;
+        else
+            --object->mEnterFrameHearers;
+    }
+}
+
+void DisplayObject::countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept {
+    if (mEnterFrameHearers == 0) return;
+    for (DisplayObject* ancestor = from; ancestor; ancestor = ancestor->mParent) {
+        if (add)
+            ancestor->mEnterFrameHearers += mEnterFrameHearers;
+        else
+            ancestor->mEnterFrameHearers -= mEnterFrameHearers;
+    }
 }
 
 events::EventDispatcher* DisplayObject::bubbleParent() const noexcept {

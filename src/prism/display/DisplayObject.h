@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -138,6 +139,9 @@ public:
 
     // Called by containers only. ArgumentError, and no change, when value is this object or lies below it.
     void setParent(internal::Key, DisplayObjectContainer* value);
+    // How many objects of this subtree, this one included, listen for "enterFrame": the frame's
+    // broadcast skips a subtree that has none without visiting it.
+    std::uint32_t enterFrameHearers(internal::Key) const noexcept { return mEnterFrameHearers; }
 
     // Numeric properties by name: x, y, pivotX, pivotY, scaleX, scaleY, skewX, skewY, rotation, alpha,
     // width, height.
@@ -150,11 +154,14 @@ protected:
 
     bool isDisplayObject() const noexcept override { return true; }
     events::EventDispatcher* bubbleParent() const noexcept override;
+    void onHeardChanged(std::string_view type, bool heard) override;
 
 private:
     static double normalizeAngle(double angle) noexcept;
     // Stores a placement value and marks the matrix for a rebuild when it changes (NaN always does).
     void setPlacement(double& field, double value) noexcept;
+    // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.
+    void countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept;
     void onTouch(events::TouchEvent& event);
 
     double mX = 0;
@@ -177,6 +184,7 @@ private:
     DisplayObjectContainer* mParent = nullptr;
     mutable host::geom::Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
+    std::uint32_t mEnterFrameHearers = 0;
 };
 
 }  // namespace prism::display

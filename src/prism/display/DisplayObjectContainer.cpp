@@ -227,7 +227,7 @@ void DisplayObjectContainer::broadcastEvent(events::Event& event) {
         ~CutBack() { sBroadcastListeners.resize(length); }
     } cutBack{fromIndex};
 
-    getChildEventListeners(*this, event.type(), sBroadcastListeners);
+    getChildEventListeners(*this, event.type(), event.type() == events::Event::ENTER_FRAME, sBroadcastListeners);
     const std::size_t toIndex = sBroadcastListeners.size();
     // Receivers stay in the list (strongly held) until the end, nested broadcasts only work above it.
     for (std::size_t i = fromIndex; i < toIndex; ++i) sBroadcastListeners[i]->dispatchEvent(event);
@@ -239,11 +239,14 @@ void DisplayObjectContainer::broadcastEventWith(std::string_view type, std::any 
 }
 
 void DisplayObjectContainer::getChildEventListeners(DisplayObject& object, std::string_view eventType,
-                                                    std::vector<Ref<DisplayObject>>& listeners) {
+                                                    bool enterFrame, std::vector<Ref<DisplayObject>>& listeners) {
+    // The frame's broadcast would visit every object each frame: subtrees where nothing listens for it
+    // are passed over whole.
+    if (enterFrame && object.enterFrameHearers(internal::key()) == 0) return;
     if (object.hasEventListener(eventType)) listeners.emplace_back(&object);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         for (std::size_t i = 0; i < container->mChildren.size(); ++i)
-            getChildEventListeners(*container->mChildren[i], eventType, listeners);
+            getChildEventListeners(*container->mChildren[i], eventType, enterFrame, listeners);
     }
 }
 
