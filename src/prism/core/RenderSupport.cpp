@@ -88,10 +88,6 @@ const host::geom::Matrix3D& RenderSupport::mvpMatrix3D() noexcept {
     return MatrixUtil::convertTo3D(mvpMatrix(), mMvpMatrix3D);
 }
 
-void RenderSupport::setBlendMode(const BlendModeId& mode) {
-    if (!mode.isAuto()) mBlendMode = mode;
-}
-
 void RenderSupport::setRenderTarget(const host::Ref<host::GpuTexture>& target) {
     if (target)
         context().setRenderToTexture(target, false, 0, 0);

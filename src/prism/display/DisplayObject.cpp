@@ -156,8 +156,7 @@ Point& DisplayObject::globalToLocal(const Point& globalPoint, Point& resultPoint
     return MatrixUtil::transformCoords(toLocal, globalPoint.x, globalPoint.y, resultPoint);
 }
 
-const Matrix& DisplayObject::transformationMatrix() const {
-    if (!mOrientationChanged) return mTransformationMatrix;
+void DisplayObject::updateTransformationMatrix() const {
     mOrientationChanged = false;
     // Each step is skipped at its neutral value: an object that is only moved costs two additions.
     Matrix& m = mTransformationMatrix;
@@ -170,7 +169,6 @@ const Matrix& DisplayObject::transformationMatrix() const {
         m.tx = (mX - m.a * mPivotX) - m.c * mPivotY;
         m.ty = (mY - m.b * mPivotX) - m.d * mPivotY;
     }
-    return m;
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix) {

@@ -77,7 +77,10 @@ public:
     }
 
     // The object's own matrix (into its parent's space), rebuilt here when the placement changed.
-    const host::geom::Matrix& transformationMatrix() const;
+    const host::geom::Matrix& transformationMatrix() const {
+        if (mOrientationChanged) updateTransformationMatrix();
+        return mTransformationMatrix;
+    }
     // Keeps a copy of the matrix as it is and decomposes it into position, scales, skews and rotation;
     // the pivot stays. The copy holds until a placement property changes.
     void setTransformationMatrix(const host::geom::Matrix& matrix);
@@ -158,6 +161,7 @@ protected:
 
 private:
     static double normalizeAngle(double angle) noexcept;
+    void updateTransformationMatrix() const;
     // Stores a placement value and marks the matrix for a rebuild when it changes (NaN always does).
     void setPlacement(double& field, double value) noexcept;
     // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.

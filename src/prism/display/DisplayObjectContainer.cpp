@@ -201,12 +201,15 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     const double renderAlpha = parentAlpha * alpha();
     const std::size_t count = mChildren.size();
     const core::BlendModeId blendMode = support.blendMode();
+    // Every child starts from this container's matrix: kept here and put back after each child rather
+    // than pushed and popped on the support's stack.
+    Matrix& modelView = support.modelViewMatrix();
+    const Matrix containerMatrix = modelView;
     // Children may change the list while they draw: stop at its real end, and keep each one alive
     // through its own drawing.
     for (std::size_t i = 0; i < count && i < mChildren.size(); ++i) {
         const Ref<DisplayObject> child = mChildren[i];
         if (!child->hasVisibleArea()) continue;
-        support.pushMatrix();
         support.transformMatrix(*child);
         support.setBlendMode(child->blendMode());
         if (const Ref<filters::FragmentFilter> filter = child->filter())
@@ -214,7 +217,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         else
             child->render(support, renderAlpha);
         support.setBlendMode(blendMode);
-        support.popMatrix();
+        modelView = containerMatrix;
     }
 }
 
