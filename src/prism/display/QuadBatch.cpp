@@ -68,6 +68,7 @@ QuadBatch::QuadBatch() {
 void QuadBatch::reset() {
     mNumQuads = 0;
     mTexture = nullptr;
+    mBase = nullptr;
     mSmoothing.reset();
     mSyncRequired = true;
 }
@@ -79,14 +80,16 @@ bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Texture* te
     // Untextured quads of another blend mode would be drawn with this batch's mode.
     if (!mTexture && !texture) return blendMode != this->blendMode();
     if (!mTexture || !texture) return true;
-    return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() ||
-           mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+    return mBase != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing ||
+           mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
 }
 
 void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoothing, bool tinted,
                           bool premultipliedAlpha, BlendModeId blendMode) {
     setBlendMode(blendMode);
     mTexture = host::Ref<Texture>(const_cast<Texture*>(texture));
+    // The device texture stays while the batch fills: asked once here, not for every quad that joins.
+    mBase = texture ? texture->base() : nullptr;
     mTinted = tinted;
     mSmoothing = smoothing;
     mVertexData.setPremultipliedAlpha(premultipliedAlpha, false);
@@ -103,18 +106,18 @@ void QuadBatch::addQuad(const Quad& quad, double parentAlpha, const Texture* tex
         takeState(texture, smoothing, tinted, texture ? texture->premultipliedAlpha() : true,
                   blendMode.value_or(quad.blendMode()));
 
-    if (quad.premultipliedAlpha() == mVertexData.premultipliedAlpha()) {
-        quad.copyVertexDataTo(mVertexData, vertexID);
-    } else {
+    const VertexData* vertices = &quad.drawnVertexData();
+    if (quad.premultipliedAlpha() != mVertexData.premultipliedAlpha()) {
         // Straight colours into a premultiplied batch (or the reverse) are converted on the way in.
         static VertexData converted(VERTICES_PER_QUAD);
         converted.setPremultipliedAlpha(quad.premultipliedAlpha(), false);
-        quad.copyVertexDataTo(converted, 0);
+        vertices->copyTo(converted, 0);
         converted.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), true);
-        converted.copyTo(mVertexData, vertexID);
+        vertices = &converted;
     }
-    mVertexData.transformVertex(vertexID, matrix, VERTICES_PER_QUAD);
-    mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+    // Positions go straight into the batch, transformed.
+    vertices->copyTransformedTo(mVertexData, vertexID, matrix, 0, VERTICES_PER_QUAD);
+    if (alpha != 1.0) mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
     mSyncRequired = true;
     ++mNumQuads;
 }
@@ -266,6 +269,7 @@ host::Ref<QuadBatch> QuadBatch::clone() const {
     clone->mNumQuads = mNumQuads;
     clone->mTinted = mTinted;
     clone->mTexture = mTexture;
+    clone->mBase = mBase;
     clone->mSmoothing = mSmoothing;
     clone->mSyncRequired = true;
     clone->setBlendMode(blendMode());

@@ -120,6 +120,7 @@ private:
     bool mSyncRequired = false;
     bool mTinted = false;
     host::Ref<textures::Texture> mTexture;
+    host::GpuTexture* mBase = nullptr;  // mTexture's device texture, taken with the state
     std::optional<textures::Smoothing> mSmoothing;
     core::VertexData mVertexData{0, true};
     host::Ref<host::GpuVertexBuffer> mVertexBuffer;
