@@ -95,6 +95,13 @@ private:
     // The state taken from the first quad of an empty batch.
     void takeState(const textures::Texture* texture, std::optional<textures::Smoothing> smoothing, bool tinted,
                    bool premultipliedAlpha, core::BlendModeId blendMode);
+    // The quad at vertexID covers whole texels of the texture, one per unit of the batch's space: an
+    // axis-aligned, unscaled copy of a texel-aligned region at whole coordinates.
+    bool coversWholeTexels(std::int32_t vertexID) const;
+    // The smoothing the draw samples with: bilinear sampling of texel centres gives the texels
+    // themselves, so a batch of whole-texel quads that mvpMatrix puts on whole pixels of the target,
+    // one unit a pixel, takes the cheaper nearest sampling for the same pixels.
+    textures::Smoothing drawnSmoothing(const host::geom::Matrix& mvpMatrix, const host::GpuContext& context) const;
     void expand(std::int32_t newCapacity = -1);
     void createBuffers();
     void syncBuffers();
@@ -121,6 +128,8 @@ private:
     bool mTinted = false;
     host::Ref<textures::Texture> mTexture;
     host::GpuTexture* mBase = nullptr;  // mTexture's device texture, taken with the state
+    // Every quad added since the state was taken covers whole texels (coversWholeTexels).
+    bool mWholeTexels = false;
     std::optional<textures::Smoothing> mSmoothing;
     core::VertexData mVertexData{0, true};
     host::Ref<host::GpuVertexBuffer> mVertexBuffer;
