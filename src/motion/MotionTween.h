@@ -71,7 +71,10 @@ protected:
     // Reads the start values and resolves the properties: the only place that looks names up.
     void init();
 
+    // Next to ratio: what a render reads.
     Ease _ease;
+    // Rendered from the back: the last record built is written first.
+    std::vector<core::MotionProp> _props;
     int _overwrite;
     std::optional<Vars> _overwrittenProps;
 
@@ -79,8 +82,6 @@ private:
     // Lists this tween under its target, applying the overwrite rule.
     void registerWithTarget();
 
-    // Rendered from the back: the last record built is written first.
-    std::vector<core::MotionProp> _props;
     core::Value _onUpdate;
     core::Value _onUpdateParams;
 };
