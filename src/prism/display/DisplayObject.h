@@ -164,6 +164,9 @@ private:
     void updateTransformationMatrix() const;
     // Stores a placement value and marks the matrix for a rebuild when it changes (NaN always does).
     void setPlacement(double& field, double value) noexcept;
+    // setPlacement for the fields besides the position, which also keeps mOnlyPositioned.
+    void setShape(double& field, double value) noexcept;
+    void updateOnlyPositioned() noexcept;
     // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.
     void countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept;
     void onTouch(events::TouchEvent& event);
@@ -188,6 +191,8 @@ private:
     DisplayObjectContainer* mParent = nullptr;
     mutable host::geom::Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
+    // Scale 1, no skew, rotation or pivot: the matrix is a translation, rebuilt without the steps.
+    bool mOnlyPositioned = true;
     std::uint32_t mEnterFrameHearers = 0;
 };
 
