@@ -74,17 +74,6 @@ void QuadBatch::reset() {
     mSyncRequired = true;
 }
 
-bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Texture* texture,
-                              std::optional<Smoothing> smoothing, BlendModeId blendMode, std::int32_t numQuads) const {
-    if (mNumQuads == 0) return false;
-    if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
-    // Untextured quads of another blend mode would be drawn with this batch's mode.
-    if (!mTexture && !texture) return blendMode != this->blendMode();
-    if (!mTexture || !texture) return true;
-    return mBase != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing ||
-           mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
-}
-
 void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoothing, bool tinted,
                           bool premultipliedAlpha, BlendModeId blendMode) {
     setBlendMode(blendMode);

@@ -43,9 +43,18 @@ public:
 
     // True when these quads cannot join: a full batch, a textured and an untextured quad, or any
     // difference in device texture, repeat, smoothing, tint or blend mode. Always false when empty.
+    // Inline: the render support asks it for every quad.
     bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
                        std::optional<textures::Smoothing> smoothing, core::BlendModeId blendMode,
-                       std::int32_t numQuads = 1) const;
+                       std::int32_t numQuads = 1) const {
+        if (mNumQuads == 0) return false;
+        if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
+        // Untextured quads of another blend mode would be drawn with this batch's mode.
+        if (!mTexture && !texture) return blendMode != this->blendMode();
+        if (!mTexture || !texture) return true;
+        return mBase != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing ||
+               mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+    }
     // Appends a quad, transformed into the batch's space by `modelViewMatrix` (the quad's own matrix when
     // null) and with its alpha times parentAlpha. A null blend mode takes the quad's own.
     void addQuad(const Quad& quad, double parentAlpha = 1.0, const textures::Texture* texture = nullptr,
