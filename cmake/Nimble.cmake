@@ -31,7 +31,10 @@ function(nimble_library name)
 endfunction()
 
 # nimble_test(NAME LABEL label [EXTRA_LABELS ...] SOURCES ... [DEPS ...])
-# A GoogleTest executable whose tests are registered one by one with CTest under LABEL.
+# A GoogleTest executable whose tests are registered one by one with CTest under LABEL, and once more as
+# one CTest test, NAME.whole_shuffled, that runs the binary whole in a random order: one test per process
+# hides a test that leaves something behind in a process-wide table for the next, this one does not
+# (a failure prints the seed; rerun with --gtest_shuffle --gtest_random_seed=N).
 function(nimble_test name)
   cmake_parse_arguments(ARG "" "LABEL" "EXTRA_LABELS;SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL IN_LIST NIMBLE_TEST_LABELS)
@@ -54,6 +57,8 @@ function(nimble_test name)
        "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL};${ARG_EXTRA_LABELS}\")\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
+  add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name}.whole_shuffled PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}")
 endfunction()
 
 # nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.
@@ -65,9 +70,10 @@ function(nimble_bench name)
   nimble_warnings(${name})
 endfunction()
 
-# nimble_fuzz(NAME SOURCES ... [DEPS ...] CORPUS dir LABEL label)
-# Under the fuzz preset: a libFuzzer binary. Always: a regression test (label fuzz-regression) that replays
-# every file of the kept corpus through the same entry point.
+# nimble_fuzz(NAME SOURCES ... [DEPS ...] CORPUS dir)
+# Under the fuzz preset: a libFuzzer binary, and a test (label fuzz-corpus) that runs it once over the kept
+# corpus. Always: a regression test (label fuzz-regression) that replays every file of the kept corpus
+# through the same entry point.
 function(nimble_fuzz name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
   set(corpus "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_CORPUS}")
@@ -81,5 +87,13 @@ function(nimble_fuzz name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    # fuzz_targets builds every libFuzzer binary and nothing else; the fuzz-corpus tests run each one
+    # once over its kept corpus (what CI does with the fuzz preset).
+    if(NOT TARGET fuzz_targets)
+      add_custom_target(fuzz_targets)
+    endif()
+    add_dependencies(fuzz_targets ${name})
+    add_test(NAME fuzz_corpus.${name} COMMAND ${name} -runs=0 "${corpus}")
+    set_tests_properties(fuzz_corpus.${name} PROPERTIES LABELS "fuzz-corpus")
   endif()
 endfunction()

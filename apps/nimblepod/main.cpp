@@ -1,12 +1,27 @@
-// The game's executable: reads the command line, picks the windowed or the headless driver and runs
-// it. Until the game's main class exists the stage starts empty.
+// The game's executable: reads the command line, picks the windowed or the headless driver and starts
+// the game's main class on it.
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
+#include "game/Nimblepod2_iPhone.h"
 #include "host/app/CommandLine.h"
 #include "host/app/Launcher.h"
 #include "host/core/Error.h"
+#include "host/files/File.h"
+
+namespace {
+
+// A program run from its build folder finds the assets the build generated there; an installed one
+// keeps them beside itself.
+void findAssets(host::AppOptions& options) {
+    if (options.assets || host::File::applicationDirectory().resolvePath("assets").isDirectory()) return;
+    const std::filesystem::path built = NIMBLEPOD_BUILD_DIR;
+    if (std::filesystem::is_directory(built / "assets")) options.assets = built;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -22,7 +37,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        return host::Launcher::run(options, {});
+        findAssets(options);
+        return host::Launcher::run(options, &game::Nimblepod2_iPhone::launch);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "nimblepod: %s\n", error.what());
         return 1;

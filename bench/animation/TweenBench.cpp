@@ -40,7 +40,7 @@ void BM_JugglerTweenChurnThroughThePool(benchmark::State& state) {
 }
 BENCHMARK(BM_JugglerTweenChurnThroughThePool);
 
-void BM_JugglerDelayedCallChurnThroughThePool(benchmark::State& state) {
+void BM_JugglerDelayedCallChurn(benchmark::State& state) {
     const auto juggler = host::make<Juggler>();
     long calls = 0;
     const host::Callback call([&calls] { ++calls; });
@@ -50,6 +50,6 @@ void BM_JugglerDelayedCallChurnThroughThePool(benchmark::State& state) {
     });
     benchmark::DoNotOptimize(calls);
 }
-BENCHMARK(BM_JugglerDelayedCallChurnThroughThePool);
+BENCHMARK(BM_JugglerDelayedCallChurn);
 
 }  // namespace

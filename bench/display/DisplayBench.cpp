@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/core/DecodeWorker.h"
 #include "host/core/Scheduler.h"
 #include "host/display/BitmapData.h"
 #include "host/display/ImageDecoder.h"
@@ -44,7 +45,7 @@ void BM_DecodePngOnWorker(benchmark::State& state) {
     int delivered = 0;
     for (auto _ : state) {
         request(delivered);
-        ImageDecoder::waitUntilIdle();
+        DecodeWorker::shared().waitUntilIdle();
         state.PauseTiming();
         Scheduler::main().runDue(0);
         state.ResumeTiming();
@@ -62,7 +63,7 @@ void BM_DecodeCompletionOnMainThread(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         request(delivered);
-        ImageDecoder::waitUntilIdle();
+        DecodeWorker::shared().waitUntilIdle();
         state.ResumeTiming();
         Scheduler::main().runDue(0);
     }

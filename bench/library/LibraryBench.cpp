@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/app/HeadlessDriver.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Scheduler.h"
 #include "host/display/BitmapData.h"
 #include "host/display/ImageDecoder.h"
@@ -91,7 +92,7 @@ void BM_AtlasRequestStart(benchmark::State& state) {
     for (auto _ : state) {
         library.prepareTextures({"atlas"}, nullptr);
         state.PauseTiming();
-        host::ImageDecoder::waitUntilIdle();
+        host::DecodeWorker::shared().waitUntilIdle();
         host::Scheduler::main().runDue(0);
         library.disposeTextures({"atlas"});
         state.ResumeTiming();
@@ -109,7 +110,7 @@ void BM_AtlasCompletion(benchmark::State& state) {
         state.PauseTiming();
         completed = false;
         library.prepareTextures({"atlas"}, [&completed] { completed = true; });
-        host::ImageDecoder::waitUntilIdle();
+        host::DecodeWorker::shared().waitUntilIdle();
         state.ResumeTiming();
         host::Scheduler::main().runDue(0);
         state.PauseTiming();

@@ -66,6 +66,7 @@ MotionTween& asTween(const host::Ref<core::MotionCore>& entry) {
 
 host::Ref<MotionTween> MotionTween::to(host::Ref<host::RefCounted> target, double duration, Vars vars) {
     if (!target) throw host::Error("Cannot tween a null object.");
+    vars = vars.unwrapped();
     for (const auto& [key, value] : vars)
         if (isTweenedProperty(*target, key)) target->propertyTable().require(key);
     auto tween = host::make<MotionTween>(Key(), std::move(target), duration, std::move(vars));
@@ -76,6 +77,7 @@ host::Ref<MotionTween> MotionTween::to(host::Ref<host::RefCounted> target, doubl
 }
 
 host::Ref<MotionTween> MotionTween::from(host::Ref<host::RefCounted> target, double duration, Vars vars) {
+    vars = vars.unwrapped();
     vars.set("runBackwards", true);
     if (!vars.has("immediateRender")) vars.set("immediateRender", true);
     return to(std::move(target), duration, std::move(vars));
@@ -157,7 +159,19 @@ bool MotionTween::setEnabled(bool enabled, bool ignoreTimeline) {
 
 void MotionTween::init() {
     vars.call("onInit", "onInitParams");
-    if (const Ease ease = vars["ease"].ease()) _ease = ease;
+    const core::Value& ease = vars["ease"];
+    if (const Ease plain = ease.ease()) {
+        _ease = plain;
+        _paramEase = nullptr;
+    } else if (const core::ParamEase shaped = ease.paramEase()) {
+        _paramEase = shaped;
+    }
+    // The parameters follow the usual four arguments of every ease call; an ease of four ignores them.
+    _easeParams.clear();
+    if (const core::Value& params = vars["easeParams"]; params.isTruthy()) {
+        _easeParams = params.toNumbers();
+        vars.set("proxiedEase", _paramEase ? core::Value(_paramEase) : core::Value(_ease));
+    }
     _props.clear();
     for (const auto& [key, value] : vars) {
         if (!isTweenedProperty(*target, key)) continue;
@@ -210,13 +224,13 @@ void MotionTween::renderTime(double time, bool suppressEvents, bool force) {
         if (cachedReversed && prevTime != 0) isComplete = true;
     } else {
         cachedTotalTime = cachedTime = time;
-        ratio = _ease(time, 0, 1, cachedDuration);
+        ratio = eased(time);
     }
 
     if (cachedTime == prevTime && !force) return;
     if (!initted) {
         init();
-        if (!isComplete && cachedTime != 0) ratio = _ease(cachedTime, 0, 1, cachedDuration);
+        if (!isComplete && cachedTime != 0) ratio = eased(cachedTime);
     }
     if (!active && !cachedPaused) active = true;
     if (prevTime == 0 && !suppressEvents && (cachedTime != 0 || cachedDuration == 0))

@@ -23,6 +23,7 @@
 namespace motion {
 
 using core::Ease;
+using core::ParamEase;
 using core::Vars;
 
 class MotionTween : public core::MotionCore {
@@ -71,14 +72,20 @@ protected:
     // Reads the start values and resolves the properties: the only place that looks names up.
     void init();
 
-    // Next to ratio: what a render reads.
+    // Next to ratio, up to _props: what a render reads.
     Ease _ease;
+    // Set instead of _ease by an "ease" that takes parameters; _easeParams are its "easeParams".
+    core::ParamEase _paramEase = nullptr;
     // Rendered from the back: the last record built is written first.
     std::vector<core::MotionProp> _props;
+    std::vector<double> _easeParams;
     int _overwrite;
     std::optional<Vars> _overwrittenProps;
 
 private:
+    double eased(double time) const {
+        return _paramEase ? _paramEase(time, 0, 1, cachedDuration, _easeParams) : _ease(time, 0, 1, cachedDuration);
+    }
     // Lists this tween under its target, applying the overwrite rule.
     void registerWithTarget();
 

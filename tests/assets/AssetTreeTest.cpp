@@ -225,9 +225,10 @@ TEST_F(AssetTree, PrefixesTheGameTurnsToFrameOneHaveTwoFrames) {
         int game;
         int screen;
     };
-    // Targets of the drag pages, the numbers, the places and pictures of game 3's matching pages.
-    for (const Page page :
-         {Page{2, 3}, Page{2, 5}, Page{2, 7}, Page{2, 9}, Page{3, 2}, Page{3, 5}, Page{3, 7}})
+    // The numbers, the places and pictures of game 3's matching pages, and the targets of the drag pages.
+    std::vector<Page> pages{{2, 5}, {3, 2}, {3, 5}, {3, 7}};
+    for (const int screen : DataArraysGame2::DragScreens) pages.push_back({2, screen});
+    for (const Page page : pages)
         for (const Placed& p : bigItems(page.game, page.screen))
             expectFramesOf(atlas(page.game, page.screen), p.prefix, 2, atlasName(page.game, page.screen));
     for (const Placed& p : bigItems(2, 5)) EXPECT_EQ(atlas(2, 5).framesOf(p.prefix).size(), 2u) << p.prefix;

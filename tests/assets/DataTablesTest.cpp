@@ -65,10 +65,9 @@ TEST(DataTables, ParallelTablesOfAScreenMatchInLength) {
         EXPECT_EQ(DataArraysGame2::ItemsXArrays[s].size(), DataArraysGame2::ItemsArrays[s].size()) << s;
         EXPECT_EQ(DataArraysGame2::ItemsYArrays[s].size(), DataArraysGame2::ItemsArrays[s].size()) << s;
     }
-    const std::size_t dragScreens[] = {2, 6, 8};
-    for (std::size_t k = 0; k < 3; ++k) {
-        EXPECT_EQ(DataArraysGame2::ItemsSmallArrays[k].size(),
-                  DataArraysGame2::ItemsArrays[dragScreens[k]].size())
+    for (std::size_t k = 0; k < DataArraysGame2::DragScreens.size(); ++k) {
+        const auto screen = static_cast<std::size_t>(DataArraysGame2::DragScreens[k]);
+        EXPECT_EQ(DataArraysGame2::ItemsSmallArrays[k].size(), DataArraysGame2::ItemsArrays[screen - 1].size())
             << "piece k belongs on target k";
         EXPECT_EQ(DataArraysGame2::ItemsSmallXArrays[k].size(), DataArraysGame2::ItemsSmallArrays[k].size());
         EXPECT_EQ(DataArraysGame2::ItemsSmallYArrays[k].size(), DataArraysGame2::ItemsSmallArrays[k].size());

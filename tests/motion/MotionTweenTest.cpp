@@ -1,11 +1,12 @@
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "MotionFixture.h"
+#include "motion/MotionFixture.h"
 #include "host/core/Error.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"
@@ -30,6 +31,16 @@ protected:
 
 double halfwayEase(double, double, double, double) {
     return 0.5;
+}
+
+// (t / d) to the power of its first parameter (1 without one).
+double powerEase(double t, double b, double c, double d, std::span<const double> params) {
+    return c * std::pow(t / d, params.empty() ? 1 : params[0]) + b;
+}
+
+// A record wrapped in another, as a typed record builder hands it over.
+Vars wrapped(Vars inner) {
+    return Vars().set("isGSVars", true).set("vars", inner);
 }
 
 }  // namespace
@@ -57,6 +68,18 @@ TEST_F(MotionTweenTest, TimingsAgainstTheClock) {
          [] { return Vars().set("x", 100).ease(halfwayEase); },
          {{100, 50}, {999, 50}, {1000, 100}}},
         {"non-number ease ignored", [] { return Vars().set("x", 100).set("ease", "fast"); }, {{500, 75}}},
+        {"ease parameters as one number",
+         [] { return Vars().set("x", 100).set("ease", powerEase).set("easeParams", 3); },
+         {{500, 12.5}, {1000, 100}}},
+        {"ease parameters as an array",
+         [] { return Vars().set("x", 100).set("ease", powerEase).set("easeParams", host::Arguments{2.0}); },
+         {{500, 25}}},
+        {"parameterised ease without parameters", [] { return Vars().set("x", 100).set("ease", powerEase); },
+         {{500, 50}}},
+        {"ease of four ignores parameters",
+         [] { return Vars().set("x", 100).ease(Circ::easeIn).set("easeParams", 7); },
+         {{500, 13.39746}}},
+        {"wrapped record", [] { return wrapped(Vars().set("x", 100).ease(Circ::easeOut)); }, {{500, 86.60254}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -231,6 +254,34 @@ TEST_F(MotionTweenTest, FromSetsTheGivenValuesAtOnceAndTweensBack) {
     box->setX(300);
     MotionTween::from(box, 1, Vars().set("x", 0).set("immediateRender", false));
     EXPECT_EQ(box->x(), 300);
+}
+
+TEST_F(MotionTweenTest, WrappedRecordsAreUnwrappedAndFromWritesIntoTheInnerOne) {
+    startAt(0);
+    box->setX(300);
+    Vars inner = Vars().set("x", 0);
+    MotionTween::from(box, 1, wrapped(inner));
+    EXPECT_EQ(box->x(), 0);
+    EXPECT_TRUE(inner["runBackwards"].isTruthy());
+    passAt(1000);
+    EXPECT_EQ(box->x(), 300);
+
+    // A wrapper that carries no record is an empty one: a wait.
+    const Ref<MotionTween> wait = MotionTween::to(box, 1, Vars().set("isGSVars", true).onComplete(note("done")));
+    EXPECT_FALSE(wait->vars.has("onComplete"));
+    // Keys of a wrapped record are checked like any others.
+    EXPECT_THROW(MotionTween::to(box, 1, wrapped(Vars().set("z", 1))), host::ArgumentError);
+}
+
+TEST_F(MotionTweenTest, EaseParametersNameTheEaseTheyGoTo) {
+    startAt(0);
+    Vars vars = Vars().set("x", 100).set("ease", powerEase).set("easeParams", 2);
+    MotionTween::to(box, 1, vars);
+    passAt(100);
+    EXPECT_EQ(vars["proxiedEase"].paramEase(), &powerEase);
+    MotionTween::to(box, 1, vars = Vars().set("x", 0).set("easeParams", 2));
+    passAt(200);
+    EXPECT_EQ(vars["proxiedEase"].ease(), engine().defaultEase);
 }
 
 TEST_F(MotionTweenTest, DelayedCallsAndKillingThem) {

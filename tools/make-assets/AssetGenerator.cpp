@@ -147,13 +147,14 @@ void AssetGenerator::addCatalogueJob(std::vector<std::function<void()>>& jobs, s
         }
     } else if (auto bg = kMenuBackgrounds.find(k); bg != kMenuBackgrounds.end()) {
         const auto [colour, title] = bg->second;
-        jobs.push_back(job(1136, 640, [colour, title](const Canvas& c) {
+        // Init-captures: clang before 16 cannot capture structured bindings by name.
+        jobs.push_back(job(1136, 640, [colour = colour, title = title](const Canvas& c) {
             ChromePainter(c).menuBackground(Colour::rgb(colour), title);
         }));
     } else if (auto button = kGameButtons.find(k); button != kGameButtons.end()) {
         const auto [word, colour] = button->second;
         const int game = k[4] - '0';
-        jobs.push_back(job(220, 86, [game, word, colour](const Canvas& c) {
+        jobs.push_back(job(220, 86, [game, word = word, colour = colour](const Canvas& c) {
             ChromePainter(c).gameButton(game, word, Colour::rgb(colour));
         }));
     } else if (k == "Pic_1024x768") {

@@ -88,11 +88,12 @@ AssetPlan AssetPlan::fromTables() {
         atlas.items.reserve(kMaxItemsPerAtlas);
         place(atlas, {DataArraysGame2::ItemsArrays[s - 1], DataArraysGame2::ItemsXArrays[s - 1],
                       DataArraysGame2::ItemsYArrays[s - 1]});
-        const int piecesIndex = s == 3 ? 0 : s == 7 ? 1 : s == 9 ? 2 : -1;
-        if (piecesIndex >= 0)
-            place(atlas, {DataArraysGame2::ItemsSmallArrays[piecesIndex],
-                          DataArraysGame2::ItemsSmallXArrays[piecesIndex],
-                          DataArraysGame2::ItemsSmallYArrays[piecesIndex]});
+        const auto& dragScreens = DataArraysGame2::DragScreens;
+        if (const auto found = std::find(dragScreens.begin(), dragScreens.end(), s); found != dragScreens.end()) {
+            const auto k = static_cast<std::size_t>(found - dragScreens.begin());
+            place(atlas, {DataArraysGame2::ItemsSmallArrays[k], DataArraysGame2::ItemsSmallXArrays[k],
+                          DataArraysGame2::ItemsSmallYArrays[k]});
+        }
         if (s == 8)
             for (std::size_t k = 0; k < DataArraysGame2::item8Array.size(); ++k)
                 itemOf(atlas, DataArraysGame2::item8Array[k], DataArraysGame2::item8WidthArray[k],

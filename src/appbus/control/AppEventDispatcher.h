@@ -34,9 +34,9 @@ public:
     void removeEventListener(std::string_view type, const AppEventListener& listener, bool useCapture = false);
     // False only when a listener prevented a cancelable event. Exceptions of listeners reach the poster.
     bool dispatchEvent(AppEvent& event);
-    bool hasEventListener(std::string_view type) const;
+    [[nodiscard]] bool hasEventListener(std::string_view type) const;
     // The bus has no parents, so this is hasEventListener.
-    bool willTrigger(std::string_view type) const;
+    [[nodiscard]] bool willTrigger(std::string_view type) const;
 
 private:
     struct Slot {

@@ -8,12 +8,11 @@
 // the bus decides whether to keep the object alive (strong references unless the subscriber asks for a
 // weak one), and a listener whose object is gone is never called.
 #include <concepts>
-#include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 
 #include "host/core/Ref.h"
+#include "host/core/SharedFunction.h"
 
 namespace appbus::control {
 
@@ -25,76 +24,31 @@ public:
 
     template <class F>
     requires(!std::same_as<std::decay_t<F>, AppEventListener> && std::invocable<std::decay_t<F>&, AppEvent&>)
-    AppEventListener(F&& function) : mBody(std::make_shared<FunctionBody<std::decay_t<F>>>(std::forward<F>(function))) {}
+    AppEventListener(F&& function) : mFunction(std::forward<F>(function)) {}
 
     template <class T>
     requires std::derived_from<T, host::RefCounted>
     AppEventListener(T* receiver, void (T::*method)(AppEvent&))
-        : mBody(std::make_shared<MemberBody<T>>(receiver, method)) {}
+        : mFunction(Function::weakMember(receiver, method, [](T& object, void (T::*member)(AppEvent&),
+                                                               AppEvent& event) { (object.*member)(event); })) {}
 
-    explicit operator bool() const noexcept { return static_cast<bool>(mBody); }
+    explicit operator bool() const noexcept { return static_cast<bool>(mFunction); }
 
     // False once a member listener's object is gone (and for the empty listener).
-    bool alive() const { return mBody && mBody->alive(); }
+    bool alive() const { return mFunction && !mFunction.expired(); }
     // The object a member listener calls, while it lives; null for function listeners.
-    host::Ref<host::RefCounted> receiver() const { return mBody ? mBody->receiver() : nullptr; }
+    host::Ref<host::RefCounted> receiver() const { return mFunction.receiver(); }
     // Calls the listener unless its object is gone.
-    void operator()(AppEvent& event) const {
-        if (mBody) mBody->invoke(event);
-    }
+    void operator()(AppEvent& event) const { mFunction(event); }
 
-    friend bool operator==(const AppEventListener& a, const AppEventListener& b) {
-        if (a.mBody == b.mBody) return true;
-        return a.mBody && b.mBody && a.mBody->sameAs(*b.mBody);
+    friend bool operator==(const AppEventListener& a, const AppEventListener& b) noexcept {
+        return a.mFunction == b.mFunction;
     }
 
 private:
-    class Body {
-    public:
-        virtual ~Body() = default;
-        virtual void invoke(AppEvent& event) = 0;
-        virtual bool alive() const { return true; }
-        virtual host::Ref<host::RefCounted> receiver() const { return nullptr; }
-        // Identity beyond the shared body; only member listeners have one.
-        virtual bool sameAs(const Body&) const { return false; }
-    };
+    using Function = host::SharedFunction<AppEvent&>;
 
-    template <class F>
-    class FunctionBody final : public Body {
-    public:
-        template <class G>
-        explicit FunctionBody(G&& function) : mFunction(std::forward<G>(function)) {}
-        void invoke(AppEvent& event) override { mFunction(event); }
-
-    private:
-        F mFunction;
-    };
-
-    template <class T>
-    class MemberBody final : public Body {
-    public:
-        using Method = void (T::*)(AppEvent&);
-        MemberBody(T* receiver, Method method) : mReceiver(receiver), mMethod(method) {}
-
-        void invoke(AppEvent& event) override {
-            // Held for the call: the listener may drop the last other reference to its own object.
-            if (host::Ref<T> receiver = mReceiver.lock()) ((*receiver).*mMethod)(event);
-        }
-        bool alive() const override { return !mReceiver.expired(); }
-        host::Ref<host::RefCounted> receiver() const override { return mReceiver.lock(); }
-        bool sameAs(const Body& other) const override {
-            auto* member = dynamic_cast<const MemberBody*>(&other);
-            // A dead object's address may be reused by a new one, so only live receivers compare.
-            return member && member->mMethod == mMethod && member->mReceiver.address() == mReceiver.address() &&
-                   alive() && member->alive();
-        }
-
-    private:
-        host::WeakRef<T> mReceiver;
-        Method mMethod;
-    };
-
-    std::shared_ptr<Body> mBody;
+    Function mFunction;
 };
 
 }  // namespace appbus::control

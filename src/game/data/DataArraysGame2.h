@@ -79,6 +79,9 @@ struct DataArraysGame2 {
     static const std::array<StringTable, 9> ItemsArrays;
     static const std::array<IntTable, 9> ItemsXArrays;
     static const std::array<IntTable, 9> ItemsYArrays;
+    // The drag-and-drop screens (numbered from 1) in the order of the piece tables: ItemsSmallArrays[k]
+    // holds the pieces of screen DragScreens[k].
+    static constexpr std::array<int, 3> DragScreens{3, 7, 9};
     static const std::array<StringTable, 3> ItemsSmallArrays;
     static const std::array<IntTable, 3> ItemsSmallXArrays;
     static const std::array<IntTable, 3> ItemsSmallYArrays;

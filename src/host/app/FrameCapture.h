@@ -16,7 +16,7 @@ struct FrameCapture {
     FrameCapture() = delete;
 
     // Without a live context (none yet, or lost) the GPU part shows the stage colour.
-    static Ref<BitmapData> compose(const NativeStage& stage, NativeLayerRaster& nativeLayer);
+    [[nodiscard]] static Ref<BitmapData> compose(const NativeStage& stage, NativeLayerRaster& nativeLayer);
     // Writes a PNG; PlatformError naming the file when it cannot be written.
     static void writePng(const BitmapData& frame, const std::filesystem::path& file);
 };

@@ -29,7 +29,10 @@ HeadlessDriver::HeadlessDriver(Options options)
 }
 
 // Timers and tasks of this run must not fire in the next one.
-HeadlessDriver::~HeadlessDriver() { Scheduler::main().clear(); }
+HeadlessDriver::~HeadlessDriver() {
+    mStage->endRun();
+    Scheduler::main().clear();
+}
 
 void HeadlessDriver::runFrames(int count) {
     for (int i = 0; i < count; ++i) mLoop.runTurn();

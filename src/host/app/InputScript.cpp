@@ -1,10 +1,12 @@
 #include "host/app/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <system_error>
 
 #include "host/core/Error.h"
 #include "host/stage/Keyboard.h"
@@ -14,6 +16,17 @@ namespace host {
 namespace {
 
 using Kind = InputCommand::Kind;
+
+// A word as errors quote it: whole when short, else its start and an ellipsis.
+std::string excerpt(std::string_view word) {
+    constexpr std::size_t kExcerpt = 24;
+    if (word.size() <= kExcerpt) return "'" + std::string(word) + "'";
+    return "'" + std::string(word.substr(0, kExcerpt)) + "...'";
+}
+
+[[noreturn]] void failAt(std::string_view name, int number, const std::string& problem) {
+    throw ArgumentError(std::string(name) + ":" + std::to_string(number) + ": " + problem);
+}
 
 const std::map<std::string_view, std::uint32_t, std::less<>>& keyNames() {
     static const std::map<std::string_view, std::uint32_t, std::less<>> names{
@@ -36,12 +49,10 @@ public:
     std::size_t size() const { return mWords.size(); }
     const std::string& word(std::size_t i) const { return mWords[i]; }
 
-    [[noreturn]] void fail(const std::string& problem) const {
-        throw ArgumentError(std::string(mName) + ":" + std::to_string(mNumber) + ": " + problem);
-    }
+    [[noreturn]] void fail(const std::string& problem) const { failAt(mName, mNumber, problem); }
 
     void expectWords(std::size_t count) const {
-        if (mWords.size() != count) fail("'" + mWords[1] + "' takes " + std::to_string(count - 2) + " argument(s)");
+        if (mWords.size() != count) fail(excerpt(mWords[1]) + " takes " + std::to_string(count - 2) + " argument(s)");
     }
 
     int frame() const {
@@ -49,7 +60,7 @@ public:
         const std::string& text = mWords[0];
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || value < 0)
-            fail("a line starts with its frame number, not '" + text + "'");
+            fail("a line starts with its frame number, not " + excerpt(text));
         return value;
     }
 
@@ -58,7 +69,7 @@ public:
         const std::string& text = mWords[i];
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
-            fail("'" + text + "' is not a position");
+            fail(excerpt(text) + " is not a position");
         return value;
     }
 
@@ -71,7 +82,7 @@ public:
         if (auto named = keyNames().find(text); named != keyNames().end()) return named->second;
         unsigned code = 256;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
-        if (error != std::errc{} || end != text.data() + text.size() || code > 255) fail("unknown key '" + text + "'");
+        if (error != std::errc{} || end != text.data() + text.size() || code > 255) fail("unknown key " + excerpt(text));
         return code;
     }
 
@@ -113,7 +124,7 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
         command.keyCode = line.key(2);
         const std::string action = line.size() == 4 ? line.word(3) : "";
         if (!action.empty() && action != "down" && action != "up")
-            line.fail("a key goes down or up, not '" + action + "'");
+            line.fail("a key goes down or up, not " + excerpt(action));
         if (action != "up") {
             command.kind = Kind::KeyDown;
             out.push_back(command);
@@ -136,7 +147,7 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
         command.file = line.word(2);
         out.push_back(command);
     } else {
-        line.fail("unknown command '" + verb + "'");
+        line.fail("unknown command " + excerpt(verb));
     }
 }
 
@@ -150,6 +161,8 @@ std::vector<InputCommand> InputScript::parse(std::string_view text, std::string_
         std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
         ++number;
+        if (line.size() > MAX_LINE_LENGTH)
+            failAt(name, number, "the line is longer than " + std::to_string(MAX_LINE_LENGTH) + " characters");
         if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         const LineParser parser(line, name, number);
         if (!parser.blank()) parseLine(parser, commands);
@@ -157,12 +170,31 @@ std::vector<InputCommand> InputScript::parse(std::string_view text, std::string_
     return commands;
 }
 
+std::int64_t InputScript::length(const std::vector<InputCommand>& commands) {
+    std::int64_t frames = 0;
+    for (const InputCommand& command : commands) frames = std::max(frames, std::int64_t{command.frame} + 1);
+    return frames;
+}
+
 std::vector<InputCommand> InputScript::load(const std::filesystem::path& file) {
+    auto refuse = [&file](const std::string& problem) { return PlatformError(file.string() + ": " + problem); };
+    // Checked before opening: opening a pipe would already wait for a writer.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error || !std::filesystem::exists(status)) throw refuse("the input script cannot be read");
+    if (!std::filesystem::is_regular_file(status)) throw refuse("the input script is not a regular file");
+    const std::string tooLarge = "the input script is larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes";
+    if (std::filesystem::file_size(file, error) > MAX_SCRIPT_BYTES) throw refuse(tooLarge);
+
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw PlatformError(file.string() + ": the input script cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    if (!in) throw refuse("the input script cannot be read");
+    // Read up to one byte past the limit, in case the file grew after it was measured.
+    std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw refuse("the input script cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MAX_SCRIPT_BYTES) throw refuse(tooLarge);
+    return parse(text, file.string());
 }
 
 }  // namespace host

@@ -8,11 +8,16 @@
 //   <frame> key <key> [down|up]      both, down first, when neither is given
 //   <frame> deactivate | activate
 //   <frame> lose-context | restore-context
-//   <frame> capture <file>           the frame's picture, written after it is presented
+//   <frame> capture <file>           the frame's picture, written after it is presented (the launcher
+//                                    keeps the file below the capture folder or the current one)
 //
 // Frames count from 0; positions are stage pixels. A key is a letter, a digit, one of shift, control
 // (or ctrl), command, alt, escape, enter, space, tab, backspace, delete, left, right, up, down, or a
 // key code 0-255. '#' starts a comment. Commands of one frame run in the order they are written.
+//
+// A script is the input of a run and may come from anywhere: only a regular file of at most
+// MAX_SCRIPT_BYTES is read (never a pipe or a device, which could block or never end), lines are at
+// most MAX_LINE_LENGTH characters, and errors quote at most a short excerpt of the offending word.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -37,9 +42,15 @@ struct InputCommand {
 struct InputScript {
     InputScript() = delete;
 
+    static constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1 << 20;
+    static constexpr std::size_t MAX_LINE_LENGTH = 1000;
+
     // ArgumentError "<name>:<line>: <problem>" for the first line that does not parse.
     static std::vector<InputCommand> parse(std::string_view text, std::string_view name);
-    // PlatformError naming the file when it cannot be read.
+    // The frames a run needs to reach every command: one past the last command's frame, 0 for none.
+    // Wide, since a frame may be the largest int.
+    static std::int64_t length(const std::vector<InputCommand>& commands);
+    // PlatformError naming the file when it cannot be read, is not a regular file or is too large.
     static std::vector<InputCommand> load(const std::filesystem::path& file);
 };
 

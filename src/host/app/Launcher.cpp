@@ -1,6 +1,7 @@
 #include "host/app/Launcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "host/app/HeadlessDriver.h"
 #include "host/app/InputScript.h"
 #include "host/app/WindowedDriver.h"
+#include "host/core/Error.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
 
@@ -30,9 +32,9 @@ public:
     bool everyFrame() const { return mEveryFrame; }
     bool lastFrame() const { return !mPath.empty() && !mEveryFrame; }
     const std::filesystem::path& file() const { return mPath; }
-    std::filesystem::path frameFile(int frame) const {
+    std::filesystem::path frameFile(std::int64_t frame) const {
         char name[32];
-        std::snprintf(name, sizeof name, "frame-%05d.png", frame);
+        std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(frame));
         return mPath / name;
     }
 
@@ -41,15 +43,31 @@ private:
     bool mEveryFrame = false;
 };
 
+// The script's commands, its captures made paths below one folder they may not leave: the --capture
+// folder when every frame goes there, else the current folder. (--capture itself is the user's own.)
+std::vector<InputCommand> loadScript(const std::filesystem::path& file, const CaptureTarget& capture) {
+    std::vector<InputCommand> script = InputScript::load(file);
+    const File base = File::folder(capture.everyFrame() ? capture.file() : std::filesystem::current_path());
+    for (InputCommand& command : script) {
+        if (command.kind != InputCommand::Kind::Capture) continue;
+        try {
+            command.file = base.resolvePath(command.file).nativePath().string();
+        } catch (const PlatformError& error) {
+            throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) + " capture: " +
+                                error.what());
+        }
+    }
+    return script;
+}
+
 int runHeadless(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
-    const std::vector<InputCommand> script = options.script ? InputScript::load(*options.script) : std::vector<InputCommand>{};
-    int frames = options.frames;
-    if (frames == 0)
-        for (const InputCommand& command : script) frames = std::max(frames, command.frame + 1);
+    const std::vector<InputCommand> script =
+        options.script ? loadScript(*options.script, capture) : std::vector<InputCommand>{};
+    const std::int64_t frames = options.frames ? options.frames : InputScript::length(script);
     HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
     if (start) start(driver.stage());
     driver.schedule(script);
-    for (int frame = 0; frame < std::max(frames, 1); ++frame) {
+    for (std::int64_t frame = 0; frame < std::max<std::int64_t>(frames, 1); ++frame) {
         driver.runFrames(1);
         if (capture.everyFrame()) driver.captureTo(capture.frameFile(frame));
     }

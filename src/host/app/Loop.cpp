@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Clock.h"
+#include "host/core/FrameBroadcast.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
 #include "host/media/SoundSink.h"
@@ -18,6 +19,8 @@ void Loop::runTurn() {
     Scheduler::main().runDue(currentClock().nowMs(),
                              [this](Scheduler::Task& task) { guard("a timer or posted task", task); });
     guard("a sound completion", [] { SoundSink::current().pump(); });
+    Event broadcast{std::string(NativeStage::ENTER_FRAME)};
+    dispatch(FrameBroadcast::source(), broadcast);
     Event enterFrame{std::string(NativeStage::ENTER_FRAME)};
     dispatch(mStage, enterFrame);
     mHost.present(*this);

@@ -5,7 +5,8 @@
 //   2. deliver input as native events
 //   3. run due timers, finished decodes and deferred device events (Scheduler::main(), FIFO)
 //   4. pump the sound sink (completions of this turn)
-//   5. dispatch the native "enterFrame" on the stage
+//   5. dispatch the native "enterFrame": first the broadcast to objects off the display list
+//      (FrameBroadcast, the tween engine), then on the stage
 //   6. present
 //
 // Every native callback runs inside guard(): an exception that escapes it is traced as one line and

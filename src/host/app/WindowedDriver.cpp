@@ -46,6 +46,7 @@ WindowedDriver::WindowedDriver(Options options)
 
 // The stage's contexts live in the window: they go before it does.
 WindowedDriver::~WindowedDriver() {
+    mStage->endRun();
     Scheduler::main().clear();
     mStage.reset();
 }

@@ -3,8 +3,8 @@
 //
 // Engines keep callbacks in parameter records and call them later (a tween's completion, a delayed call),
 // and some engines look callbacks up again by identity (killing the delayed calls of a function). So a
-// Callback is a shared, reference-counted body: copies share one identity, and that body is an ordinary
-// RefCounted object that can stand where an engine expects an object (a delayed call's target).
+// Callback is a SharedFunction: copies share one identity, and its body is an ordinary RefCounted object
+// that can stand where an engine expects an object (a delayed call's target).
 //
 // A bound member callback holds its receiver strongly, as a closure over the receiver would: a one-shot
 // completion keeps the object it will call alive until the engine drops the callback after it has run.
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/core/Ref.h"
+#include "host/core/SharedFunction.h"
 
 namespace host {
 
@@ -24,11 +25,9 @@ using Arguments = std::vector<std::any>;
 
 class Callback {
 public:
+    using Function = SharedFunction<std::span<const std::any>>;
     // The shared body; its address is the callback's identity.
-    class Body : public RefCounted {
-    public:
-        virtual void invoke(std::span<const std::any> args) = 0;
-    };
+    using Body = Function::Body;
 
     Callback() = default;
     Callback(std::nullptr_t) {}
@@ -38,7 +37,7 @@ public:
     requires(!std::same_as<std::decay_t<F>, Callback> &&
              (std::invocable<std::decay_t<F>&, std::span<const std::any>> ||
               std::invocable<std::decay_t<F>&>)) Callback(F&& function)
-        : mBody(make<FunctionBody<std::decay_t<F>>>(std::forward<F>(function))) {}
+        : mFunction(takingArguments(std::forward<F>(function))) {}
 
     // Bound to a member function of `receiver`, which the callback keeps alive.
     template <class T, class Method>
@@ -54,34 +53,26 @@ public:
 
     // Calls the function; a null callback does nothing. The body stays alive for the whole call even if
     // the call drops the last other copy.
-    void operator()(std::span<const std::any> args = {}) const {
-        if (Ref<Body> body = mBody) body->invoke(args);
-    }
+    void operator()(std::span<const std::any> args = {}) const { mFunction(args); }
 
-    explicit operator bool() const noexcept { return static_cast<bool>(mBody); }
+    explicit operator bool() const noexcept { return static_cast<bool>(mFunction); }
     // The object that stands for this function wherever an identity is needed; null for a null callback.
-    Body* identity() const noexcept { return mBody.get(); }
+    Body* identity() const noexcept { return mFunction.identity(); }
 
-    friend bool operator==(const Callback& a, const Callback& b) noexcept { return a.mBody == b.mBody; }
+    friend bool operator==(const Callback& a, const Callback& b) noexcept { return a.mFunction == b.mFunction; }
 
 private:
     template <class F>
-    class FunctionBody final : public Body {
-    public:
-        template <class G>
-        explicit FunctionBody(G&& function) : mFunction(std::forward<G>(function)) {}
-        void invoke(std::span<const std::any> args) override {
-            if constexpr (std::invocable<F&, std::span<const std::any>>)
-                mFunction(args);
-            else
-                mFunction();
-        }
+    static Function takingArguments(F&& function) {
+        if constexpr (std::invocable<std::decay_t<F>&, std::span<const std::any>>)
+            return Function(std::forward<F>(function));
+        else
+            return Function([function = std::decay_t<F>(std::forward<F>(function))](std::span<const std::any>) mutable {
+                function();
+            });
+    }
 
-    private:
-        F mFunction;
-    };
-
-    Ref<Body> mBody;
+    Function mFunction;
 };
 
 }  // namespace host

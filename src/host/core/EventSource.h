@@ -3,11 +3,12 @@
 // Listeners are ordered by priority (higher first), then by registration. A registration is a
 // move-only Connection that disconnects when destroyed, so an owner that dies is never called.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "host/core/SharedFunction.h"
 
 namespace host {
 
@@ -50,7 +51,7 @@ private:
 
 class EventSource {
 public:
-    using Handler = std::function<void(Event&)>;
+    using Handler = SharedFunction<Event&>;
 
     EventSource();
     virtual ~EventSource();
@@ -61,7 +62,7 @@ public:
     // Calls the listeners of the event's type registered before this call, in order. A listener
     // disconnected before its turn is skipped; one added meanwhile waits for the next dispatch.
     void dispatchEvent(Event& event);
-    bool hasEventListener(std::string_view type) const;
+    [[nodiscard]] bool hasEventListener(std::string_view type) const;
     std::size_t listenerCount(std::string_view type) const;
 
 private:

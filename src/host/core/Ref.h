@@ -104,13 +104,13 @@ private:
 };
 
 template <class T, class... Args>
-Ref<T> make(Args&&... args) {
+[[nodiscard]] Ref<T> make(Args&&... args) {
     return Ref<T>::adopt(new T(std::forward<Args>(args)...));
 }
 
 // Checked downcast: null when the object is not a U.
 template <class U, class T>
-Ref<U> ref_cast(const Ref<T>& r) {
+[[nodiscard]] Ref<U> ref_cast(const Ref<T>& r) {
     return Ref<U>(dynamic_cast<U*>(r.get()));
 }
 

@@ -77,7 +77,7 @@ private:
     std::uint32_t stored(std::uint32_t argb) const;  // straight colour -> storage form
     std::uint32_t* row(int y) { return mPixels.data() + static_cast<std::size_t>(y) * mWidth; }
     const std::uint32_t* row(int y) const { return mPixels.data() + static_cast<std::size_t>(y) * mWidth; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; }
+    [[nodiscard]] bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < mWidth && y < mHeight; }
 
     int mWidth;
     int mHeight;

@@ -1,13 +1,10 @@
 #include "host/display/ImageDecoder.h"
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
+#include "host/core/DecodeWorker.h"
 #include "host/core/Scheduler.h"
 #include "host/display/PngCodec.h"
 
@@ -27,6 +24,7 @@ Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string&
     }
 }
 
+// The callbacks by request, on the main thread; the decoding on the shared decode worker.
 class DecodeService {
 public:
     static DecodeService& instance() {
@@ -38,63 +36,20 @@ public:
                  ImageDecoder::Failure onError) {
         const std::uint64_t id = mNextId++;
         mCallbacks.emplace(id, Callbacks{std::move(onComplete), std::move(onError)});
-        if (mInline) {
+        auto job = [this, id, bytes = std::move(bytes), name = std::move(name)] {
             post(id, decodeOutcome(bytes, name));
-            return;
-        }
-        {
-            std::lock_guard lock(mMutex);
-            mJobs.push_back({id, std::move(bytes), std::move(name)});
-            if (!mThread.joinable()) mThread = std::thread([this] { run(); });
-        }
-        mWake.notify_all();
-    }
-
-    void waitUntilIdle() {
-        std::unique_lock lock(mMutex);
-        mIdle.wait(lock, [this] { return mJobs.empty() && !mBusy; });
-    }
-
-    bool setInline(bool value) { return std::exchange(mInline, value); }
-
-    ~DecodeService() {
-        {
-            std::lock_guard lock(mMutex);
-            mStopping = true;
-        }
-        mWake.notify_all();
-        if (mThread.joinable()) mThread.join();
+        };
+        DecodeWorker::shared().submit(std::move(job));
     }
 
 private:
-    struct Job {
-        std::uint64_t id;
-        std::vector<std::uint8_t> bytes;
-        std::string name;
-    };
     struct Callbacks {
         ImageDecoder::Completion onComplete;
         ImageDecoder::Failure onError;
     };
 
-    // The scheduler is created first, so it outlives this service and its worker's last post.
-    DecodeService() { Scheduler::main(); }
-
-    void run() {
-        std::unique_lock lock(mMutex);
-        for (;;) {
-            mWake.wait(lock, [this] { return mStopping || !mJobs.empty(); });
-            if (mJobs.empty()) return;  // stopping with nothing left
-            Job job = std::move(mJobs.front());
-            mJobs.pop_front();
-            mBusy = true;
-            lock.unlock();
-            post(job.id, decodeOutcome(job.bytes, job.name));
-            lock.lock();
-            mBusy = false;
-            mIdle.notify_all();
-        }
-    }
+    // The worker (and the scheduler it posts to) is created first, so it outlives this service.
+    DecodeService() { DecodeWorker::shared(); }
 
     // Any thread: hands the outcome to the main thread, where the callbacks live.
     void post(std::uint64_t id, Outcome outcome) {
@@ -116,16 +71,6 @@ private:
     // Main thread only.
     std::uint64_t mNextId = 1;
     std::unordered_map<std::uint64_t, Callbacks> mCallbacks;
-    bool mInline = false;
-
-    // Shared with the worker.
-    std::mutex mMutex;
-    std::condition_variable mWake;
-    std::condition_variable mIdle;
-    std::deque<Job> mJobs;
-    bool mBusy = false;
-    bool mStopping = false;
-    std::thread mThread;
 };
 
 }  // namespace
@@ -134,10 +79,5 @@ void ImageDecoder::decodeAsync(std::vector<std::uint8_t> bytes, std::string name
                                Failure onError) {
     DecodeService::instance().request(std::move(bytes), std::move(name), std::move(onComplete), std::move(onError));
 }
-
-void ImageDecoder::waitUntilIdle() { DecodeService::instance().waitUntilIdle(); }
-
-ImageDecoder::InlineForTests::InlineForTests() : mOuter(DecodeService::instance().setInline(true)) {}
-ImageDecoder::InlineForTests::~InlineForTests() { DecodeService::instance().setInline(mOuter); }
 
 }  // namespace host

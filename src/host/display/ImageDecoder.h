@@ -1,7 +1,8 @@
 #pragma once
-// Asynchronous image decoding. One worker thread decodes, in request order; each result comes back as
-// a task posted to Scheduler::main(), so the completion (or the failure) always runs on the main
-// thread in a later loop turn: never inside decodeAsync, never on the worker.
+// Asynchronous image decoding. The shared DecodeWorker decodes, in request order (tests wait for it with
+// DecodeWorker::shared().waitUntilIdle()); each result comes back as a task posted to Scheduler::main(),
+// so the completion (or the failure) always runs on the main thread in a later loop turn: never inside
+// decodeAsync, never on the worker.
 //
 // The callbacks never leave the main thread (they may hold reference-counted objects, whose counts
 // are not atomic); only the bytes, the name and the decoded pixels travel to and from the worker.
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "host/display/BitmapData.h"
@@ -26,21 +28,9 @@ struct ImageDecoder {
     static void decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
                             Failure onError);
 
-    // Blocks until every requested decode has been posted to the scheduler (tests and benchmarks).
-    static void waitUntilIdle();
-
-    // While alive, decodeAsync decodes at once in the calling thread; the result is still posted, so
-    // tests keep the real ordering without waiting for a thread.
-    class InlineForTests {
-    public:
-        InlineForTests();
-        ~InlineForTests();
-        InlineForTests(const InlineForTests&) = delete;
-        InlineForTests& operator=(const InlineForTests&) = delete;
-
-    private:
-        bool mOuter;
-    };
+    // While alive, decodeAsync (like every decode) runs at once in the calling thread; the result is
+    // still posted, so tests keep the real ordering without waiting for a thread.
+    using InlineForTests = DecodeWorker::InlineForTests;
 };
 
 }  // namespace host

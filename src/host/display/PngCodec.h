@@ -23,7 +23,7 @@ struct PngCodec {
     // Thread-safe: touches no reference-counted object, so decoder workers call it.
     static PixelBuffer decodePixels(std::span<const std::uint8_t> bytes, std::string_view name);
     // Main thread: the decoded picture as a transparent BitmapData.
-    static Ref<BitmapData> decode(std::span<const std::uint8_t> bytes, std::string_view name);
+    [[nodiscard]] static Ref<BitmapData> decode(std::span<const std::uint8_t> bytes, std::string_view name);
 
     // A straight-alpha RGBA PNG of the bitmap (opaque bitmaps encode with alpha 255).
     static std::vector<std::uint8_t> encode(const BitmapData& bitmap);

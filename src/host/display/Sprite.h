@@ -17,7 +17,7 @@ public:
     void removeChild(NativeDisplayObject* child);
     int numChildren() const { return static_cast<int>(mChildren.size()); }
     // Null outside 0 .. numChildren() - 1.
-    NativeDisplayObject* getChildAt(int index) const;
+    [[nodiscard]] NativeDisplayObject* getChildAt(int index) const;
 
     geom::Rectangle bounds() const override;
     bool changed() const override;

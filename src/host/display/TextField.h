@@ -12,10 +12,15 @@
 //   compiles in none, so such a field lays out nothing (textWidth and textHeight are 0) and callers
 //   fall back to the system's fonts by turning it off.
 // Text is clipped to the box; the background, when on, fills the whole box.
+// `filters` are the platform's filter objects for the drawn text. This engine has no filters to apply:
+// it keeps them for whoever reads them back and draws the text as it is.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "host/core/Ref.h"
 #include "host/display/NativeDisplayObject.h"
 #include "host/display/TextFormat.h"
 
@@ -28,6 +33,7 @@ enum class TextFieldAutoSize { None, Left, Center, Right };
 class TextField : public NativeDisplayObject {
 public:
     static constexpr double kGutter = 2;
+    using Filters = std::vector<Ref<RefCounted>>;
 
     TextField();
     ~TextField() override;
@@ -54,6 +60,8 @@ public:
     void setBackground(bool value);
     std::uint32_t backgroundColor() const { return mBackgroundColor; }
     void setBackgroundColor(std::uint32_t value);
+    const Filters& filters() const { return mFilters; }
+    void setFilters(Filters value) { mFilters = std::move(value); }
 
     // The laid-out text's size in pixels, gutters excluded.
     double textWidth() const;
@@ -77,6 +85,7 @@ private:
     bool mBackground = false;
     std::uint32_t mBackgroundColor = 0xFFFFFF;
     std::unique_ptr<TextLayout> mLayout;
+    Filters mFilters;
 };
 
 }  // namespace host

@@ -5,7 +5,9 @@
 //   "DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono" (any letter case) use that family;
 //   every other name ("Verdana" among them) uses DejaVu Sans, the nearest match to the sans-serif
 //   faces the game's texts were laid out for.
-// Bold and italic pick the family's bold and oblique/italic files.
+// Bold and italic pick the family's bold and oblique/italic files. Underline draws a line under each
+// line of text at the face's own underline position and thickness. Kerning applies the face's kerning
+// pairs between neighbouring letters (off by default, as on the platform).
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,8 @@ struct TextFormat {
     bool bold = false;
     bool italic = false;
     TextFormatAlign align = TextFormatAlign::Left;
+    bool underline = false;
+    bool kerning = false;
 
     friend bool operator==(const TextFormat&, const TextFormat&) = default;
 };

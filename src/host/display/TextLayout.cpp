@@ -1,5 +1,10 @@
 #include "host/display/TextLayout.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -121,6 +126,7 @@ TextLayout::TextLayout(std::string_view text, const TextFormat& format, double w
     cairo_scaled_font_extents(mFont, &extents);
     mAscent = std::ceil(extents.ascent);
     mLineHeight = mAscent + std::ceil(extents.descent);
+    if (format.underline) readUnderlineMetrics();
 
     std::u32string all = decodeUtf8(text);
     std::u32string_view rest(all);
@@ -137,11 +143,42 @@ TextLayout::~TextLayout() {
     if (mFont) cairo_scaled_font_destroy(mFont);
 }
 
+double TextLayout::kerning(unsigned long left, unsigned long right) const {
+    FT_Face face = cairo_ft_scaled_font_lock_face(mFont);
+    if (!face) return 0;
+    FT_Vector delta{0, 0};
+    // The face is set to this font's pixel size while locked: the pair comes grid-fitted, in 26.6 pixels.
+    if (FT_HAS_KERNING(face))
+        FT_Get_Kerning(face, static_cast<FT_UInt>(left), static_cast<FT_UInt>(right), FT_KERNING_DEFAULT, &delta);
+    cairo_ft_scaled_font_unlock_face(mFont);
+    return static_cast<double>(delta.x) / 64.0;
+}
+
+void TextLayout::readUnderlineMetrics() {
+    FT_Face face = cairo_ft_scaled_font_lock_face(mFont);
+    if (!face) return;
+    // Font units to pixels at this size; a face without the metrics gets a tenth of the size, 1 px thick.
+    const double perUnit = face->units_per_EM > 0 ? mFormat.size / face->units_per_EM : 0;
+    const double position = face->underline_position ? -face->underline_position * perUnit : mFormat.size / 10;
+    const double thickness = face->underline_thickness * perUnit;
+    cairo_ft_scaled_font_unlock_face(mFont);
+    mUnderlineThickness = std::max(1.0, std::round(thickness));
+    mUnderlineOffset = std::max(1.0, std::round(position - mUnderlineThickness / 2));
+}
+
 void TextLayout::layoutParagraph(std::u32string_view paragraph, double wrapWidth) {
     GlyphTable table(mFont);
     std::vector<Glyph> glyphs;
     glyphs.reserve(paragraph.size());
     for (char32_t c : paragraph) glyphs.push_back(table(c));
+    // The pair of a glyph and the next is folded into the first one's advance, so measuring and
+    // wrapping see the kerned widths; a line that ends at the glyph drops it again.
+    std::vector<double> kerned(glyphs.size(), 0);
+    if (mFormat.kerning)
+        for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+            kerned[i] = kerning(glyphs[i].index, glyphs[i + 1].index);
+            glyphs[i].advance += kerned[i];
+        }
 
     // Emits [from, to) as a line; trailing blanks take no width (they do not count for alignment).
     auto emit = [&](std::size_t from, std::size_t to) {
@@ -153,6 +190,7 @@ void TextLayout::layoutParagraph(std::u32string_view paragraph, double wrapWidth
             line.glyphs.push_back({glyphs[i].index, x, 0});
             x += glyphs[i].advance;
         }
+        if (visibleEnd > from) x -= kerned[visibleEnd - 1];
         line.width = x;
         mTextWidth = std::max(mTextWidth, x);
         mLines.push_back(std::move(line));
@@ -198,6 +236,10 @@ void TextLayout::paint(Canvas& canvas, double boxWidth, double gutter) const {
         placed.assign(line.glyphs.begin(), line.glyphs.end());
         for (auto& g : placed) g.x += x, g.y = baseline;
         cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+        if (mUnderlineThickness > 0 && line.width > 0) {
+            cairo_rectangle(cr, x, baseline + mUnderlineOffset, line.width, mUnderlineThickness);
+            cairo_fill(cr);
+        }
     }
 }
 

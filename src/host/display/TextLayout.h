@@ -1,7 +1,8 @@
 #pragma once
 // Lines and glyph positions of a native text field: paragraphs split at "\n", "\r" or "\r\n",
 // greedy word wrap inside the wrap width (a word wider than the width is broken between letters),
-// no kerning. Internal to the native text field.
+// the face's kerning pairs when the format asks for kerning, and an underline when it asks for one.
+// Internal to the native text field.
 #include <cairo.h>
 
 #include <string_view>
@@ -33,6 +34,9 @@ private:
         double width;
     };
     void layoutParagraph(std::u32string_view paragraph, double wrapWidth);
+    // The pixels to add between two glyphs by the face's kerning pairs (0 when it has none).
+    double kerning(unsigned long left, unsigned long right) const;
+    void readUnderlineMetrics();
 
     TextFormat mFormat;
     cairo_scaled_font_t* mFont = nullptr;
@@ -40,6 +44,9 @@ private:
     double mAscent = 0;
     double mLineHeight = 0;
     double mTextWidth = 0;
+    // Below the baseline, in whole pixels.
+    double mUnderlineOffset = 0;
+    double mUnderlineThickness = 0;
 };
 
 }  // namespace host

@@ -28,7 +28,7 @@ fs::path canonicalFolder(const fs::path& folder) {
     std::error_code ec;
     fs::path canonical = fs::canonical(folder, ec);
     if (ec || !fs::is_directory(canonical, ec))
-        throw file_errors::error(folder.string(), "application folder is not a folder");
+        throw file_errors::error(folder.string(), "is not a folder");
     return canonical;
 }
 
@@ -94,6 +94,8 @@ void File::setApplicationDirectory(const fs::path& folder) {
     std::lock_guard lock(sRootMutex);
     sRoot = std::move(canonical);
 }
+
+File File::folder(const fs::path& folder) { return File(canonicalFolder(folder), ""); }
 
 File File::resolvePath(std::string_view path) const {
     File file(mRoot, normalise(mRelative, path));

@@ -20,6 +20,9 @@ public:
     // Points the application folder elsewhere (the drivers' asset option, tests). The folder must exist;
     // it is stored canonical, so links above it do not count as leaving the tree.
     static void setApplicationDirectory(const std::filesystem::path& folder);
+    // Any existing folder as the root of its own tree, which paths resolved from it may not leave by the
+    // same rules (where a script's captures go). Raises host::PlatformError when it is not a folder.
+    static File folder(const std::filesystem::path& folder);
 
     // `path` relative to this file, '/'-separated UTF-8 text. Refuses what is described above; a path
     // ending in '/' names the folder itself.

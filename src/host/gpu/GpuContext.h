@@ -89,11 +89,11 @@ public:
     void setRenderToBackBuffer();
 
     // Power-of-two sides up to MAX_TEXTURE_SIZE; the contents are undefined until uploaded or drawn.
-    Ref<GpuTexture> createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture,
-                                  int streamingLevels = 0);
-    Ref<GpuVertexBuffer> createVertexBuffer(int numVertices, int data32PerVertex);
-    Ref<GpuIndexBuffer> createIndexBuffer(int numIndices);
-    Ref<GpuProgram> createProgram();
+    [[nodiscard]] Ref<GpuTexture> createTexture(int width, int height, GpuTextureFormat format,
+                                                bool optimizeForRenderToTexture, int streamingLevels = 0);
+    [[nodiscard]] Ref<GpuVertexBuffer> createVertexBuffer(int numVertices, int data32PerVertex);
+    [[nodiscard]] Ref<GpuIndexBuffer> createIndexBuffer(int numIndices);
+    [[nodiscard]] Ref<GpuProgram> createProgram();
 
     void setProgram(const Ref<GpuProgram>& program);
     // numRegisters -1: as many whole registers as `data` holds.

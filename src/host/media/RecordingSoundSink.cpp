@@ -23,7 +23,7 @@ void RecordingSoundSink::advance() {
 void RecordingSoundSink::note(Change change, const SoundChannel& channel) {
     const SoundChannel::Request& request = channel.request();
     mEntries.push_back({change, getTimer(), request.url, request.startTime, request.loops, request.transform.volume,
-                        channel.position()});
+                        channel.position(), request.tag});
 }
 
 }  // namespace host

@@ -20,6 +20,7 @@ public:
         int loops;
         double volume;
         double position;  // ms: the start for a play, where the channel stopped or ended otherwise
+        std::string tag;  // the sound's tag
         bool operator==(const Entry&) const = default;
     };
 

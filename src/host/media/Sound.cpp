@@ -8,7 +8,7 @@
 #include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
-#include "host/media/DecodeWorker.h"
+#include "host/core/DecodeWorker.h"
 #include "host/media/Mp3Decoder.h"
 #include "host/media/SoundSink.h"
 
@@ -95,7 +95,7 @@ void Sound::fail(std::string_view problem) {
 
 Ref<SoundChannel> Sound::play(double startTime, int loops, const std::optional<SoundTransform>& transform) {
     Ref<SoundChannel> channel = SoundChannel::create(
-        SoundSink::current(), Ref<Sound>(this), {mUrl, startTime, loops, transform.value_or(SoundTransform{})});
+        SoundSink::current(), Ref<Sound>(this), {mUrl, startTime, loops, transform.value_or(SoundTransform{}), mTag});
     switch (mState) {
         case State::Loading:
             mWaiting.emplace_back(channel);

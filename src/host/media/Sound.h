@@ -39,6 +39,11 @@ public:
                            const std::optional<SoundTransform>& transform = std::nullopt);
 
     const std::string& url() const { return mUrl; }
+    // A label the application gives the sound to say which of its channels it plays on ("background",
+    // "item", ...). Every later play carries it, so a recording tells the channels apart; empty by
+    // default.
+    const std::string& tag() const { return mTag; }
+    void setTag(std::string_view value) { mTag = value; }
     // Length in ms; 0 until decoded, and for a sound that failed.
     double length() const { return mPcm ? mPcm->durationMs() : 0; }
     bool isBuffering() const { return mState == State::Loading; }
@@ -54,6 +59,7 @@ private:
 
     State mState = State::Empty;
     std::string mUrl;
+    std::string mTag;
     std::shared_ptr<Load> mLoad;
     std::shared_ptr<const PcmBuffer> mPcm;
     std::vector<WeakRef<SoundChannel>> mWaiting;  // channels asked for while loading

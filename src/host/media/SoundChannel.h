@@ -33,6 +33,7 @@ public:
         double startTime = 0;  // ms
         int loops = 0;
         SoundTransform transform;
+        std::string tag;  // the sound's tag when it was played
     };
 
     SoundChannel() = default;
@@ -55,7 +56,7 @@ private:
     enum class State { Pending, Playing, Ended };
 
     // A pending channel on `sink`; `sound` is kept until it has decoded.
-    static Ref<SoundChannel> create(SoundSink& sink, Ref<Sound> sound, Request request);
+    [[nodiscard]] static Ref<SoundChannel> create(SoundSink& sink, Ref<Sound> sound, Request request);
     // The sound has decoded: start playing (unless stopped meanwhile).
     void begin(std::shared_ptr<const PcmBuffer> pcm);
     // The sound could not be loaded: end without a sound or an event.

@@ -34,6 +34,10 @@ NativeStage::NativeStage(int width, int height, GpuBackendFactory gpu)
 
 NativeStage::~NativeStage() = default;
 
+void NativeStage::endRun() {
+    while (numChildren() > 0) removeChild(getChildAt(numChildren() - 1));
+}
+
 bool NativeStage::setSize(int width, int height) {
     if (width == mWidth && height == mHeight) return false;
     mWidth = width;

@@ -70,9 +70,13 @@ public:
     NativeDisplayObject* addChild(const Ref<NativeDisplayObject>& child) { return mDisplayList->addChild(child); }
     void removeChild(NativeDisplayObject* child) { mDisplayList->removeChild(child); }
     int numChildren() const { return mDisplayList->numChildren(); }
-    NativeDisplayObject* getChildAt(int index) const { return mDisplayList->getChildAt(index); }
+    [[nodiscard]] NativeDisplayObject* getChildAt(int index) const { return mDisplayList->getChildAt(index); }
     // The root the compositor rasterises (its own position and scale are never applied).
     Sprite& displayList() const { return *mDisplayList; }
+    // Drivers, when a run ends: empties the native display list, so the application's main object goes
+    // while the stage and its device still exist, together with whatever it holds (the framework
+    // instance holds the stage: without this the two would keep each other alive).
+    void endRun();
 
 private:
     int mWidth;

@@ -37,6 +37,7 @@ Ref<XmlDocument> XmlDocument::parse(std::string_view text, std::string_view sour
     pugi::xml_node root = document->mDocument->document_element();
     for (pugi::xml_node node = document->mDocument->first_child(); node; node = node.next_sibling())
         if (node != root) throw parseError(sourceName, "More than one root element", node.offset_debug());
+    document->mSourceName = std::string(sourceName);
     return document;
 }
 

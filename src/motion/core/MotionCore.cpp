@@ -8,7 +8,7 @@
 namespace motion::core {
 
 MotionCore::MotionCore(double duration, Vars vars, Detached)
-    : vars(std::move(vars)), cachedDuration(duration), cachedTotalDuration(duration) {
+    : vars(vars.unwrapped()), cachedDuration(duration), cachedTotalDuration(duration) {
     const Value& delay = this->vars["delay"];
     _delay = delay.isTruthy() ? delay.toNumber() : 0;
     const Value& timeScale = this->vars["timeScale"];

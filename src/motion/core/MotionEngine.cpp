@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "host/core/Clock.h"
+#include "host/core/FrameBroadcast.h"
 
 namespace motion::core {
 
@@ -31,6 +32,7 @@ void MotionEngine::reset() {
 }
 
 void MotionEngine::start() {
+    if (!mEnterFrame.connected()) attach(host::FrameBroadcast::source());
     mRootFrame = 0;
     mRootTimeline = host::make<MotionTimeline>(MotionTimeline::RootKey());
     mRootFramesTimeline = host::make<MotionTimeline>(MotionTimeline::RootKey());

@@ -3,10 +3,11 @@
 // the frame counter, the table of tweens per target, the default ease and overwrite mode, and the
 // enter-frame listener that drives it all.
 //
-// The engine starts when the first tween or timeline is built. It runs on its own native "enterFrame"
-// listener and reads time only from host::getTimer(), so it keeps running while the framework is stopped;
-// it listens at a priority above the framework's frame so that values written by tweens are drawn in the
-// same loop turn.
+// The engine starts when the first tween or timeline is built and then drives itself: it listens for the
+// platform's frame broadcast (host::FrameBroadcast), which the loop dispatches before the framework's
+// frame, so values written by tweens are drawn in the same loop turn and an application never has to
+// hook the engine up. It reads time only from host::getTimer(), so it keeps running while the framework
+// is stopped.
 #include <cstddef>
 #include <limits>
 #include <memory>
@@ -38,13 +39,15 @@ public:
     MotionEngine(const MotionEngine&) = delete;
     MotionEngine& operator=(const MotionEngine&) = delete;
 
-    // Runs a pass on every "enterFrame" of `frameSource` (the native stage) until detached.
+    // Runs a pass on every "enterFrame" of `frameSource` until detached, instead of on the frame
+    // broadcast (tests drive the engine from a source of their own this way).
     void attach(host::EventSource& frameSource);
     void detach();
     // Back to a never-started engine with the default settings and no listener (tests).
     void reset();
 
     bool started() const { return mRootTimeline != nullptr; }
+    // Builds the root timelines and, unless attached already, listens to the frame broadcast.
     void start();
     // One pass: renders the seconds root at getTimer() seconds since the start, counts a frame, renders
     // the frames root at that count and, every SWEEP_INTERVAL passes, sweeps the target table.

@@ -110,6 +110,13 @@ Value::Value(Ease ease) {
         mData = nullptr;
 }
 
+Value::Value(ParamEase ease) {
+    if (ease)
+        mData = ease;
+    else
+        mData = nullptr;
+}
+
 Value::Value(host::Arguments arguments)
     : mData(std::make_shared<const host::Arguments>(std::move(arguments))) {}
 
@@ -168,6 +175,31 @@ bool Value::looselyEqualsFalse() const {
     if (const bool* flag = std::get_if<bool>(&mData)) return !*flag;
     if (isNumber() || std::holds_alternative<std::string>(mData)) return toNumber() == 0;
     return false;
+}
+
+std::vector<double> Value::toNumbers() const {
+    const auto* array = std::get_if<ArgumentArray>(&mData);
+    if (!array) return {toNumber()};
+    std::vector<double> numbers;
+    numbers.reserve((*array)->size());
+    for (const std::any& element : **array) {
+        if (const auto* number = std::any_cast<double>(&element))
+            numbers.push_back(*number);
+        else if (const auto* whole = std::any_cast<int>(&element))
+            numbers.push_back(*whole);
+        else if (const auto* text = std::any_cast<std::string>(&element))
+            numbers.push_back(parseNumber(*text));
+        else if (const auto* literal = std::any_cast<const char*>(&element))
+            numbers.push_back(parseNumber(*literal));
+        else
+            numbers.push_back(kNaN);
+    }
+    return numbers;
+}
+
+ParamEase Value::paramEase() const {
+    const ParamEase* ease = std::get_if<ParamEase>(&mData);
+    return ease ? *ease : nullptr;
 }
 
 Ease Value::ease() const {

@@ -7,9 +7,11 @@
 #include <concepts>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "host/core/Callback.h"
 #include "host/core/Ref.h"
@@ -19,6 +21,9 @@ namespace motion::core {
 // An easing function: elapsed time, start, total change, duration -> value. The engine calls it with start 0
 // and change 1, so the result is the eased fraction.
 using Ease = double (*)(double t, double b, double c, double d);
+// An ease shaped by parameters after the usual four: a tween passes it the numbers of its "easeParams"
+// (none without them).
+using ParamEase = double (*)(double t, double b, double c, double d, std::span<const double> params);
 
 class Value {
 public:
@@ -31,6 +36,7 @@ public:
     Value(std::string text) : mData(std::move(text)) {}
     Value(host::Callback function);
     Value(Ease ease);
+    Value(ParamEase ease);
     Value(host::Arguments arguments);
     template <class T>
     requires std::derived_from<T, host::RefCounted> Value(T* object)
@@ -59,8 +65,13 @@ public:
     // `value == false` with the platform's loose equality: false, 0 and texts that read as 0.
     bool looselyEqualsFalse() const;
 
+    // The value as the extra arguments of an ease: the elements of an argument array (numbers as they
+    // are, texts read as numbers, anything else NaN), or else the value itself as one number.
+    std::vector<double> toNumbers() const;
+
     // Null unless the value is of that kind (or, for a weak object, once the object is gone).
     Ease ease() const;
+    ParamEase paramEase() const;
     host::RefCounted* object() const;
 
     // Calls the value when it is a callback, with the elements of `arguments` when that is an argument
@@ -69,7 +80,7 @@ public:
 
 private:
     using ArgumentArray = std::shared_ptr<const host::Arguments>;
-    std::variant<std::monostate, std::nullptr_t, bool, double, std::string, host::Callback, Ease,
+    std::variant<std::monostate, std::nullptr_t, bool, double, std::string, host::Callback, Ease, ParamEase,
                  ArgumentArray, host::Ref<host::RefCounted>, host::WeakRef<host::RefCounted>>
         mData;
 };

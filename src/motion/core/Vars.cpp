@@ -6,6 +6,17 @@ namespace motion::core {
 
 Vars::Vars() : mRecord(host::make<Record>()) {}
 
+std::optional<Vars> Vars::of(const Value& value) {
+    auto* record = dynamic_cast<Record*>(value.object());
+    if (!record) return std::nullopt;
+    return Vars(host::Ref<Record>(record));
+}
+
+Vars Vars::unwrapped() const {
+    if (!(*this)["isGSVars"].isTruthy()) return *this;
+    return of((*this)["vars"]).value_or(Vars());
+}
+
 Value* Vars::find(std::string_view key) const {
     auto& entries = mRecord->entries;
     const auto it =

@@ -7,6 +7,7 @@
 // looks a key up.
 //
 //     Vars().set("x", 100).ease(Circ::easeOut).onComplete(fn)
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,15 @@ public:
 
     // A new empty record.
     Vars();
+
+    // A record read through the value of another record (the inner record of a wrapper); nothing
+    // when the value holds no record.
+    static std::optional<Vars> of(const Value& value);
+    // The record a wrapper carries under "vars" when its "isGSVars" is truthy (a new empty record when
+    // it carries none), else this record itself. One level only.
+    Vars unwrapped() const;
+    // The record as a value of another record, shared, not copied.
+    operator Value() const { return Value(host::Ref<host::RefCounted>(mRecord)); }
 
     // Replacing a key keeps its place in the order.
     Vars& set(std::string_view key, Value value);
@@ -54,6 +64,7 @@ private:
         std::vector<Entry> entries;
     };
 
+    explicit Vars(host::Ref<Record> record) : mRecord(std::move(record)) {}
     Vars& setCallback(std::string_view functionKey, std::string_view argumentsKey, host::Callback function,
                       host::Arguments arguments);
     Value* find(std::string_view key) const;

@@ -47,19 +47,4 @@ void DelayedCall::advanceTime(double time) {
     dispatchEventWith(events::Event::REMOVE_FROM_JUGGLER);
 }
 
-host::Ref<DelayedCall> DelayedCall::fromPool(internal::Key, host::Callback call, double delay,
-                                             host::Arguments args) {
-    if (sCallPool.empty()) return host::make<DelayedCall>(std::move(call), delay, std::move(args));
-    host::Ref<DelayedCall> delayedCall = std::move(sCallPool.back());
-    sCallPool.pop_back();
-    delayedCall->reset(std::move(call), delay, std::move(args));
-    return delayedCall;
-}
-
-void DelayedCall::toPool(internal::Key, host::Ref<DelayedCall> call) {
-    call->mCall.clear();
-    call->removeEventListeners();
-    sCallPool.push_back(std::move(call));
-}
-
 }  // namespace prism::animation

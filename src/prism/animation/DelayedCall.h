@@ -1,19 +1,20 @@
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "prism/animation/AnimationCallback.h"
 #include "prism/animation/IAnimatable.h"
 #include "prism/events/EventDispatcher.h"
-#include "prism/events/Internal.h"
 
 namespace prism::animation {
 
 // Calls a function with fixed arguments once a delay of juggler time has passed, once or repeatedly.
 // After its last call it dispatches Event::REMOVE_FROM_JUGGLER and lets the function (and its
 // receiver) go.
+//
+// Delayed calls are never pooled: whoever made one may keep it as a handle to cancel it, and a
+// recycled object would let such a handle, kept past the call's end, reach a later, unrelated call.
 class DelayedCall : public events::EventDispatcher, public IAnimatable {
 public:
     DelayedCall(host::Callback call, double delay, host::Arguments args = {});
@@ -32,12 +33,6 @@ public:
     int repeatCount() const noexcept { return mRepeatCount; }
     void setRepeatCount(int count) noexcept { mRepeatCount = count; }
 
-    // A spare delayed call reset to the arguments, or a new one when there is none.
-    static host::Ref<DelayedCall> fromPool(internal::Key, host::Callback call, double delay,
-                                           host::Arguments args = {});
-    // Drops the function, its arguments and the listeners, and keeps the delayed call for reuse.
-    static void toPool(internal::Key, host::Ref<DelayedCall> call);
-
 private:
     double mCurrentTime = 0;
     double mTotalTime = 0;
@@ -45,9 +40,6 @@ private:
     int mRepeatCount = 1;
     // Counts resets, so a step can tell that the call gave this object a new life.
     std::uint32_t mLife = 0;
-
-    // Never trimmed: it holds as many calls as were ever given back while none was taken.
-    static inline std::vector<host::Ref<DelayedCall>> sCallPool;
 };
 
 }  // namespace prism::animation

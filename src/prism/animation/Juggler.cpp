@@ -9,8 +9,7 @@ using events::Event;
 
 Juggler::Juggler()
     : mOnRemove(events::listener(this, &Juggler::onRemove)),
-      mOnPooledTweenComplete(events::listener(this, &Juggler::onPooledTweenComplete)),
-      mOnPooledCallComplete(events::listener(this, &Juggler::onPooledCallComplete)) {}
+      mOnPooledTweenComplete(events::listener(this, &Juggler::onPooledTweenComplete)) {}
 
 bool Juggler::contains(const IAnimatable* object) const noexcept {
     return mMembers.contains(object);
@@ -79,9 +78,7 @@ void Juggler::advanceTime(double time) {
 
 host::Ref<DelayedCall> Juggler::delayCall(host::Callback call, double delay, host::Arguments args) {
     if (!call) return nullptr;
-    host::Ref<DelayedCall> delayedCall =
-        DelayedCall::fromPool(internal::key(), std::move(call), delay, std::move(args));
-    delayedCall->addEventListener(Event::REMOVE_FROM_JUGGLER, mOnPooledCallComplete);
+    auto delayedCall = host::make<DelayedCall>(std::move(call), delay, std::move(args));
     add(delayedCall.get());
     return delayedCall;
 }
@@ -101,10 +98,6 @@ void Juggler::tween(host::RefCounted* target, double time, Properties properties
 
 void Juggler::onPooledTweenComplete(Event& event) {
     Tween::toPool(internal::key(), host::Ref<Tween>(dynamic_cast<Tween*>(event.target())));
-}
-
-void Juggler::onPooledCallComplete(Event& event) {
-    DelayedCall::toPool(internal::key(), host::Ref<DelayedCall>(dynamic_cast<DelayedCall*>(event.target())));
 }
 
 void Juggler::onRemove(Event& event) {

@@ -26,8 +26,8 @@ namespace prism::animation {
 // inside its own advanceTime. Objects added during a pass wait for the next one; objects removed before
 // their turn are not advanced.
 //
-// Tweens and delayed calls made by tween() and delayCall() come from their pools and go back to them
-// when they finish.
+// Tweens made by tween() come from their pool and go back to it when they finish; nobody outside holds
+// them. Delayed calls made by delayCall() are new each time, since the caller may keep them.
 //
 // Slots hold their objects strongly (an object also stays alive for the whole of its own step), but a
 // juggler never disposes what it holds.
@@ -39,14 +39,17 @@ public:
     void add(IAnimatable* object);
     // Lets the object go (its slot is closed up by the next pass); null or unknown objects are ignored.
     void remove(IAnimatable* object);
-    bool contains(const IAnimatable* object) const noexcept;
+    [[nodiscard]] bool contains(const IAnimatable* object) const noexcept;
+    // The number of objects held.
+    [[nodiscard]] std::size_t numObjects() const noexcept { return mMembers.size(); }
     // Lets go every tween of that target.
     void removeTweens(const host::RefCounted* target);
     // Lets every object go at once; nothing is advanced, disposed or pooled.
     void purge();
 
     // Calls `call` with `args` once, `delay` seconds of this juggler's time from now; null for a null
-    // call. The delayed call is recycled after its last call: keep it only to cancel it before then.
+    // call. The result is the caller's handle to cancel it (remove); kept past its last call it stays
+    // inert, and never reaches a later call.
     host::Ref<DelayedCall> delayCall(host::Callback call, double delay, host::Arguments args = {});
 
     // Tweens the target over `time` seconds with a pooled tween, given by name:
@@ -71,7 +74,6 @@ private:
     void letGo(Slot& slot);
     void onRemove(events::Event& event);
     void onPooledTweenComplete(events::Event& event);
-    void onPooledCallComplete(events::Event& event);
 
     std::vector<Slot> mObjects;
     // The objects held, so that add and contains need no walk over a long list. Its nodes are recycled
@@ -81,7 +83,6 @@ private:
     double mElapsedTime = 0;
     const events::Listener mOnRemove;
     const events::Listener mOnPooledTweenComplete;
-    const events::Listener mOnPooledCallComplete;
 };
 
 }  // namespace prism::animation

@@ -58,6 +58,10 @@ void Transitions::registerTransition(std::string_view name, TransitionFunc func)
     registry().insert_or_assign(std::string(name), std::move(func));
 }
 
+host::ScopeGuard<> Transitions::keepRegistry(internal::Key) {
+    return host::ScopeGuard<>([saved = registry()] { registry() = saved; });
+}
+
 double Transitions::linear(double ratio) {
     return ratio;
 }

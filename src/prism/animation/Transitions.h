@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/ScopeGuard.h"
+#include "prism/events/Internal.h"
+
 namespace prism::animation {
 
 // An easing function: the linear progress of a tween cycle (0 to 1) to the progress applied.
@@ -34,6 +37,8 @@ struct Transitions {
     static TransitionFunc getTransition(std::string_view name);
     // Adds the name, or replaces its function; tweens that looked the name up before keep the old one.
     static void registerTransition(std::string_view name, TransitionFunc func);
+    // The registry as it is now comes back when the guard goes: a test registers freely inside it.
+    [[nodiscard]] static host::ScopeGuard<> keepRegistry(internal::Key);
 
     static double linear(double ratio);
     static double easeIn(double ratio);

@@ -98,8 +98,8 @@ public:
 
     // A spare tween reset to the arguments, with no next tween (a stale successor must never start), or
     // a new one when there is none.
-    static host::Ref<Tween> fromPool(internal::Key, host::RefCounted* target, double time,
-                                     std::string_view transition = Transitions::LINEAR);
+    [[nodiscard]] static host::Ref<Tween> fromPool(internal::Key, host::RefCounted* target, double time,
+                                                   std::string_view transition = Transitions::LINEAR);
     // Drops the tween's target, transition function, callbacks and listeners, and keeps it for reuse.
     static void toPool(internal::Key, host::Ref<Tween> tween);
 

@@ -8,6 +8,7 @@
 #include "host/core/Clock.h"
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
+#include "host/core/ScopeGuard.h"
 #include "host/core/Trace.h"
 #include "host/display/TextField.h"
 #include "host/gpu/GpuErrorEvent.h"
@@ -77,61 +78,62 @@ Prism::Prism(RootClass rootClass, host::NativeStage* stage, std::shared_ptr<host
     : mJuggler(host::make<animation::Juggler>()), mLastFrameTimestamp(std::numeric_limits<double>::quiet_NaN()) {
     if (!stage) throw host::ArgumentError(std::string(messages::STAGE_NULL));
     if (!rootClass) throw host::ArgumentError(std::string(messages::ROOT_CLASS_NULL));
-    if (!viewPort) viewPort = std::make_shared<host::geom::Rectangle>(0, 0, stage->stageWidth(), stage->stageHeight());
+    if (!viewPort)
+        viewPort = std::make_shared<host::geom::Rectangle>(host::geom::Rectangle{
+            0, 0, static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())});
     if (!gpuSurface) gpuSurface = stage->gpuSurfaces().front().get();
 
     makeCurrent();
-    try {
-        mRootClass = std::move(rootClass);
-        mViewPort = std::move(viewPort);
-        mGpuSurface = gpuSurface;
-        mStage = host::make<display::Stage>(host::toInt32(mViewPort->width), host::toInt32(mViewPort->height),
-                                            stage->color());
-        mNativeOverlay = host::make<host::Sprite>();
-        mNativeStage = stage;
-        stage->addChild(mNativeOverlay);
-        mTouchProcessor = host::make<events::TouchProcessor>(mStage.get());
-        mProfile = std::string(profile);
-        mLastFrameTimestamp = nowSeconds();
-        mSupport = std::make_unique<RenderSupport>();
-        ContextData::install(*mGpuSurface);
-
-        stage->setScaleMode(host::NativeStage::NO_SCALE);
-        stage->setAlign(host::NativeStage::TOP_LEFT);
-        for (std::string_view type : touchEventTypes())
-            mStageConnections.push_back(stage->addEventListener(type, [this](host::Event& e) { onTouch(e); }));
-        mStageConnections.push_back(
-            stage->addEventListener(host::NativeStage::ENTER_FRAME, [this](host::Event&) { onEnterFrame(); }));
-        mStageConnections.push_back(
-            stage->addEventListener(host::KeyboardEvent::KEY_DOWN, [this](host::Event& e) { onKey(e); }));
-        mStageConnections.push_back(
-            stage->addEventListener(host::KeyboardEvent::KEY_UP, [this](host::Event& e) { onKey(e); }));
-        mStageConnections.push_back(
-            stage->addEventListener(host::NativeStage::RESIZE, [this](host::Event&) { onResize(); }));
-        mStageConnections.push_back(
-            stage->addEventListener(host::NativeStage::MOUSE_LEAVE, [this](host::Event&) { onMouseLeave(); }));
-        mSurfaceConnections.push_back(mGpuSurface->addEventListener(
-            host::GpuSurface::CONTEXT_CREATE, [this](host::Event& e) { onContextCreated(e); }, kSurfacePriority));
-        mSurfaceConnections.push_back(mGpuSurface->addEventListener(
-            host::GpuSurface::ERROR, [this](host::Event& e) { onGpuSurfaceError(e); }, kSurfacePriority));
-
-        const host::GpuContext* existing = mGpuSurface->gpuContext();
-        if (existing && existing->driverInfo() != host::GpuContext::DISPOSED) {
-            // Someone else owns the context: start up on a later turn all the same, as with an own one.
-            mShareContext = true;
-            mInitializeTimer = host::setTimeout(
-                [this] {
-                    mInitializeTimer.reset();
-                    initialize();
-                },
-                1);
-        } else {
-            requestContext(renderMode);
-        }
-    } catch (...) {
+    host::ScopeGuard leaveCurrentOnFailure([this] {
         if (sCurrent == this) sCurrent = nullptr;
-        throw;
+    });
+    mRootClass = std::move(rootClass);
+    mViewPort = std::move(viewPort);
+    mGpuSurface = gpuSurface;
+    mStage = host::make<display::Stage>(host::toInt32(mViewPort->width), host::toInt32(mViewPort->height),
+                                        stage->color());
+    mNativeOverlay = host::make<host::Sprite>();
+    mNativeStage = stage;
+    stage->addChild(mNativeOverlay);
+    mTouchProcessor = host::make<events::TouchProcessor>(mStage.get());
+    mProfile = std::string(profile);
+    mLastFrameTimestamp = nowSeconds();
+    mSupport = std::make_unique<RenderSupport>();
+    ContextData::install(*mGpuSurface);
+
+    stage->setScaleMode(host::NativeStage::NO_SCALE);
+    stage->setAlign(host::NativeStage::TOP_LEFT);
+    for (std::string_view type : touchEventTypes())
+        mStageConnections.push_back(stage->addEventListener(type, [this](host::Event& e) { onTouch(e); }));
+    mStageConnections.push_back(
+        stage->addEventListener(host::NativeStage::ENTER_FRAME, [this](host::Event&) { onEnterFrame(); }));
+    mStageConnections.push_back(
+        stage->addEventListener(host::KeyboardEvent::KEY_DOWN, [this](host::Event& e) { onKey(e); }));
+    mStageConnections.push_back(
+        stage->addEventListener(host::KeyboardEvent::KEY_UP, [this](host::Event& e) { onKey(e); }));
+    mStageConnections.push_back(
+        stage->addEventListener(host::NativeStage::RESIZE, [this](host::Event&) { onResize(); }));
+    mStageConnections.push_back(
+        stage->addEventListener(host::NativeStage::MOUSE_LEAVE, [this](host::Event&) { onMouseLeave(); }));
+    mSurfaceConnections.push_back(mGpuSurface->addEventListener(
+        host::GpuSurface::CONTEXT_CREATE, [this](host::Event& e) { onContextCreated(e); }, kSurfacePriority));
+    mSurfaceConnections.push_back(mGpuSurface->addEventListener(
+        host::GpuSurface::ERROR, [this](host::Event& e) { onGpuSurfaceError(e); }, kSurfacePriority));
+
+    const host::GpuContext* existing = mGpuSurface->gpuContext();
+    if (existing && existing->driverInfo() != host::GpuContext::DISPOSED) {
+        // Someone else owns the context: start up on a later turn all the same, as with an own one.
+        mShareContext = true;
+        mInitializeTimer = host::setTimeout(
+            [this] {
+                mInitializeTimer.reset();
+                initialize();
+            },
+            1);
+    } else {
+        requestContext(renderMode);
     }
+    leaveCurrentOnFailure.dismiss();
 }
 
 Prism::~Prism() {
@@ -215,6 +217,15 @@ void Prism::advanceTime(double passedTime) {
 void Prism::render() {
     if (!contextValid()) return;
     makeCurrent();
+    try {
+        drawFrame();
+    } catch (...) {
+        if (contextValid()) throw;
+        mSupport->abandonFrame();
+    }
+}
+
+void Prism::drawFrame() {
     updateViewPort();
     updateNativeOverlay();
     // A viewport with nothing on screen (a minimised window, a zero-sized stage) has no back buffer.
@@ -245,8 +256,8 @@ void Prism::updateViewPort(bool updateAliasing) {
         mPreviousViewPort.x == viewPort.x && mPreviousViewPort.y == viewPort.y)
         return;
     mPreviousViewPort = viewPort;
-    mClippedViewPort =
-        viewPort.intersection(host::geom::Rectangle(0, 0, mNativeStage->stageWidth(), mNativeStage->stageHeight()));
+    mClippedViewPort = viewPort.intersection(host::geom::Rectangle{
+        0, 0, static_cast<double>(mNativeStage->stageWidth()), static_cast<double>(mNativeStage->stageHeight())});
     const std::int32_t width = host::toInt32(mClippedViewPort.width);
     const std::int32_t height = host::toInt32(mClippedViewPort.height);
 
@@ -356,12 +367,9 @@ void Prism::registerProgram(const std::string& name, std::span<const std::uint8_
     if (!mContext) throw errors::MissingContextError();
     // The old program stays until its replacement uploaded: a failed upload leaves the registry as it was.
     host::Ref<host::GpuProgram> program = mContext->createProgram();
-    try {
-        program->upload(vertexProgram, fragmentProgram);
-    } catch (...) {
-        program->dispose();
-        throw;
-    }
+    host::ScopeGuard disposeOnFailure([&] { program->dispose(); });
+    program->upload(vertexProgram, fragmentProgram);
+    disposeOnFailure.dismiss();
     deleteProgram(name);
     programs().insert_or_assign(name, std::move(program));
 }

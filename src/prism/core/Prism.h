@@ -59,7 +59,8 @@ struct RootClass {
 // native layer.
 //
 // Views reach the current instance through the statics (current(), currentContext(),
-// currentJuggler(), currentContentScaleFactor()).
+// currentJuggler(), currentContentScaleFactor()); the framework's own modules read what they need of
+// it through CurrentInstance, without this header.
 class Prism final : public events::EventDispatcher {
 public:
     static constexpr std::string_view VERSION = "1.3";
@@ -79,15 +80,15 @@ public:
     // Stops, lets go of every native listener and of the stage, render support and touch processor, and
     // disposes an own context. The juggler, the root and the surface's data stay. Idempotent.
     void dispose();
-    void makeCurrent() noexcept {
-        sCurrent = this;
-        sCurrentContext = &mContext;
-    }
+    void makeCurrent() noexcept { sCurrent = this; }
 
     // One frame: the time since the last one, advanceTime, render. Public for hosts that share their
     // context and drive the frames themselves.
     void nextFrame();
     void advanceTime(double passedTime);
+    // Draws the stage when the context is valid. A context lost while drawing ends the frame quietly,
+    // with nothing presented: the loss is reported by the surface, and with handleLostContext the frames
+    // after the restore draw again. Any other error of the frame propagates.
     void render();
 
     // Programs of this surface's context by name. registerProgram replaces an earlier program of the
@@ -96,8 +97,8 @@ public:
     void registerProgram(const std::string& name, std::span<const std::uint8_t> vertexProgram,
                          std::span<const std::uint8_t> fragmentProgram);
     void deleteProgram(const std::string& name);
-    host::GpuProgram* getProgram(const std::string& name);
-    bool hasProgram(const std::string& name);
+    [[nodiscard]] host::GpuProgram* getProgram(const std::string& name);
+    [[nodiscard]] bool hasProgram(const std::string& name);
 
     bool isStarted() const noexcept { return mStarted; }
     animation::Juggler* juggler() const noexcept { return mJuggler.get(); }
@@ -135,7 +136,7 @@ public:
     RenderSupport& support() const noexcept { return *mSupport; }
 
     static Prism* current() noexcept { return sCurrent; }
-    static host::GpuContext* currentContext() noexcept { return sCurrent ? sCurrentContext->get() : nullptr; }
+    static host::GpuContext* currentContext() noexcept { return sCurrent ? sCurrent->context() : nullptr; }
     static animation::Juggler* currentJuggler() noexcept { return sCurrent ? sCurrent->juggler() : nullptr; }
     static double currentContentScaleFactor() noexcept { return sCurrent ? sCurrent->contentScaleFactor() : 1.0; }
     // Touch events from the platform instead of mouse events. Both switches are read when an instance
@@ -151,6 +152,7 @@ private:
     void initializeGraphicsAPI();
     void initializeRoot();
     bool contextValid() const noexcept;
+    void drawFrame();
     void updateViewPort(bool updateAliasing = false);
     void updateNativeOverlay();
     void showFatalError(std::string_view message);
@@ -204,10 +206,6 @@ private:
     std::optional<host::Scheduler::TimerId> mInitializeTimer;
 
     static inline Prism* sCurrent = nullptr;
-    // The current instance's context field, valid while sCurrent is set. The render support reads the
-    // context through it rather than through the instance, so that it needs nothing of this class at
-    // link time (not even its type information, which checked builds ask for on member access).
-    static inline const host::Ref<host::GpuContext>* sCurrentContext = nullptr;
     static inline bool sHandleLostContext = false;
 };
 

@@ -8,7 +8,7 @@
 #include "host/core/Numbers.h"
 #include "host/gpu/GpuEnums.h"
 #include "prism/core/Messages.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/display/Quad.h"
 #include "prism/display/QuadBatch.h"
 #include "prism/display/BlendMode.h"
@@ -31,7 +31,7 @@ shader::utils::ShaderAssembler& assembler() {
 }  // namespace
 
 host::GpuContext& RenderSupport::context() {
-    host::GpuContext* context = Prism::currentContext();
+    host::GpuContext* context = CurrentInstance::context();
     if (!context) throw errors::MissingContextError();
     return *context;
 }
@@ -161,6 +161,13 @@ void RenderSupport::nextFrame() {
     mBlendMode = BlendModeId(BlendModeId::NORMAL);
     mCurrentQuadBatchID = 0;
     mDrawCount = 0;
+}
+
+void RenderSupport::abandonFrame() {
+    for (const host::Ref<display::QuadBatch>& batch : mQuadBatches) batch->reset();
+    mRenderTarget = nullptr;
+    mScissorRectangle.setEmpty();
+    nextFrame();
 }
 
 void RenderSupport::setBlendFactors(bool premultipliedAlpha, BlendModeId mode) {

@@ -121,6 +121,9 @@ public:
 
     // Starts a frame: identity model-view, empty stack, normal blending, no draws counted.
     void nextFrame();
+    // Forgets a frame cut short by a lost context without touching the device: the quads collected
+    // but never drawn, the render target and the scissor rectangle, so the next frame starts clean.
+    void abandonFrame();
     void raiseDrawCount(std::uint32_t value = 1) noexcept { mDrawCount += static_cast<std::int32_t>(value); }
     std::int32_t drawCount() const noexcept { return mDrawCount; }
 
@@ -132,8 +135,9 @@ public:
     static void clear(std::uint32_t rgb = 0, double alpha = 0.0);
     // Assembles both programs and uploads them into resultProgram, or into a new program of the
     // current context. Failed assembly raises host::Error with the assembler's message (and line).
-    static host::Ref<host::GpuProgram> assembleShaders(std::string_view vertexShader, std::string_view fragmentShader,
-                                                       host::Ref<host::GpuProgram> resultProgram = nullptr);
+    [[nodiscard]] static host::Ref<host::GpuProgram> assembleShaders(
+        std::string_view vertexShader, std::string_view fragmentShader,
+        host::Ref<host::GpuProgram> resultProgram = nullptr);
 
 private:
     static host::GpuContext& context();

@@ -1,10 +1,9 @@
 #include "prism/core/StatsDisplay.h"
 
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "host/core/Numbers.h"
+#include "host/core/System.h"
 #include "prism/display/BlendMode.h"
 #include "prism/events/Listener.h"
 #include "prism/text/BitmapFont.h"
@@ -19,19 +18,6 @@ namespace {
 // Bytes to the overlay's megabytes: the factor is slightly above 1 / 2^20 on purpose, as the figure
 // has always been shown.
 constexpr double kMegabytesPerByte = 9.54e-07;
-
-std::uint32_t residentBytes() {
-    std::ifstream statm("/proc/self/statm");
-    std::uint64_t size = 0, resident = 0;
-    if (!(statm >> size >> resident)) return 0;
-    const std::uint64_t bytes = resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-    return static_cast<std::uint32_t>(bytes);
-}
-
-StatsDisplay::MemorySource& memorySource() {
-    static StatsDisplay::MemorySource source = residentBytes;
-    return source;
-}
 
 // One digit after the point below 100, none from there on.
 std::string formatFigure(double value) { return host::toFixed(value, value < 100 ? 1 : 0); }
@@ -54,11 +40,9 @@ StatsDisplay::StatsDisplay()
 
 StatsDisplay::~StatsDisplay() = default;
 
-void StatsDisplay::setMemorySource(MemorySource source) {
-    memorySource() = source ? std::move(source) : residentBytes;
+double StatsDisplay::getMemory() {
+    return static_cast<double>(host::System::totalMemory()) * kMegabytesPerByte;
 }
-
-double StatsDisplay::getMemory() { return static_cast<double>(memorySource()()) * kMegabytesPerByte; }
 
 void StatsDisplay::updateText(double fps, double memory, std::int32_t drawCount) {
     mTextField->setText("FPS: " + formatFigure(fps) + "\nMEM: " + formatFigure(memory) +

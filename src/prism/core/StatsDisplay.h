@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "host/core/Ref.h"
 #include "prism/display/Quad.h"
@@ -18,12 +17,10 @@ namespace prism::core {
 // seen add up to more than a second, so the per-frame cost is two additions and a comparison; the
 // counters stand still while the overlay is off the stage.
 //
-// The draw count shown leaves out the overlay's own two draws. The memory is shown in megabytes.
+// The draw count shown leaves out the overlay's own two draws. The memory (host::System::totalMemory)
+// is shown in megabytes.
 class StatsDisplay : public display::Sprite {
 public:
-    // The memory in use, in bytes, as a 32-bit figure.
-    using MemorySource = std::function<std::uint32_t()>;
-
     // Needs a current framework instance (for the font).
     StatsDisplay();
     ~StatsDisplay() override;
@@ -31,8 +28,6 @@ public:
     // The last rendered frame's draw calls, set by the instance after every frame.
     std::int32_t drawCount() const noexcept { return mDrawCount; }
     void setDrawCount(std::int32_t value) noexcept { mDrawCount = value; }
-    // Null puts back the process's own figure (its resident memory).
-    static void setMemorySource(MemorySource source);
 
 private:
     void updateText(double fps, double memory, std::int32_t drawCount);

@@ -78,4 +78,9 @@ void BlendMode::registerMode(std::string_view name, std::string_view sourceFacto
     if (!other) other = factors;
 }
 
+host::ScopeGuard<> BlendMode::keepModes(internal::Key) {
+    // Copy-assigned back, element by element: a pair handed out earlier keeps its address.
+    return host::ScopeGuard<>([saved = tables()] { tables() = saved; });
+}
+
 }  // namespace prism::display

@@ -3,7 +3,9 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/ScopeGuard.h"
 #include "prism/core/BlendModeId.h"
+#include "prism/events/Internal.h"
 
 namespace prism::display {
 
@@ -38,6 +40,9 @@ struct BlendMode {
     // unless that already has a pair of this name. Factor names are checked when a mode is applied.
     static void registerMode(std::string_view name, std::string_view sourceFactor, std::string_view destFactor,
                              bool premultipliedAlpha = true);
+    // The modes as they are now come back when the guard goes: a test registers freely inside it. Pairs
+    // handed out before stay where they are; names interned meanwhile stay interned, without factors.
+    [[nodiscard]] static host::ScopeGuard<> keepModes(internal::Key);
 };
 
 }  // namespace prism::display

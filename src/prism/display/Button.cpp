@@ -37,7 +37,7 @@ Button::Button(Ref<Texture> upState, std::string_view text, Ref<Texture> downSta
       mDownState(downState ? downState : upState),
       mContents(host::make<Sprite>()),
       mBackground(host::make<Image>(upState)),
-      mTextBounds(0, 0, upState->width(), upState->height()),
+      mTextBounds{0, 0, upState->width(), upState->height()},
       mScaleWhenDown(downState ? 1.0 : 0.9) {
     mContents->addChild(mBackground);
     addChild(mContents);

@@ -61,7 +61,7 @@ public:
 
     // The object under a point given in local coordinates, or null. The bounds are half-open: the right
     // and bottom edges miss. With forTouch, invisible and untouchable objects are never hit.
-    virtual DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false);
+    [[nodiscard]] virtual DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false);
 
     host::geom::Point localToGlobal(const host::geom::Point& localPoint) const;
     host::geom::Point& localToGlobal(const host::geom::Point& localPoint, host::geom::Point& resultPoint) const;

@@ -143,8 +143,9 @@ void DisplayObjectContainer::swapChildren(DisplayObject* child1, DisplayObject* 
 }
 
 void DisplayObjectContainer::swapChildrenAt(std::int32_t index1, std::int32_t index2) {
-    getChildAt(index1);
-    getChildAt(index2);
+    // Both indices are checked (RangeError) before anything moves.
+    static_cast<void>(getChildAt(index1));
+    static_cast<void>(getChildAt(index2));
     std::swap(mChildren[static_cast<std::size_t>(index1)], mChildren[static_cast<std::size_t>(index2)]);
 }
 

@@ -38,9 +38,9 @@ public:
     // means the last), lowest first, each with its own events.
     void removeChildren(std::int32_t beginIndex = 0, std::int32_t endIndex = -1, bool dispose = false);
 
-    DisplayObject* getChildAt(std::int32_t index) const;
+    [[nodiscard]] DisplayObject* getChildAt(std::int32_t index) const;
     // The first child of that name; a null name finds the first child without a name.
-    DisplayObject* getChildByName(std::optional<std::string_view> name) const;
+    [[nodiscard]] DisplayObject* getChildByName(std::optional<std::string_view> name) const;
     // -1 when the object is not a direct child.
     std::int32_t getChildIndex(const DisplayObject* child) const;
     // Moves a child without events. A negative index counts from the end, one past the end appends.
@@ -51,14 +51,14 @@ public:
     // a consistent order (the children are then in some order, all of them present once).
     void sortChildren(const std::function<double(DisplayObject&, DisplayObject&)>& compare);
     // True for this container itself and for any object below it.
-    bool contains(const DisplayObject* child) const noexcept;
+    [[nodiscard]] bool contains(const DisplayObject* child) const noexcept;
     std::int32_t numChildren() const noexcept { return static_cast<std::int32_t>(mChildren.size()); }
 
     // Bounds of all children, invisible ones included; the container's origin when it has none.
     host::geom::Rectangle& getBounds(const DisplayObject* targetSpace,
                                      host::geom::Rectangle& resultRect) const override;
     // The topmost child (or descendant) under the point; never the container itself.
-    DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false) override;
+    [[nodiscard]] DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false) override;
     void render(core::RenderSupport& support, double parentAlpha) override;
 
     // Dispatches a non-bubbling event to this container and every object below it that listens for its

@@ -21,7 +21,8 @@ class Image : public Quad {
 public:
     // ArgumentError "Texture cannot be null" for a null texture.
     explicit Image(host::Ref<textures::Texture> texture);
-    static host::Ref<Image> fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps = true, double scale = 1);
+    [[nodiscard]] static host::Ref<Image> fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps = true,
+                                                     double scale = 1);
 
     // Takes the size of the current texture; texture coordinates and colours stay.
     void readjustSize();

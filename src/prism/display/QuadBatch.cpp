@@ -12,7 +12,7 @@
 #include "host/geom/Matrix3D.h"
 #include "host/gpu/GpuContext.h"
 #include "host/gpu/GpuSurface.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/core/RenderSupport.h"
 #include "prism/display/DisplayObjectContainer.h"
 #include "prism/display/Image.h"
@@ -38,7 +38,7 @@ constexpr int INDICES_PER_QUAD = 6;
 constexpr int VERTICES_PER_QUAD = 4;
 
 host::GpuContext& requireContext() {
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     if (!context) throw errors::MissingContextError();
     return *context;
 }
@@ -61,8 +61,8 @@ std::string qualifiedClassName(const DisplayObject& object) {
 }  // namespace
 
 QuadBatch::QuadBatch() {
-    if (core::Prism* prism = core::Prism::current(); prism && prism->gpuSurface())
-        mContextListener = prism->gpuSurface()->addEventListener(
+    if (host::GpuSurface* surface = core::CurrentInstance::gpuSurface())
+        mContextListener = surface->addEventListener(
             host::GpuSurface::CONTEXT_CREATE, [this](host::Event&) { onContextCreated(); }, 0);
 }
 
@@ -192,7 +192,7 @@ void QuadBatch::expand(std::int32_t newCapacity) {
         indices[5] = first + 2;
     }
     createBuffers();
-    QuadBatchPrograms::registerPrograms(*core::Prism::current());
+    QuadBatchPrograms::registerOnCurrentInstance();
 }
 
 void QuadBatch::createBuffers() {
@@ -223,13 +223,12 @@ void QuadBatch::syncBuffers() {
 
 void QuadBatch::onContextCreated() {
     createBuffers();
-    QuadBatchPrograms::registerPrograms(*core::Prism::current());
+    QuadBatchPrograms::registerOnCurrentInstance();
 }
 
 void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::optional<BlendModeId> blendMode) {
     if (mNumQuads == 0) return;
     host::GpuContext& context = requireContext();
-    core::Prism& prism = *core::Prism::current();
     // Buffers made before this context (a batch that missed the context event) are made anew.
     if (!mVertexBuffer || !mVertexBuffer->usableIn(context)) createBuffers();
     if (mSyncRequired) syncBuffers();
@@ -240,11 +239,7 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::o
         mTexture ? QuadBatchPrograms::imageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(),
                                                        mTexture->format(), drawnSmoothing(mvpMatrix, context))
                  : QuadBatchPrograms::quadProgramName();
-    host::GpuProgram* program = prism.getProgram(programName);
-    if (!program) {
-        QuadBatchPrograms::registerPrograms(prism);
-        program = prism.getProgram(programName);
-    }
+    host::GpuProgram& program = QuadBatchPrograms::program(programName);
 
     // Premultiplied colours fade in all four channels, straight ones only in alpha.
     const double colorFactor = premultiplied ? parentAlpha : 1.0;
@@ -253,7 +248,7 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::o
     utils::MatrixUtil::convertTo3D(mvpMatrix, renderMatrix);
 
     core::RenderSupport::setBlendFactors(premultiplied, blendMode.value_or(this->blendMode()));
-    context.setProgram(host::Ref<host::GpuProgram>(program));
+    context.setProgram(host::Ref<host::GpuProgram>(&program));
     context.setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0, renderAlpha, 1);
     context.setProgramConstantsFromMatrix(host::GpuProgramType::Vertex, 1, renderMatrix.rawData(), true);
     context.setVertexBufferAt(0, mVertexBuffer, VertexData::POSITION_OFFSET, host::GpuVertexFormat::Float2);

@@ -92,7 +92,8 @@ std::vector<QuadBatchPrograms::Text> QuadBatchPrograms::texts() {
     return programs;
 }
 
-void QuadBatchPrograms::registerPrograms(core::Prism& target) {
+void QuadBatchPrograms::registerOnCurrentInstance() {
+    core::Prism& target = *core::Prism::current();
     if (target.hasProgram(quadProgramName())) return;
     shader::utils::ShaderAssembler assembler;
     for (const Text& text : texts()) {
@@ -102,6 +103,16 @@ void QuadBatchPrograms::registerPrograms(core::Prism& target) {
             assembler.assemble(shader::utils::ShaderAssembler::FRAGMENT, text.fragment);
         target.registerProgram(text.name, vertex, fragment);
     }
+}
+
+host::GpuProgram& QuadBatchPrograms::program(const std::string& name) {
+    core::Prism& target = *core::Prism::current();
+    host::GpuProgram* found = target.getProgram(name);
+    if (!found) {
+        registerOnCurrentInstance();
+        found = target.getProgram(name);
+    }
+    return *found;
 }
 
 }  // namespace prism::display

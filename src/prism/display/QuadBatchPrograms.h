@@ -4,11 +4,8 @@
 #include <vector>
 
 #include "host/gpu/GpuEnums.h"
+#include "host/gpu/GpuProgram.h"
 #include "prism/textures/TextureSmoothing.h"
-
-namespace prism::core {
-class Prism;
-}
 
 namespace prism::display {
 
@@ -38,8 +35,11 @@ struct QuadBatchPrograms {
                                              textures::Smoothing smoothing = textures::Smoothing::Bilinear);
     // The assembly source of every program, the untextured one first.
     static std::vector<Text> texts();
-    // Registers every program on the instance unless "QB_q" is registered there already.
-    static void registerPrograms(core::Prism& target);
+    // Registers every program on the current instance unless "QB_q" is registered there already.
+    static void registerOnCurrentInstance();
+    // The current instance's program of the name, registering the programs first when they are missing
+    // (a registry emptied by a lost context).
+    [[nodiscard]] static host::GpuProgram& program(const std::string& name);
 };
 
 }  // namespace prism::display

@@ -19,7 +19,7 @@ public:
 
     // Inclusive edges: (stageWidth, stageHeight) is inside. Null outside the stage, and for touches on
     // an invisible or untouchable stage; the stage itself where no descendant is hit.
-    DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false) override;
+    [[nodiscard]] DisplayObject* hitTest(const host::geom::Point& localPoint, bool forTouch = false) override;
 
     void setWidth(double value) override;
     void setHeight(double value) override;

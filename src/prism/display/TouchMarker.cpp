@@ -3,7 +3,7 @@
 #include "host/core/Numbers.h"
 #include "host/display/BitmapData.h"
 #include "host/display/Shape.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 
 namespace prism::display {
 
@@ -40,7 +40,7 @@ void TouchMarker::moveCenter(double x, double y) {
 }
 
 host::Ref<textures::Texture> TouchMarker::createTexture() {
-    const double scale = core::Prism::currentContentScaleFactor();
+    const double scale = core::CurrentInstance::contentScaleFactor();
     const double radius = 12 * scale;
     const std::int32_t size = host::toInt32(32 * scale);
     const double thickness = 1.5 * scale;

@@ -33,7 +33,7 @@ public:
 private:
     // About 32 x 32 points at any content scale: a faint dark ring around a white ring on a
     // translucent white disc.
-    static host::Ref<textures::Texture> createTexture();
+    [[nodiscard]] static host::Ref<textures::Texture> createTexture();
     Image& realMarker() const { return static_cast<Image&>(*getChildAt(0)); }
     Image& mockMarker() const { return static_cast<Image&>(*getChildAt(1)); }
 

@@ -64,8 +64,8 @@ public:
     Event& reset(internal::Key, std::string_view type, bool bubbles = false, std::any data = {});
 
     // A spare event reset to the arguments, or a new one when the pool is empty.
-    static host::Ref<Event> fromPool(internal::Key, std::string_view type, bool bubbles = false,
-                                     std::any data = {});
+    [[nodiscard]] static host::Ref<Event> fromPool(internal::Key, std::string_view type, bool bubbles = false,
+                                                   std::any data = {});
     // Clears the targets and the data (the stop flags wait for the next reset) and keeps the event for reuse.
     static void toPool(internal::Key, host::Ref<Event> event);
     static std::size_t poolSize(internal::Key) noexcept { return sEventPool.size(); }

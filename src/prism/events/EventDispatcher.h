@@ -30,7 +30,7 @@ public:
     void removeEventListener(std::string_view type, const Listener& listener);
     // With an empty type: forgets every listener of every type.
     void removeEventListeners(std::string_view type = {});
-    bool hasEventListener(std::string_view type) const;
+    [[nodiscard]] bool hasEventListener(std::string_view type) const;
 
     // Sets the event's target to this object and calls the listeners: those of this object, or for a
     // bubbling event on a display object, those of this object and then of each of its ancestors until a

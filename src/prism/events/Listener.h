@@ -8,19 +8,17 @@
 // event and its data (const std::any&, or the exact type stored in the data). A subclass or typed data
 // parameter is checked at each call; a mismatch raises host::TypeError.
 //
-// A member listener holds its object weakly (listeners must not keep alive what they listen to) and
-// is skipped once the object is gone; two member listeners are equal when they name the same object
-// and member function. A listener made from any other callable has an identity of its own that its
-// copies share: keep the Listener to remove it.
+// A listener is a host::SharedFunction. A member listener holds its object weakly (listeners must not
+// keep alive what they listen to) and is skipped once the object is gone; two member listeners are equal
+// when they name the same live object and member function. A listener made from any other callable has
+// an identity of its own that its copies share: keep the Listener to remove it.
 #include <any>
-#include <array>
-#include <cstring>
-#include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 #include "host/core/Ref.h"
+#include "host/core/SharedFunction.h"
 #include "prism/events/Event.h"
 
 namespace prism::events {
@@ -117,73 +115,48 @@ class Listener {
 public:
     int arity() const noexcept { return mArity; }
     // True for a member listener whose object is gone.
-    bool expired() const noexcept { return !mCallable && mObject.expired(); }
+    bool expired() const noexcept { return mFunction.expired(); }
 
     // Calls the callback with the arguments its arity asks for; does nothing once expired.
-    void operator()(Event& event) const { mThunk(*this, event); }
+    void operator()(Event& event) const { mFunction(event); }
 
-    friend bool operator==(const Listener& a, const Listener& b) noexcept {
-        return a.mThunk == b.mThunk && a.mCallable == b.mCallable &&
-               a.mObject.address() == b.mObject.address() && a.mMethod == b.mMethod;
-    }
+    friend bool operator==(const Listener& a, const Listener& b) noexcept { return a.mFunction == b.mFunction; }
 
     template <class T, class Method>
     static Listener member(T* object, Method method) {
         using Class = typename detail::Signature<Method>::Class;
+        using Call = typename detail::Signature<Method>::Call;
         static_assert(std::is_base_of_v<host::RefCounted, Class>,
                       "member listeners belong to RefCounted objects");
         static_assert(std::is_convertible_v<T*, Class*>,
                       "the member function must belong to the object's class");
-        static_assert(sizeof(Method) <= sizeof(MethodBytes), "unsupported member function pointer");
-        MethodBytes bytes{};
-        std::memcpy(bytes.data(), &method, sizeof(Method));
-        return Listener(&callMember<Method>, detail::Signature<Method>::Call::arity,
-                        host::WeakRef<host::RefCounted>(static_cast<Class*>(object)), bytes, nullptr);
+        return Listener(Function::weakMember(static_cast<Class*>(object), method,
+                                             [](Class& receiver, Method member, Event& event) {
+                                                 Call::call([&](auto&&... args) {
+                                                     (receiver.*member)(std::forward<decltype(args)>(args)...);
+                                                 },
+                                                            event);
+                                             }),
+                        Call::arity);
     }
 
     template <class F>
     static Listener callable(F&& function) {
         using Fn = std::decay_t<F>;
-        return Listener(&callCallable<Fn>, detail::Signature<Fn>::Call::arity, nullptr, MethodBytes{},
-                        std::make_shared<Fn>(std::forward<F>(function)));
+        using Call = typename detail::Signature<Fn>::Call;
+        return Listener(Function([function = Fn(std::forward<F>(function))](Event& event) mutable {
+                            Call::call(function, event);
+                        }),
+                        Call::arity);
     }
 
 private:
-    using Thunk = void (*)(const Listener&, Event&);
-    using MethodBytes = std::array<unsigned char, 2 * sizeof(void*)>;
+    using Function = host::SharedFunction<Event&>;
 
-    Listener(Thunk thunk, int arity, host::WeakRef<host::RefCounted> object, MethodBytes method,
-             std::shared_ptr<void> callable)
-        : mThunk(thunk),
-          mArity(arity),
-          mObject(std::move(object)),
-          mMethod(method),
-          mCallable(std::move(callable)) {}
+    Listener(Function function, int arity) : mFunction(std::move(function)), mArity(arity) {}
 
-    template <class Method>
-    static void callMember(const Listener& self, Event& event) {
-        using Class = typename detail::Signature<Method>::Class;
-        // Held strongly for the call, so a listener that drops the last reference to its own object
-        // finishes first.
-        const host::Ref<host::RefCounted> object = self.mObject.lock();
-        if (!object) return;
-        Method method;
-        std::memcpy(&method, self.mMethod.data(), sizeof(Method));
-        auto* receiver = static_cast<Class*>(object.get());
-        detail::Signature<Method>::Call::call(
-            [&](auto&&... args) { (receiver->*method)(std::forward<decltype(args)>(args)...); }, event);
-    }
-
-    template <class Fn>
-    static void callCallable(const Listener& self, Event& event) {
-        detail::Signature<Fn>::Call::call(*static_cast<Fn*>(self.mCallable.get()), event);
-    }
-
-    Thunk mThunk;
+    Function mFunction;
     int mArity;
-    host::WeakRef<host::RefCounted> mObject;  // member listeners
-    MethodBytes mMethod;                      // member listeners: the member function pointer's bytes
-    std::shared_ptr<void> mCallable;          // other callables: shared by copies, and their identity
 };
 
 // listener(this, &View::onTouch): a member listener (see above).

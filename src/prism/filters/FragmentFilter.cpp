@@ -5,8 +5,9 @@
 
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
+#include "host/core/ScopeGuard.h"
 #include "host/gpu/GpuSurface.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/core/RenderSupport.h"
 #include "prism/display/Image.h"
 #include "prism/display/QuadBatch.h"
@@ -45,6 +46,13 @@ public:
         mSupport.pushMatrix();
     }
     ~PassState() {
+        if (mContext.driverInfo() == host::GpuContext::DISPOSED) {
+            // A context lost during the passes has no device state left to put back, and its calls
+            // would raise out of this destructor: only the framework's own state is restored.
+            mSupport.popMatrix();
+            mSupport.projectionMatrix() = mProjection;
+            return;
+        }
         mContext.setVertexBufferAt(mVertexPosAtID, nullptr);
         mContext.setVertexBufferAt(mTexCoordsAtID, nullptr);
         mContext.setTextureAt(mBaseTextureID, nullptr);
@@ -88,8 +96,8 @@ FragmentFilter::FragmentFilter(std::int32_t numPasses, double resolution)
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
     mVertexData.setTexCoords(3, 1, 1);
-    if (core::Prism* prism = core::Prism::current(); prism && prism->gpuSurface())
-        mContextListener = prism->gpuSurface()->addEventListener(
+    if (host::GpuSurface* surface = core::CurrentInstance::gpuSurface())
+        mContextListener = surface->addEventListener(
             host::GpuSurface::CONTEXT_CREATE, [this](host::Event&) { onContextCreated(); }, 0);
 }
 
@@ -165,7 +173,7 @@ Ref<display::QuadBatch> FragmentFilter::compile(internal::Key, display::DisplayO
 Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& object, RenderSupport& support,
                                                      double parentAlpha, bool intoCache) {
     display::Stage* stage = object.stage();
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     if (!stage) throw host::Error(std::string(messages::NOT_ON_STAGE));
     if (!context) throw errors::MissingContextError();
     // Refused before anything is drawn or pushed, so the outer filter's state stays whole.
@@ -180,7 +188,7 @@ Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& obj
         disposePassTextures();
         return intoCache ? host::make<display::QuadBatch>() : nullptr;
     }
-    const double scale = core::Prism::currentContentScaleFactor();
+    const double scale = core::CurrentInstance::contentScaleFactor();
     updatePassTextures(host::toInt32(bounds.width), host::toInt32(bounds.height), mResolution * scale);
     updateBuffers(*context, bounds);
 
@@ -190,12 +198,11 @@ Ref<display::QuadBatch> FragmentFilter::renderPasses(display::DisplayObject& obj
         intoCache ? Texture::empty(host::toInt32(bounds.width), host::toInt32(bounds.height), PMA, true,
                                    mResolution * scale)
                   : nullptr;
-    try {
-        runPasses(object, support, parentAlpha, *context, bounds, cacheTexture.get());
-    } catch (...) {
+    host::ScopeGuard disposeOnFailure([&] {
         if (cacheTexture) cacheTexture->dispose();
-        throw;
-    }
+    });
+    runPasses(object, support, parentAlpha, *context, bounds, cacheTexture.get());
+    disposeOnFailure.dismiss();
     if (!intoCache) return nullptr;
 
     // Drawn later with the object's transformation, the batch shows the output where the uncached
@@ -274,9 +281,9 @@ void FragmentFilter::updatePassTextures(std::int32_t width, std::int32_t height,
 
 Rectangle FragmentFilter::calculateBounds(display::DisplayObject& object, const display::Stage& stage,
                                           bool intersectWithStage) const {
-    const Rectangle stageBounds(0, 0, stage.stageWidth(), stage.stageHeight());
-    const core::Prism* prism = core::Prism::current();
-    const bool fullScreen = &object == &stage || (prism && &object == prism->root());
+    const Rectangle stageBounds{0, 0, static_cast<double>(stage.stageWidth()),
+                                static_cast<double>(stage.stageHeight())};
+    const bool fullScreen = &object == &stage || &object == core::CurrentInstance::root();
     Rectangle bounds = fullScreen ? stageBounds : object.getBounds(&stage);
     if (intersectWithStage) bounds = utils::RectangleUtil::intersect(bounds, stageBounds);
     // Empty bounds stay empty: such an object is not drawn at all.

@@ -92,8 +92,8 @@ protected:
     virtual void deactivate(std::int32_t pass, host::GpuContext& context, textures::Texture& texture);
 
     // Assembles a program of the current context; an empty source means the standard one.
-    static host::Ref<host::GpuProgram> assembleShaders(std::string_view fragmentShader = {},
-                                                       std::string_view vertexShader = {});
+    [[nodiscard]] static host::Ref<host::GpuProgram> assembleShaders(std::string_view fragmentShader = {},
+                                                                     std::string_view vertexShader = {});
 
     double marginX() const noexcept { return mMarginX; }
     void setMarginX(double value) noexcept { mMarginX = value; }

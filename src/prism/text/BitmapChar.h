@@ -19,7 +19,7 @@ public:
     void addKerning(std::int32_t charID, double amount);
     // 0 when no amount was added for `charID`.
     double getKerning(std::int32_t charID) const;
-    host::Ref<display::Image> createImage() const;
+    [[nodiscard]] host::Ref<display::Image> createImage() const;
 
     std::int32_t charID() const noexcept { return mCharID; }
     double xOffset() const noexcept { return mXOffset; }

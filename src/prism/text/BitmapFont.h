@@ -64,11 +64,12 @@ public:
     // "bottom" (anything else: top).
 
     // A sprite of one image per visible glyph, each on its glyph region (not on the font's smoothing).
-    host::Ref<display::Sprite> createSprite(double width, double height, std::string_view text,
-                                            double fontSize = NATIVE_SIZE, std::uint32_t color = 0xFFFFFF,
-                                            std::string_view hAlign = utils::HAlign::CENTER,
-                                            std::string_view vAlign = utils::VAlign::CENTER,
-                                            bool autoScale = true, bool kerning = true);
+    [[nodiscard]] host::Ref<display::Sprite> createSprite(double width, double height, std::string_view text,
+                                                          double fontSize = NATIVE_SIZE,
+                                                          std::uint32_t color = 0xFFFFFF,
+                                                          std::string_view hAlign = utils::HAlign::CENTER,
+                                                          std::string_view vAlign = utils::VAlign::CENTER,
+                                                          bool autoScale = true, bool kerning = true);
     // Appends one quad per visible glyph to `quadBatch` (nothing is cleared), drawn with the font's
     // smoothing. ArgumentError "Bitmap Font text is limited to 8192 characters." for more glyphs; the
     // batch is then left as it was.

@@ -14,6 +14,8 @@ inline constexpr std::string_view INVALID_FONT_SIZE_END = "' font.";
 // Followed by the value.
 inline constexpr std::string_view INVALID_HALIGN = "Invalid horizontal align: ";
 inline constexpr std::string_view INVALID_VALIGN = "Invalid vertical align: ";
+inline constexpr std::string_view NATIVE_FILTERS_ON_BITMAP_FONT =
+    "The TextField.nativeFilters property cannot be used on Bitmap fonts.";
 // Followed by the font's name.
 inline constexpr std::string_view FONT_NOT_REGISTERED = "Bitmap font not registered: ";
 inline constexpr std::string_view NO_CURRENT_INSTANCE =

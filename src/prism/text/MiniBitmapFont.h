@@ -13,7 +13,7 @@ struct MiniBitmapFont {
 
     // A new texture of the glyph image on every call: the font that takes it owns and disposes it.
     // Needs a current framework instance with a GPU context (MissingContextError otherwise).
-    static host::Ref<textures::Texture> texture();
+    [[nodiscard]] static host::Ref<textures::Texture> texture();
     // The font description, parsed once and shared.
     static host::XmlDocument& xml();
 };

@@ -9,7 +9,8 @@
 #include "host/display/BitmapData.h"
 #include "host/geom/Matrix.h"
 #include "host/gpu/GpuContext.h"
-#include "prism/core/Prism.h"
+#include "prism/core/ContextData.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
@@ -158,6 +159,11 @@ void TextField::setUnderline(bool value) {
 void TextField::setKerning(bool value) {
     updateContent(mKerning, value);
 }
+void TextField::setNativeFilters(std::optional<host::TextField::Filters> value) {
+    if (!mIsRenderedText) throw host::Error(std::string(messages::NATIVE_FILTERS_ON_BITMAP_FONT));
+    mNativeFilters = std::move(value);
+    markDirty();
+}
 void TextField::setAutoScale(bool value) {
     updateContent(mAutoScale, value);
 }
@@ -183,10 +189,10 @@ BitmapFont* TextField::getBitmapFont(std::string_view name) {
 }
 
 TextField::BitmapFonts& TextField::bitmapFonts() {
-    core::Prism* prism = core::Prism::current();
-    if (!prism) throw errors::MissingContextError(std::string(messages::NO_CURRENT_INSTANCE));
+    core::ContextData* data = core::CurrentInstance::contextData();
+    if (!data) throw errors::MissingContextError(std::string(messages::NO_CURRENT_INSTANCE));
     static const std::string key(BITMAP_FONT_DATA_NAME);
-    std::any& entry = prism->contextData().values()[key];
+    std::any& entry = data->values()[key];
     if (auto* fonts = std::any_cast<BitmapFonts>(&entry)) return *fonts;
     return entry.emplace<BitmapFonts>();
 }
@@ -215,14 +221,14 @@ void TextField::createRenderedContents() {
     }
 
     // Everything here is in pixels. A box larger than a texture is drawn as far as one reaches.
-    const double scale = core::Prism::currentContentScaleFactor();
+    const double scale = core::CurrentInstance::contentScaleFactor();
     constexpr double maxSide = host::GpuContext::MAX_TEXTURE_SIZE;
     const double width = std::min(mHitArea->width() * scale, maxSide);
     const double height = std::min(mHitArea->height() * scale, maxSide);
 
     host::TextField& textField = nativeTextField();
-    textField.setDefaultTextFormat(
-        host::TextFormat{mFontName, mFontSize * scale, mColor, mBold, mItalic, nativeAlign(mHAlign)});
+    textField.setDefaultTextFormat(host::TextFormat{mFontName, mFontSize * scale, mColor, mBold, mItalic,
+                                                    nativeAlign(mHAlign), mUnderline, mKerning});
     textField.setWidth(width);
     textField.setHeight(height);
     textField.setWordWrap(true);
@@ -247,8 +253,10 @@ void TextField::createRenderedContents() {
     auto bitmap = host::make<host::BitmapData>(pixelWidth, pixelHeight, true, 0);
     // The native field aligns its lines itself and keeps a gutter above the text: move the text down
     // to the vertical offset less that gutter.
+    textField.setFilters(mNativeFilters.value_or(host::TextField::Filters{}));
     bitmap->draw(textField, host::geom::Matrix{1, 0, 0, 1, 0, host::toInt32(yOffset) - kGutter});
     textField.setText("");
+    textField.setFilters({});
 
     host::Ref<textures::Texture> texture = textures::Texture::fromBitmapData(bitmap, false, false, scale);
     if (!mImage) {

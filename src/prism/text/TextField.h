@@ -70,7 +70,7 @@ public:
     // A one-point frame around the box, in the text colour; does not touch the text.
     bool border() const noexcept { return mBorder != nullptr; }
     void setBorder(bool value);
-    // Bold, italic and underline apply to native-font text only.
+    // Bold, italic and underline apply to native-font text only; kerning to both kinds.
     bool bold() const noexcept { return mBold; }
     void setBold(bool value);
     bool italic() const noexcept { return mItalic; }
@@ -82,6 +82,10 @@ public:
     // Shrinks the text until it fits the box.
     bool autoScale() const noexcept { return mAutoScale; }
     void setAutoScale(bool value);
+    // Filters of the native text engine for native-font text (none by default); the field keeps its own
+    // copy of the list, sharing the filters. host::Error on a bitmap-font field.
+    const std::optional<host::TextField::Filters>& nativeFilters() const noexcept { return mNativeFilters; }
+    void setNativeFilters(std::optional<host::TextField::Filters> value);
 
     // Stores the font under `name` (its own name when none), replacing without disposing a font
     // registered there before, and returns the name.
@@ -130,6 +134,7 @@ private:
     bool mKerning = true;
     bool mRequiresRedraw = true;
     bool mIsRenderedText = true;
+    std::optional<host::TextField::Filters> mNativeFilters;
     std::optional<host::geom::Rectangle> mTextBounds;
     host::Ref<display::Quad> mHitArea;
     host::Ref<display::Sprite> mBorder;

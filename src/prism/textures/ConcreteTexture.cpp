@@ -1,7 +1,11 @@
 #include "prism/textures/ConcreteTexture.h"
 
-#include "prism/core/Prism.h"
+#include <utility>
+
+#include "host/gpu/GpuContext.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/events/Event.h"
+#include "prism/events/EventDispatcher.h"
 #include "prism/events/Listener.h"
 #include "prism/textures/MipChain.h"
 
@@ -22,15 +26,16 @@ ConcreteTexture::ConcreteTexture(host::Ref<host::GpuTexture> base, host::GpuText
 void ConcreteTexture::dispose() {
     if (mBase) mBase->dispose();
     mReady.disconnect();
+    mPendingReady = nullptr;
     restoreOnLostContext(std::monostate{});
 }
 
 void ConcreteTexture::restoreOnLostContext(RestoreData data) {
     const bool wanted = !std::holds_alternative<std::monostate>(data);
     if (wanted && !restores()) {
-        if (core::Prism* prism = core::Prism::current()) {
+        if (events::EventDispatcher* prism = core::CurrentInstance::dispatcher()) {
             prism->addEventListener(events::Event::GPU_CONTEXT_CREATE, events::listener(this, &ConcreteTexture::onContextCreated));
-            mRestoreSource = host::WeakRef<core::Prism>(prism);
+            mRestoreSource = host::WeakRef<events::EventDispatcher>(prism);
         }
     } else if (!wanted) {
         stopListening();
@@ -39,13 +44,13 @@ void ConcreteTexture::restoreOnLostContext(RestoreData data) {
 }
 
 void ConcreteTexture::stopListening() {
-    if (host::Ref<core::Prism> prism = mRestoreSource.lock())
+    if (host::Ref<events::EventDispatcher> prism = mRestoreSource.lock())
         prism->removeEventListener(events::Event::GPU_CONTEXT_CREATE, events::listener(this, &ConcreteTexture::onContextCreated));
     mRestoreSource = {};
 }
 
 void ConcreteTexture::onContextCreated() {
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     // The old device texture died with its context; it is not disposed again.
     mBase = nullptr;
     if (!context) return;
@@ -55,16 +60,21 @@ void ConcreteTexture::onContextCreated() {
     } else if (const auto* record = std::get_if<TxcData>(&mData)) {
         mBase = context->createTexture(record->width(), record->height(), record->format(),
                                        mOptimizedForRenderTexture, 0);
-        mBase->uploadCompressedTextureFromByteArray(record->data().bytes(), 0, false);
+        // A load still waiting for its pixels waits for these instead.
+        const bool announce = static_cast<bool>(mPendingReady);
+        mBase->uploadCompressedTextureFromByteArray(record->data().bytes(), 0, announce);
+        if (announce) whenReady(std::exchange(mPendingReady, nullptr));
     }
 }
 
 void ConcreteTexture::whenReady(ReadyCallback callback) {
     if (!mBase) return;
+    mPendingReady = std::move(callback);
     mReady = mBase->addEventListener(host::GpuTexture::TEXTURE_READY,
-                                     [self = host::WeakRef<ConcreteTexture>(this), callback](host::Event&) {
+                                     [self = host::WeakRef<ConcreteTexture>(this)](host::Event&) {
                                          host::Ref<ConcreteTexture> texture = self.lock();
                                          if (!texture) return;
+                                         const ReadyCallback callback = std::exchange(texture->mPendingReady, nullptr);
                                          texture->mReady.disconnect();
                                          callback(texture);
                                      });

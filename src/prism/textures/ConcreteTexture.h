@@ -9,8 +9,8 @@
 #include "prism/textures/Texture.h"
 #include "prism/textures/TxcData.h"
 
-namespace prism::core {
-class Prism;
+namespace prism::events {
+class EventDispatcher;
 }
 
 namespace prism::textures {
@@ -39,6 +39,9 @@ public:
 
     // Calls `callback` once, when the device reports the pixels of an asynchronous upload. The pending
     // call holds the texture weakly: a texture nobody keeps, or one disposed first, is never announced.
+    // A context lost before the pixels arrived leaves the call waiting for the restore, which uploads
+    // again asynchronously and announces the rebuilt texture (a texture that keeps no data to restore
+    // from belongs to an instance that does not survive the loss).
     void whenReady(ReadyCallback callback);
 
     double width() const override { return mWidth / mScale; }
@@ -67,7 +70,9 @@ private:
     RestoreData mData;
     double mScale;
     // The instance heard for new contexts, so the listener leaves the instance it was added to.
-    host::WeakRef<core::Prism> mRestoreSource;
+    host::WeakRef<events::EventDispatcher> mRestoreSource;
+    // The announcement still owed for an asynchronous upload, and its listener on the device texture.
+    ReadyCallback mPendingReady;
     host::Connection mReady;
 };
 

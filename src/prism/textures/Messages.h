@@ -8,8 +8,9 @@ inline constexpr std::string_view INVALID_SMOOTHING = "Invalid smoothing mode: "
 inline constexpr std::string_view FRAME_ONLY_ON_QUADS = "Textures with a frame can only be used on quads";
 inline constexpr std::string_view INVALID_TXC_DATA = "Invalid TXC data";
 inline constexpr std::string_view INVALID_TXC_FORMAT = "Invalid TXC format";
-// Followed by the region's name, "': " and the attribute.
+// Traced as: this, the region's name, "' in \"<document>\": ", the attribute, REGION_LEFT_OUT.
 inline constexpr std::string_view INVALID_ATLAS_REGION = "Invalid atlas region '";
+inline constexpr std::string_view REGION_LEFT_OUT = " is missing or not a number; the region is left out";
 // Followed by the size in pixels, " exceeds ", and the device's largest side.
 inline constexpr std::string_view TEXTURE_TOO_LARGE = "Texture too large: ";
 

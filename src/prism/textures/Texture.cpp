@@ -6,8 +6,9 @@
 
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
+#include "host/core/ScopeGuard.h"
 #include "host/gpu/GpuContext.h"
-#include "prism/core/Prism.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/errors/MissingContextError.h"
 #include "prism/textures/ConcreteTexture.h"
 #include "prism/textures/Messages.h"
@@ -23,7 +24,7 @@ using host::geom::Rectangle;
 namespace {
 
 host::GpuContext& requireContext() {
-    host::GpuContext* context = core::Prism::currentContext();
+    host::GpuContext* context = core::CurrentInstance::context();
     if (!context) throw errors::MissingContextError();
     return *context;
 }
@@ -39,7 +40,7 @@ void checkSize(double width, double height) {
 // Scale for the sized factories: NaN means 1, a value not above 0 the content scale factor.
 double sizedScale(double scale) noexcept {
     if (std::isnan(scale)) return 1;
-    return scale > 0 ? scale : core::Prism::currentContentScaleFactor();
+    return scale > 0 ? scale : core::CurrentInstance::contentScaleFactor();
 }
 
 // Pixels of a size in points, checked against the device maximum first.
@@ -54,12 +55,9 @@ template <class Upload>
 Ref<host::GpuTexture> createAndUpload(host::GpuContext& context, std::int32_t width, std::int32_t height,
                                       host::GpuTextureFormat format, bool optimizeForRenderToTexture, Upload upload) {
     Ref<host::GpuTexture> texture = context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
-    try {
-        upload(*texture);
-    } catch (...) {
-        texture->dispose();
-        throw;
-    }
+    host::ScopeGuard disposeOnFailure([&] { texture->dispose(); });
+    upload(*texture);
+    disposeOnFailure.dismiss();
     return texture;
 }
 
@@ -113,7 +111,7 @@ Ref<Texture> Texture::fromBitmapData(Ref<host::BitmapData> data, bool generateMi
                                                  });
     auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, width, height, mipMapped, true,
                                                optimizeForRenderToTexture, scale);
-    if (core::Prism::handleLostContext())
+    if (core::CurrentInstance::handleLostContext())
         texture->restoreOnLostContext(picture);
     else if (!sameSize)
         picture->dispose();
@@ -127,7 +125,7 @@ Ref<Texture> Texture::fromColor(std::int32_t width, std::int32_t height, std::ui
     auto bitmap = host::make<host::BitmapData>(pixelWidth, pixelHeight, true, color);
     Ref<Texture> texture = fromBitmapData(bitmap, false, optimizeForRenderToTexture, scale);
     // With restoration on, the texture keeps the bitmap (or its own canvas of it).
-    if (!core::Prism::handleLostContext()) bitmap->dispose();
+    if (!core::CurrentInstance::handleLostContext()) bitmap->dispose();
     return texture;
 }
 
@@ -162,7 +160,7 @@ Ref<ConcreteTexture> Texture::fromTxcData(host::ByteArray data, double scale, bo
                         });
     auto texture = host::make<ConcreteTexture>(base, record.format(), record.width(), record.height(),
                                                useMipMaps && record.numTextures() > 1, false, false, scale);
-    if (core::Prism::handleLostContext()) texture->restoreOnLostContext(record);
+    if (core::CurrentInstance::handleLostContext()) texture->restoreOnLostContext(record);
     if (async) texture->whenReady(std::move(loadAsync));
     return texture;
 }

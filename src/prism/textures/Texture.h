@@ -60,27 +60,35 @@ public:
     // ArgumentError. A NaN scale means 1; a scale of 0 or less means the content scale factor where
     // noted.
 
-    static host::Ref<Texture> fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps = true,
-                                         bool optimizeForRenderToTexture = false, double scale = 1);
+    [[nodiscard]] static host::Ref<Texture> fromBitmap(const host::Bitmap& bitmap,
+                                                       bool generateMipMaps = true,
+                                                       bool optimizeForRenderToTexture = false,
+                                                       double scale = 1);
     // A concrete texture, or a region owning one when the bitmap's sides are not powers of two (the
     // picture then sits in the top-left corner of a transparent power-of-two canvas). With context
     // restoration on, the texture keeps the bitmap (or the canvas): the caller must not change it.
-    static host::Ref<Texture> fromBitmapData(host::Ref<host::BitmapData> data, bool generateMipMaps = true,
-                                             bool optimizeForRenderToTexture = false, double scale = 1);
+    [[nodiscard]] static host::Ref<Texture> fromBitmapData(host::Ref<host::BitmapData> data,
+                                                           bool generateMipMaps = true,
+                                                           bool optimizeForRenderToTexture = false,
+                                                           double scale = 1);
     // `color` is 0xAARRGGBB; the size is in points. Scale <= 0: the content scale factor.
-    static host::Ref<Texture> fromColor(std::int32_t width, std::int32_t height, std::uint32_t color = 0xFFFFFFFF,
-                                        bool optimizeForRenderToTexture = false, double scale = -1);
+    [[nodiscard]] static host::Ref<Texture> fromColor(std::int32_t width, std::int32_t height,
+                                                      std::uint32_t color = 0xFFFFFFFF,
+                                                      bool optimizeForRenderToTexture = false,
+                                                      double scale = -1);
     // A texture with undefined contents, meant to be drawn into. Scale <= 0: the content scale factor.
-    static host::Ref<Texture> empty(std::int32_t width = 64, std::int32_t height = 64, bool premultipliedAlpha = false,
-                                    bool optimizeForRenderToTexture = true, double scale = -1);
+    [[nodiscard]] static host::Ref<Texture> empty(std::int32_t width = 64, std::int32_t height = 64,
+                                                  bool premultipliedAlpha = false,
+                                                  bool optimizeForRenderToTexture = true, double scale = -1);
     // A region of `texture` (in its points; none for the whole) that never disposes it.
-    static host::Ref<Texture> fromTexture(host::Ref<Texture> texture,
-                                          const std::optional<host::geom::Rectangle>& region = std::nullopt,
-                                          const std::optional<host::geom::Rectangle>& frame = std::nullopt);
+    [[nodiscard]] static host::Ref<Texture> fromTexture(
+        host::Ref<Texture> texture, const std::optional<host::geom::Rectangle>& region = std::nullopt,
+        const std::optional<host::geom::Rectangle>& frame = std::nullopt);
     // A texture of a TXC container (see TxcData for its errors). With `loadAsync` the texture is
     // returned at once and its pixels arrive on a later loop turn, announced by the callback.
-    static host::Ref<ConcreteTexture> fromTxcData(host::ByteArray data, double scale = 1, bool useMipMaps = true,
-                                                  ReadyCallback loadAsync = nullptr);
+    [[nodiscard]] static host::Ref<ConcreteTexture> fromTxcData(host::ByteArray data, double scale = 1,
+                                                                bool useMipMaps = true,
+                                                                ReadyCallback loadAsync = nullptr);
 
 protected:
     explicit Texture(std::optional<host::geom::Rectangle> frame = std::nullopt) : mFrame(frame) {}

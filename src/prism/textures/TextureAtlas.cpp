@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "prism/textures/Messages.h"
 
 namespace prism::textures {
@@ -27,38 +27,42 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) noexcept {
 
 TextureAtlas::TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml)
     : mAtlasTexture(std::move(texture)) {
-    if (atlasXml) parseAtlasXml(atlasXml->root());
+    if (atlasXml) parseAtlasXml(atlasXml->root(), atlasXml->sourceName());
 }
 
 void TextureAtlas::dispose() {
     mAtlasTexture->dispose();
 }
 
-void TextureAtlas::parseAtlasXml(const host::XmlElement& root) {
+void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view sourceName) {
     const double scale = mAtlasTexture->scale();
-    std::map<std::string, Region, std::less<>> parsed;
     for (const host::XmlElement element : root.children("SubTexture")) {
         const std::string_view name = element.attributeText("name");
+        // One bad region of a sheet must not cost the others: it is left out, and asking for it later
+        // finds no such name.
+        std::string_view invalid;
         auto required = [&](std::string_view attribute) {
             const double value = element.numberAttribute(attribute);
-            if (!std::isfinite(value))
-                throw host::ArgumentError(std::string(messages::INVALID_ATLAS_REGION) + std::string(name) + "': " +
-                                          std::string(attribute));
+            if (!std::isfinite(value) && invalid.empty()) invalid = attribute;
             return value / scale;
         };
         const double x = required("x"), y = required("y"), width = required("width"), height = required("height");
+        if (!invalid.empty()) {
+            host::trace(std::string(messages::INVALID_ATLAS_REGION) + std::string(name) + "' in \"" +
+                        std::string(sourceName) + "\": " + std::string(invalid) + std::string(messages::REGION_LEFT_OUT));
+            continue;
+        }
         const double frameX = element.numberAttribute("frameX") / scale;
         const double frameY = element.numberAttribute("frameY") / scale;
         const double frameWidth = element.numberAttribute("frameWidth") / scale;
         const double frameHeight = element.numberAttribute("frameHeight") / scale;
-        Region& region = parsed[std::string(name)];
-        region.region = {x, y, width, height};
-        region.frame = frameWidth > 0 && frameHeight > 0
-                           ? std::optional<Rectangle>(Rectangle{frameX, frameY, frameWidth, frameHeight})
-                           : std::nullopt;
+        mTextureRegions.insert_or_assign(
+            std::string(name),
+            Region{{x, y, width, height},
+                   frameWidth > 0 && frameHeight > 0
+                       ? std::optional<Rectangle>(Rectangle{frameX, frameY, frameWidth, frameHeight})
+                       : std::nullopt});
     }
-    // Committed only once the whole document has read well.
-    for (auto& [name, region] : parsed) mTextureRegions.insert_or_assign(name, region);
 }
 
 host::Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {

@@ -23,15 +23,16 @@ namespace prism::textures {
 // of the same name replaces an earlier one.
 class TextureAtlas : public host::RefCounted {
 public:
-    // ArgumentError "Invalid atlas region '<name>': <attribute>" when x, y, width or height of a region
-    // is missing or not a finite number; nothing is kept of such a document.
+    // A region whose x, y, width or height is missing or not a finite number is left out, with one
+    // traced line naming the document and the region; the other regions are kept, and a request for
+    // the bad one finds no such name.
     explicit TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml = nullptr);
 
     // Disposes the texture: regions handed out before stop drawing.
     void dispose();
 
     // A new region texture, or null for a name without a region.
-    host::Ref<Texture> getTexture(std::string_view name) const;
+    [[nodiscard]] host::Ref<Texture> getTexture(std::string_view name) const;
     // Appends the textures of every name starting with `prefix` (case-sensitive), in the order of
     // getNames; what `result` held stays in front.
     std::vector<host::Ref<Texture>>& getTextures(std::string_view prefix, std::vector<host::Ref<Texture>>& result);
@@ -50,7 +51,7 @@ public:
     Texture& texture() const noexcept { return *mAtlasTexture; }
 
 protected:
-    void parseAtlasXml(const host::XmlElement& root);
+    void parseAtlasXml(const host::XmlElement& root, std::string_view sourceName);
 
 private:
     struct Region {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "host/app/InputScript.h"
 #include "host/core/Error.h"
@@ -10,6 +15,7 @@ namespace {
 using host::InputCommand;
 using host::InputScript;
 using Kind = InputCommand::Kind;
+namespace fs = std::filesystem;
 
 InputCommand at(int frame, Kind kind, double x = 0, double y = 0, std::uint32_t key = 0, std::string file = "") {
     return {frame, kind, x, y, key, std::move(file)};
@@ -45,7 +51,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
 
 TEST(InputScriptTest, NamesTheLineAndTheProblem) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* message;
     };
     const Case cases[] = {
@@ -62,6 +68,10 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
         {"1 key a sideways", "s.txt:1: a key goes down or up, not 'sideways'"},
         {"1 deactivate now", "s.txt:1: 'deactivate' takes 0 argument(s)"},
         {"1 capture", "s.txt:1: 'capture' takes 1 argument(s)"},
+        // A bad word is quoted by its start only, however long it is.
+        {"1 fly-to-the-moon-and-back-again-and-again", "s.txt:1: unknown command 'fly-to-the-moon-and-back...'"},
+        {"99999999999 tap 1 2", "s.txt:1: a line starts with its frame number, not '99999999999'"},
+        {"# fine\n1 tap 1 2 #" + std::string(1000, 'x'), "s.txt:2: the line is longer than 1000 characters"},
     };
     for (const Case& c : cases) {
         try {
@@ -73,13 +83,40 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
     }
 }
 
-TEST(InputScriptTest, AMissingFileIsNamed) {
-    try {
-        InputScript::load("/nonexistent/script.txt");
-        ADD_FAILURE() << "loaded a missing file";
-    } catch (const host::PlatformError& e) {
-        EXPECT_STREQ(e.what(), "/nonexistent/script.txt: the input script cannot be read");
+TEST(InputScriptTest, RunsLastToOnePastTheLastFrameWithoutOverflow) {
+    EXPECT_EQ(InputScript::length({}), 0);
+    EXPECT_EQ(InputScript::length(InputScript::parse("4 tap 1 1\n2 activate", "s.txt")), 5);
+    EXPECT_EQ(InputScript::length(InputScript::parse("2147483647 activate", "s.txt")), 2147483648LL);
+}
+
+// Only a regular file within the size limit is read: a pipe would block, a device never end.
+TEST(InputScriptTest, OnlyARegularFileWithinTheSizeLimitIsRead) {
+    const fs::path folder = fs::temp_directory_path() / ("nimble-script-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    std::ofstream(folder / "big.txt") << std::string(InputScript::MAX_SCRIPT_BYTES + 1, '#');
+    std::ofstream(folder / "ok.txt") << "3 tap 1 2\n";
+    struct Case {
+        fs::path file;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"/nonexistent/script.txt", "the input script cannot be read"},
+        {folder, "the input script is not a regular file"},
+        {folder / "pipe", "the input script is not a regular file"},
+        {"/dev/zero", "the input script is not a regular file"},
+        {folder / "big.txt", "the input script is larger than 1048576 bytes"},
+    };
+    for (const Case& c : cases) {
+        try {
+            InputScript::load(c.file);
+            ADD_FAILURE() << "loaded " << c.file;
+        } catch (const host::PlatformError& e) {
+            EXPECT_EQ(e.what(), c.file.string() + ": " + c.problem);
+        }
     }
+    EXPECT_EQ(InputScript::load(folder / "ok.txt").size(), 2u);
+    fs::remove_all(folder);
 }
 
 }  // namespace

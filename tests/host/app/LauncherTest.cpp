@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
@@ -68,6 +69,34 @@ TEST_F(LauncherTest, AFailingCallbackMakesTheExitStatusOne) {
                                   }),
               1);
     EXPECT_EQ(traces.lines().size(), 2u);
+}
+
+TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
+    options.capture = folder / "frames/";
+    fs::create_directories(folder / "frames/inner");
+    writeScript("1 capture inner/one.png\n2 capture ./two.png\n");
+    EXPECT_EQ(host::Launcher::run(options, countFrames), 0);
+    EXPECT_TRUE(fs::exists(folder / "frames/inner/one.png"));
+    EXPECT_TRUE(fs::exists(folder / "frames/two.png"));
+
+    // A path that leaves the folder stops the run before it starts, naming the script and the path.
+    fs::create_directory_symlink(folder, folder / "frames/out");
+    for (const std::string path : {"../escape.png", "/tmp/escape.png", "inner/../../escape.png", "out/escape.png"}) {
+        SCOPED_TRACE(path);
+        writeScript("1 capture " + path + "\n");
+        frames = 0;
+        try {
+            host::Launcher::run(options, countFrames);
+            ADD_FAILURE() << "ran";
+        } catch (const host::PlatformError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with((folder / "script.txt").string() + ": frame 1 capture: "))
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(frames, 0);
+    }
+    EXPECT_FALSE(fs::exists(folder / "escape.png"));
+    EXPECT_FALSE(fs::exists("/tmp/escape.png"));
 }
 
 TEST_F(LauncherTest, AMissingScriptStopsTheRunBeforeItStarts) {

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "PngFixtures.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Scheduler.h"
 #include "host/display/ImageDecoder.h"
 
@@ -37,7 +38,7 @@ class ImageDecoderTest : public ::testing::Test {
 protected:
     void SetUp() override { Scheduler::main().clear(); }
     void TearDown() override {
-        ImageDecoder::waitUntilIdle();
+        DecodeWorker::shared().waitUntilIdle();
         Scheduler::main().clear();
     }
     const std::vector<std::uint8_t> png = host::testing::straightRgbaPng(1, 1, {0x80FF0000});
@@ -49,7 +50,7 @@ TEST_F(ImageDecoderTest, WorkerDecodeCompletesOnALaterTurnOnTheMainThread) {
     Outcome outcome;
     decodeInto(outcome, png, "a.png");
     EXPECT_EQ(outcome.calls, 0);  // never inside the call
-    ImageDecoder::waitUntilIdle();
+    DecodeWorker::shared().waitUntilIdle();
     EXPECT_EQ(outcome.calls, 0);  // decoded, but only the loop delivers
     Scheduler::main().runDue(0);
     ASSERT_EQ(outcome.calls, 1);
@@ -75,7 +76,7 @@ TEST_F(ImageDecoderTest, FailureIsDeliveredOnTheMainThreadNamingTheFile) {
     truncated.resize(png.size() - 20);
     Outcome outcome;
     decodeInto(outcome, truncated, "assets/broken.png");
-    ImageDecoder::waitUntilIdle();
+    DecodeWorker::shared().waitUntilIdle();
     Scheduler::main().runDue(0);
     ASSERT_EQ(outcome.calls, 1);
     EXPECT_FALSE(outcome.bitmap);

@@ -79,7 +79,7 @@ TEST(PngCodec, BadInputGivesAnErrorNamingTheFileAndTheProblem) {
     };
     for (const Case& c : cases) {
         try {
-            PngCodec::decode(c.bytes, "assets/x.png");
+            static_cast<void>(PngCodec::decode(c.bytes, "assets/x.png"));
             ADD_FAILURE() << c.what << ": decoded";
         } catch (const PlatformError& e) {
             EXPECT_EQ(std::string(e.what()).substr(0, c.message.size()), c.message) << c.what << ": " << e.what();

@@ -154,3 +154,51 @@ TEST(TextField, UnknownFontNamesFallBackToTheSansFace) {
     EXPECT_EQ(measure("No Such Font"), measure("dejavu sans"));
     EXPECT_NE(measure("DejaVu Sans Mono"), measure("DejaVu Sans"));
 }
+
+TEST(TextField, KerningPullsThePairsOfTheFaceTogetherAndWrappingMeasuresIt) {
+    // "AV", "VA" and "To" are kerned pairs of the sans face; "HH" is not.
+    auto field = [](const std::string& text, bool kerning) {
+        auto made = make<TextField>();
+        TextFormat format;
+        format.size = 40;
+        format.kerning = kerning;
+        made->setDefaultTextFormat(format);
+        made->setText(text);
+        return made;
+    };
+    const double kerned = field("AVAVAV To", true)->textWidth();
+    EXPECT_LT(kerned, field("AVAVAV To", false)->textWidth() - 6);
+    EXPECT_EQ(field("HHH", true)->textWidth(), field("HHH", false)->textWidth());
+
+    // A box just wide enough for the kerned word: one line with kerning, two without.
+    auto linesIn = [&](bool kerning) {
+        auto wrapped = field("AVAVAV", kerning);
+        const double oneLine = wrapped->textHeight();
+        wrapped->setWordWrap(true);
+        wrapped->setWidth(field("AVAVAV", true)->textWidth() + 2 * TextField::kGutter + 1);
+        return wrapped->textHeight() / oneLine;
+    };
+    EXPECT_EQ(linesIn(true), 1);
+    EXPECT_EQ(linesIn(false), 2);
+}
+
+TEST(TextField, UnderlineDrawsALineUnderEveryLineOfText) {
+    auto field = banner(200, "Hi\nthere");
+    const int height = static_cast<int>(field->boxHeight());
+    const auto plain = render(*field, 200, height);
+    TextFormat format = field->defaultTextFormat();
+    format.underline = true;
+    field->setTextFormat(format);
+    const auto underlined = render(*field, 200, height);
+    // Rows without ink in the plain text and with a run of it under the underlined text: one per line.
+    int underlineRows = 0;
+    for (int y = 0; y < height; ++y) {
+        int plainInk = 0, lineInk = 0;
+        for (int x = 0; x < 200; ++x) {
+            plainInk += ((plain->getPixel32(x, y) >> 8) & 0xFF) > 0x80;
+            lineInk += ((underlined->getPixel32(x, y) >> 8) & 0xFF) > 0x80;
+        }
+        if (plainInk == 0 && lineInk >= 10) ++underlineRows;
+    }
+    EXPECT_EQ(underlineRows, 2);
+}

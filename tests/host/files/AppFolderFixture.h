@@ -14,17 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "host/files/File.h"
-#include "host/files/FileErrors.h"
-
-// `action` must fail with the file layer's message for `path` and `reason`.
-inline void expectFileError(const std::function<void()>& action, std::string_view path, std::string_view reason) {
-    try {
-        action();
-        ADD_FAILURE() << "no error for \"" << path << "\" (" << reason << ")";
-    } catch (const host::PlatformError& e) {
-        EXPECT_STREQ(e.what(), host::file_errors::error(path, reason).what());
-    }
-}
 
 class AppFolderFixture : public ::testing::Test {
 protected:

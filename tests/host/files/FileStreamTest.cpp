@@ -4,16 +4,18 @@
 
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
+#include "support/ExpectError.h"
 
 using namespace host;
+using test_support::expectError;
 
 namespace {
 
 File asset(std::string_view path) { return File::applicationDirectory().resolvePath(path); }
 
-void expectOpenRefused(std::string_view path, std::string_view reason, std::size_t limit) {
+void expectOpenRefused(std::string_view path, std::string_view message, std::size_t limit) {
     FileStream stream(limit);
-    expectFileError([&] { stream.open(asset(path)); }, path, reason);
+    expectError<PlatformError>([&] { stream.open(asset(path)); }, message);
     EXPECT_FALSE(stream.isOpen()) << path;
 }
 
@@ -39,16 +41,16 @@ TEST_F(FileStreamTest, ReadsInPiecesAtAnOffset) {
 TEST_F(FileStreamTest, RefusesWhatIsNotASmallRegularFileWithNothingRead) {
     const struct {
         std::string_view path;
-        std::string_view reason;
+        std::string_view message;
         std::size_t limit;
     } cases[] = {
-        {"assets/missing.txt", file_errors::kNotFound, FileStream::kDefaultSizeLimit},
-        {"assets/sub", file_errors::kNotAFile, FileStream::kDefaultSizeLimit},
+        {"assets/missing.txt", "File \"assets/missing.txt\": no such file", FileStream::kDefaultSizeLimit},
+        {"assets/sub", "File \"assets/sub\": not a regular file", FileStream::kDefaultSizeLimit},
         // Opening a FIFO for reading would wait for a writer for ever.
-        {"assets/pipe", file_errors::kNotAFile, FileStream::kDefaultSizeLimit},
-        {"assets/a.txt", file_errors::kTooLarge, 4},
+        {"assets/pipe", "File \"assets/pipe\": not a regular file", FileStream::kDefaultSizeLimit},
+        {"assets/a.txt", "File \"assets/a.txt\": larger than the size limit", 4},
     };
-    for (const auto& c : cases) expectOpenRefused(c.path, c.reason, c.limit);
+    for (const auto& c : cases) expectOpenRefused(c.path, c.message, c.limit);
     EXPECT_EQ(FileStream::readAll(asset("assets/a.txt"), 5).length(), 5u);  // the limit itself is allowed
 }
 
@@ -67,6 +69,6 @@ TEST_F(FileStreamTest, FileThatShrankWhileOpenFailsCleanly) {
     stream.open(asset("assets/a.txt"));
     std::filesystem::resize_file(app / "assets" / "a.txt", 2);
     ByteArray bytes;
-    expectFileError([&] { stream.readBytes(bytes); }, "assets/a.txt", file_errors::kShrank);
+    expectError<PlatformError>([&] { stream.readBytes(bytes); }, "File \"assets/a.txt\": file shrank while being read");
     EXPECT_EQ(bytes.length(), 0u);
 }

@@ -5,8 +5,10 @@
 
 #include "host/files/FileStream.h"
 #include "host/files/AppFolderFixture.h"
+#include "support/ExpectError.h"
 
 using namespace host;
+using test_support::expectError;
 namespace fs = std::filesystem;
 
 namespace {
@@ -24,21 +26,22 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
     using namespace std::string_literals;
     const struct {
         std::string path;
-        std::string_view reason;
+        std::string_view message;
     } cases[] = {
-        {"", file_errors::kEmptyPath},
-        {"/etc/passwd", file_errors::kAbsolutePath},
-        {"../x", file_errors::kEscapes},
-        {"a/../../b", file_errors::kEscapes},
-        {"assets/../../app/assets/a.txt", file_errors::kEscapes},  // leaves, even though it comes back
-        {"assets\\a.txt", file_errors::kBackslash},
-        {"assets/a.txt\0../../x"s, file_errors::kNulByte},
-        {"assets/escape/secret.txt", file_errors::kLinkEscapes},
-        {"assets/escape", file_errors::kLinkEscapes},
-        {"assets/escape/missing.txt", file_errors::kLinkEscapes},
+        {"", "File \"\": empty path"},
+        {"/etc/passwd", "File \"/etc/passwd\": absolute path"},
+        {"../x", "File \"../x\": climbs out of its folder"},
+        {"a/../../b", "File \"a/../../b\": climbs out of its folder"},
+        // Leaves, even though it comes back.
+        {"assets/../../app/assets/a.txt", "File \"assets/../../app/assets/a.txt\": climbs out of its folder"},
+        {"assets\\a.txt", "File \"assets\\a.txt\": backslash in path"},
+        {"assets/a.txt\0../../x"s, "File \"assets/a.txt\\x00../../x\": NUL byte in path"},
+        {"assets/escape/secret.txt", "File \"assets/escape/secret.txt\": a link leads out of its folder"},
+        {"assets/escape", "File \"assets/escape\": a link leads out of its folder"},
+        {"assets/escape/missing.txt", "File \"assets/escape/missing.txt\": a link leads out of its folder"},
     };
     for (const auto& c : cases)
-        expectFileError([&] { File::applicationDirectory().resolvePath(c.path); }, c.path, c.reason);
+        expectError<PlatformError>([&] { File::applicationDirectory().resolvePath(c.path); }, c.message);
 
     // What a reader of the log sees: the path as the data gave it, control bytes made visible.
     try {
@@ -109,7 +112,7 @@ TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
     EXPECT_FALSE(late.exists());
 
     FileStream stream;
-    expectFileError([&] { stream.open(late); }, "assets/late.txt", file_errors::kLinkEscapes);
+    expectError<PlatformError>([&] { stream.open(late); }, "File \"assets/late.txt\": a link leads out of its folder");
     EXPECT_FALSE(stream.isOpen());
 }
 

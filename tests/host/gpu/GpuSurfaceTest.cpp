@@ -146,7 +146,7 @@ TEST_F(GpuContextLoss, OldContextAndObjectsRefuseWorkWithoutReachingTheDevice) {
 
 TEST_F(GpuContextLoss, DisposeIsIdempotentAndDestructionFreesWhatNobodyDisposed) {
     auto kept = context->createIndexBuffer(6);
-    context->createVertexBuffer(4, 8);  // dropped at once
+    static_cast<void>(context->createVertexBuffer(4, 8));  // dropped at once
     kept->dispose();
     kept->dispose();
     context->dispose();

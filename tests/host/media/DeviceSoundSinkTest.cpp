@@ -34,6 +34,8 @@ TEST(DeviceSoundSink, PlaysWithoutBlockingAndCompletesOnTheMainThread) {
         completed = true;
     });
 
+    // Paced like the windowed loop's frames: the device consumes the sound in real time, and only a pump
+    // on the main thread hands its progress over.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     double furthest = 0;
     while (!completed && std::chrono::steady_clock::now() < deadline) {

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "host/core/Clock.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
@@ -35,7 +34,11 @@ protected:
         File::setApplicationDirectory(sFolder->path());
         Scheduler::main().clear();
     }
-    void TearDown() override { Scheduler::main().clear(); }
+    // A decode still running for this test must not deliver into the next one.
+    void TearDown() override {
+        DecodeWorker::shared().drain();
+        Scheduler::main().clear();
+    }
 
     void turn() {
         static constexpr double kSteps[] = {17, 16, 17};
@@ -47,14 +50,11 @@ protected:
         const double end = clock.nowMs() + ms;
         while (clock.nowMs() < end) turn();
     }
-    // Decoding runs on the worker in real time; the loop keeps turning the scheduler (not the clock) until
-    // the completion has been delivered.
+    // Decoding runs on the worker in real time: once the worker is idle the completion is posted, and
+    // running the scheduler (not the clock) delivers it.
     void waitForDecode(const Sound& sound) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (sound.isBuffering() && std::chrono::steady_clock::now() < deadline) {
-            Scheduler::main().runDue(clock.nowMs());
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        DecodeWorker::shared().waitUntilIdle();
+        Scheduler::main().runDue(clock.nowMs());
         ASSERT_FALSE(sound.isBuffering()) << "decode did not finish";
     }
     Ref<Sound> loaded(std::string_view url) {
@@ -98,7 +98,7 @@ TEST_F(SoundTest, LoopingPlayStartsAtTheStartTimeAndEachLoopRestartsThere) {
     EXPECT_NEAR(channel->position(), 2000, 0.1);
 
     ASSERT_EQ(sink.entries().size(), 2u);
-    EXPECT_EQ(sink.entries()[0], (RecordingSoundSink::Entry{Change::Play, 0, kTone, 1500, 2, 1, 1500}));
+    EXPECT_EQ(sink.entries()[0], (RecordingSoundSink::Entry{Change::Play, 0, kTone, 1500, 2, 1, 1500, ""}));
     const auto& done = sink.entries()[1];
     EXPECT_EQ(done.change, Change::Complete);
     EXPECT_EQ(done.timeMs, 1000);
@@ -106,6 +106,7 @@ TEST_F(SoundTest, LoopingPlayStartsAtTheStartTimeAndEachLoopRestartsThere) {
 
 TEST_F(SoundTest, StopEndsTheChannelAndNoCompletionFollows) {
     auto sound = loaded(kTone);
+    sound->setTag("item");  // recorded with every change of the channels it plays
     auto channel = sound->play(0, 0, SoundTransform{0.3});
     int completions = 0;
     auto connection = channel->addEventListener(SoundChannel::SOUND_COMPLETE, [&](Event&) { ++completions; });
@@ -119,7 +120,7 @@ TEST_F(SoundTest, StopEndsTheChannelAndNoCompletionFollows) {
     EXPECT_EQ(completions, 0);
     EXPECT_DOUBLE_EQ(channel->position(), stoppedAt);
     ASSERT_EQ(sink.entries().size(), 2u);
-    EXPECT_EQ(sink.entries()[1], (RecordingSoundSink::Entry{Change::Stop, 500, kTone, 0, 0, 0.3, stoppedAt}));
+    EXPECT_EQ(sink.entries()[1], (RecordingSoundSink::Entry{Change::Stop, 500, kTone, 0, 0, 0.3, stoppedAt, "item"}));
 
     auto idle = make<SoundChannel>();
     idle->stop();
@@ -142,11 +143,8 @@ TEST_F(SoundTest, PlayWhileDecodingStartsWhenReadyAndKeepsItsPosition) {
 // Neither the sound nor the channel is kept by the caller (a movie clip's frame sound): it still plays out.
 TEST_F(SoundTest, UnheldSoundPlaysToItsEnd) {
     make<Sound>(kTone)->play(1900);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (sink.entries().size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        turn();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    DecodeWorker::shared().waitUntilIdle();
+    runFor(200);
     ASSERT_EQ(sink.entries().size(), 2u);
     EXPECT_EQ(sink.entries()[1].change, Change::Complete);
 }

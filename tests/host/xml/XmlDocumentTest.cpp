@@ -21,7 +21,7 @@ std::vector<std::string> names(const XmlElement::Children& children, std::string
 
 std::string parseErrorOf(std::string_view text) {
     try {
-        XmlDocument::parse(text, "assets/x/atlas.xml");
+        static_cast<void>(XmlDocument::parse(text, "assets/x/atlas.xml"));
     } catch (const PlatformError& e) {
         return e.what();
     }

@@ -101,23 +101,17 @@ TEST(DelayedCall, HoldsItsReceiverUntilTheLastCall) {
     EXPECT_TRUE(watched.expired());
 }
 
-TEST(DelayedCall, ResetAndThePoolStartAFreshWait) {
+TEST(DelayedCall, ResetStartsAFreshWait) {
     int first = 0;
     int second = 0;
-    auto call = DelayedCall::fromPool(test_support::internalKey(), host::Callback([&] { ++first; }), 1);
+    auto call = make<DelayedCall>(host::Callback([&] { ++first; }), 1);
     call->setRepeatCount(3);
     call->advanceTime(1.5);
-    call->addEventListener(Event::REMOVE_FROM_JUGGLER, listener([] {}));
-    DelayedCall* const pooled = call.get();
-    DelayedCall::toPool(test_support::internalKey(), std::move(call));
-    EXPECT_FALSE(pooled->hasEventListener(Event::REMOVE_FROM_JUGGLER));
-
-    auto again = DelayedCall::fromPool(test_support::internalKey(), host::Callback([&] { ++second; }), 2);
-    EXPECT_EQ(again.get(), pooled);
-    EXPECT_EQ(again->currentTime(), 0);
-    EXPECT_EQ(again->totalTime(), 2);
-    EXPECT_EQ(again->repeatCount(), 1);
-    again->advanceTime(4);
+    call->reset(host::Callback([&] { ++second; }), 2);
+    EXPECT_EQ(call->currentTime(), 0);
+    EXPECT_EQ(call->totalTime(), 2);
+    EXPECT_EQ(call->repeatCount(), 1);
+    call->advanceTime(4);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
 }

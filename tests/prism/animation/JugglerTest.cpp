@@ -12,7 +12,6 @@
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "prism/animation/Juggler.h"
-#include "prism/animation/Messages.h"
 #include "prism/events/Event.h"
 #include "support/InternalKey.h"
 
@@ -199,10 +198,10 @@ TEST_F(JugglerTest, TweenByNameRefusesWhatItCannotApply) {
         {"no target", nullptr, [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"x", 100}}); },
          "Invalid property: x"},
         {"an operation of the tween", target.get(), [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"animate", 1}}); },
-         std::string(messages::UNASSIGNABLE_SETTING) + "animate"},
+         std::string("Cannot assign to Tween member: animate")},
         {"a value of the wrong kind", target.get(),
          [](Juggler& j, host::RefCounted* t) { j.tween(t, 1, {{"delay", "soon"}}); },
-         std::string(messages::SETTING_KIND) + "delay"},
+         std::string("Wrong kind of value for Tween setting: delay")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,7 +305,7 @@ TEST_F(JugglerTest, RemoveTweensTakesOnlyThatTargetsTweens) {
     EXPECT_EQ(theirs->x(), 50);
 }
 
-TEST_F(JugglerTest, DelayedCallFiresOnceAndReturnsToThePool) {
+TEST_F(JugglerTest, DelayedCallFiresOnceAndItsHandleNeverReachesALaterCall) {
     std::vector<int> received;
     struct Receiver : host::RefCounted {
         explicit Receiver(std::vector<int>& log) : received(log) {}
@@ -327,7 +326,12 @@ TEST_F(JugglerTest, DelayedCallFiresOnceAndReturnsToThePool) {
     EXPECT_TRUE(watched.expired());
     EXPECT_FALSE(juggler->contains(call.get()));
 
-    DelayedCall* const finished = call.get();
-    call = nullptr;
-    EXPECT_EQ(DelayedCall::fromPool(test_support::internalKey(), host::Callback([] {}), 1).get(), finished);
+    // The finished call's handle, kept by its maker, must stay inert while later calls come and go.
+    int later = 0;
+    Ref<DelayedCall> next = juggler->delayCall(host::Callback([&] { ++later; }), 1);
+    EXPECT_NE(next.get(), call.get());
+    juggler->remove(call.get());
+    juggler->advanceTime(1);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(received, (std::vector<int>{42}));
 }

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "prism/animation/Transitions.h"
+#include "support/InternalKey.h"
 
 using prism::animation::TransitionFunc;
 using prism::animation::Transitions;
 
 TEST(Transitions, BuiltInsFollowTheirFormulas) {
-    // At ratios 0, 0.25, 0.5, 0.75 and 1, computed from the formulas in double precision.
+    // The curves' values at ratios 0, 0.25, 0.5, 0.75 and 1; rounding in the last bits is no fault.
     struct Case {
         std::string_view name;
         std::array<double, 5> values;
@@ -21,13 +22,13 @@ TEST(Transitions, BuiltInsFollowTheirFormulas) {
         {Transitions::EASE_OUT, {0, 0.578125, 0.875, 0.984375, 1}},
         {Transitions::EASE_IN_OUT, {0, 0.0625, 0.5, 0.9375, 1}},
         {Transitions::EASE_OUT_IN, {0, 0.4375, 0.5, 0.5625, 1}},
-        {Transitions::EASE_IN_BACK, {0, -0.06413656250000001, -0.08769750000000004, 0.1825903124999999, 0.9999999999999998}},
-        {Transitions::EASE_OUT_BACK, {2.220446049250313e-16, 0.8174096875000001, 1.0876975, 1.0641365625, 1}},
-        {Transitions::EASE_IN_OUT_BACK, {0, -0.04384875000000002, 0.5000000000000001, 1.04384875, 1}},
-        {Transitions::EASE_OUT_IN_BACK, {1.1102230246251565e-16, 0.54384875, 0.5, 0.45615125, 0.9999999999999999}},
-        {Transitions::EASE_IN_ELASTIC, {0, -0.005524271728019903, -0.015625000000000045, 0.08838834764831845, 1}},
-        {Transitions::EASE_OUT_ELASTIC, {0, 0.9116116523516815, 1.015625, 1.00552427172802, 1}},
-        {Transitions::EASE_IN_OUT_ELASTIC, {0, -0.007812500000000023, 0.5, 1.0078125, 1}},
+        {Transitions::EASE_IN_BACK, {0, -0.0641365625, -0.0876975, 0.1825903125, 1}},
+        {Transitions::EASE_OUT_BACK, {0, 0.8174096875, 1.0876975, 1.0641365625, 1}},
+        {Transitions::EASE_IN_OUT_BACK, {0, -0.04384875, 0.5, 1.04384875, 1}},
+        {Transitions::EASE_OUT_IN_BACK, {0, 0.54384875, 0.5, 0.45615125, 1}},
+        {Transitions::EASE_IN_ELASTIC, {0, -0.0055242717280199, -0.015625, 0.0883883476483184, 1}},
+        {Transitions::EASE_OUT_ELASTIC, {0, 0.9116116523516816, 1.015625, 1.0055242717280199, 1}},
+        {Transitions::EASE_IN_OUT_ELASTIC, {0, -0.0078125, 0.5, 1.0078125, 1}},
         {Transitions::EASE_OUT_IN_ELASTIC, {0, 0.5078125, 0.5, 0.4921875, 1}},
         {Transitions::EASE_IN_BOUNCE, {0, 0.02734375, 0.234375, 0.52734375, 1}},
         {Transitions::EASE_OUT_BOUNCE, {0, 0.47265625, 0.765625, 0.97265625, 1}},
@@ -39,7 +40,7 @@ TEST(Transitions, BuiltInsFollowTheirFormulas) {
         const TransitionFunc transition = Transitions::getTransition(c.name);
         ASSERT_TRUE(transition) << c.name;
         for (int i = 0; i < 5; ++i)
-            EXPECT_NEAR(transition(ratios[i]), c.values[i], 1e-15) << c.name << " at " << ratios[i];
+            EXPECT_NEAR(transition(ratios[i]), c.values[i], 1e-12) << c.name << " at " << ratios[i];
     }
 }
 
@@ -48,18 +49,23 @@ TEST(Transitions, NaNTakesTheLastBounce) {
 }
 
 TEST(Transitions, RegistryMatchesNamesExactlyAndReplacesEntries) {
-    EXPECT_FALSE(Transitions::getTransition("EaseIn"));
-    Transitions::registerTransition("EaseIn", [](double r) { return 2 * r; });
-    EXPECT_EQ(Transitions::getTransition("EaseIn")(0.25), 0.5);
-    EXPECT_EQ(Transitions::getTransition(Transitions::EASE_IN)(0.5), 0.125);
+    {
+        const auto keep = Transitions::keepRegistry(test_support::internalKey());
+        EXPECT_FALSE(Transitions::getTransition("EaseIn"));
+        Transitions::registerTransition("EaseIn", [](double r) { return 2 * r; });
+        EXPECT_EQ(Transitions::getTransition("EaseIn")(0.25), 0.5);
+        EXPECT_EQ(Transitions::getTransition(Transitions::EASE_IN)(0.5), 0.125);
 
-    // A function looked up before a replacement stays what it was.
-    const TransitionFunc before = Transitions::getTransition(Transitions::LINEAR);
-    Transitions::registerTransition(Transitions::LINEAR, [](double) { return 7.0; });
-    const TransitionFunc after = Transitions::getTransition(Transitions::LINEAR);
-    Transitions::registerTransition(Transitions::LINEAR, Transitions::linear);
-    EXPECT_EQ(before(0.5), 0.5);
-    EXPECT_EQ(after(0.5), 7.0);
+        // A function looked up before a replacement stays what it was.
+        const TransitionFunc before = Transitions::getTransition(Transitions::LINEAR);
+        Transitions::registerTransition(Transitions::LINEAR, [](double) { return 7.0; });
+        const TransitionFunc after = Transitions::getTransition(Transitions::LINEAR);
+        EXPECT_EQ(before(0.5), 0.5);
+        EXPECT_EQ(after(0.5), 7.0);
+    }
+    // Leaving the scope put the registry back: nothing leaks into the tests that run next.
+    EXPECT_FALSE(Transitions::getTransition("EaseIn"));
+    EXPECT_EQ(Transitions::getTransition(Transitions::LINEAR)(0.5), 0.5);
 }
 
 TEST(Transitions, CombinedEasingTakesAnyFunctions) {

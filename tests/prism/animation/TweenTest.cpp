@@ -11,11 +11,11 @@
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
 #include "host/core/Ref.h"
-#include "prism/animation/Messages.h"
 #include "prism/animation/Transitions.h"
 #include "prism/animation/Tween.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
+#include "support/ExpectError.h"
 #include "support/InternalKey.h"
 
 using namespace prism::animation;
@@ -24,6 +24,7 @@ using host::Ref;
 using prism::events::Event;
 using test_support::internalKey;
 using test_support::Target;
+using test_support::expectError;
 
 namespace {
 
@@ -52,20 +53,6 @@ protected:
     Log log;
     Ref<Target> target = make<Target>();
 };
-
-template <class E>
-void expectError(const std::function<void()>& action, std::string_view message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const E& e) {
-        EXPECT_EQ(std::string_view(e.what()), message);
-    }
-}
-
-std::string withName(std::string_view message, std::string_view name) {
-    return std::string(message).append(name);
-}
 
 }  // namespace
 
@@ -164,10 +151,10 @@ TEST_F(TweenTest, ShortcutsAndTransitions) {
 TEST_F(TweenTest, ErrorsNameWhatIsWrong) {
     auto tween = make<Tween>(target.get(), 1);
     expectError<host::ArgumentError>([&] { tween->setTransition("EaseIn"); },
-                                     withName(messages::INVALID_TRANSITION, "EaseIn"));
+                                     "Invalid transiton: EaseIn");
     EXPECT_EQ(tween->transition(), "EaseIn");
-    expectError<host::ArgumentError>([&] { make<Tween>(target.get(), 1, TransitionFunc()); },
-                                     messages::TRANSITION_KIND);
+    expectError<host::ArgumentError>([&] { static_cast<void>(make<Tween>(target.get(), 1, TransitionFunc())); },
+                                     "Transition must be either a string or a function");
     // Unknown properties are refused at once, not at the first step.
     expectError<host::ArgumentError>([&] { tween->animate("bogus", 1); }, "Invalid property: bogus");
     // Without a target there is nothing to animate and nothing to refuse.

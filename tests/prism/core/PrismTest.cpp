@@ -44,7 +44,7 @@ TEST_F(PrismFixture, ConstructorRefusesAMissingStageOrRootClassAndLeavesNoCurren
     makeDriver();
     const auto attempt = [&](RootClass root, host::NativeStage* stage) {
         try {
-            host::make<Prism>(std::move(root), stage);
+            static_cast<void>(host::make<Prism>(std::move(root), stage));
         } catch (const host::ArgumentError& e) {
             return std::string(e.what());
         }

@@ -113,7 +113,7 @@ TEST_F(RenderSupportDevice, AssembledShadersAreUploadedAndAssemblyErrorsCarryThe
     EXPECT_EQ(calls(), (Strings{"createProgram() -> p1", "p1.upload()", "p1.upload()"}));
 
     try {
-        RenderSupport::assembleShaders(kVertexShader, "mov oc, v0\nmov oc, v0, v0");
+        static_cast<void>(RenderSupport::assembleShaders(kVertexShader, "mov oc, v0\nmov oc, v0, v0"));
         ADD_FAILURE() << "no error";
     } catch (const host::Error& e) {
         const std::string message = e.what();

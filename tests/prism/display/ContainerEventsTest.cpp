@@ -6,7 +6,6 @@
 
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
-#include "prism/display/Messages.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Event.h"
@@ -225,7 +224,7 @@ TEST(ContainerBroadcast, NestedBroadcastsAndRefusedBubblingEvents) {
         root->broadcastEvent(*bubbling);
         FAIL() << "no error";
     } catch (const host::ArgumentError& e) {
-        EXPECT_EQ(e.what(), prism::display::messages::BUBBLING_BROADCAST);
+        EXPECT_STREQ(e.what(), "Broadcast of bubbling events is prohibited");
     }
     EXPECT_EQ(calls.size(), 3u);
 }

@@ -6,8 +6,8 @@
 
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
-#include "prism/display/Messages.h"
 #include "prism/display/Sprite.h"
+#include "support/ExpectError.h"
 #include "support/TestLeaf.h"
 
 using host::make;
@@ -16,7 +16,7 @@ using host::geom::Rectangle;
 using prism::display::DisplayObject;
 using prism::display::Sprite;
 using test_support::TestLeaf;
-namespace messages = prism::display::messages;
+using test_support::expectError;
 
 namespace {
 
@@ -38,16 +38,6 @@ struct Row {
         return names;
     }
 };
-
-template <class Error, class Call>
-void expectError(Call call, std::string_view message) {
-    try {
-        call();
-        ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
 
 }  // namespace
 
@@ -79,17 +69,20 @@ TEST(ContainerIndices, OutOfRangeIndicesChangeNothing) {
     auto child = make<TestLeaf>();
     elsewhere->addChild(child);
     for (const int index : {-1, 4}) {
-        expectError<host::RangeError>([&] { row.container->addChildAt(child, index); }, messages::INVALID_CHILD_INDEX);
+        expectError<host::RangeError>([&] { row.container->addChildAt(child, index); }, "Invalid child index");
         EXPECT_EQ(child->parent(), elsewhere.get());
     }
     for (const int index : {-1, 3}) {
-        expectError<host::RangeError>([&] { row.container->removeChildAt(index); }, messages::INVALID_CHILD_INDEX);
-        expectError<host::RangeError>([&] { row.container->getChildAt(index); }, messages::INVALID_CHILD_INDEX);
-        expectError<host::RangeError>([&] { row.container->swapChildrenAt(0, index); }, messages::INVALID_CHILD_INDEX);
+        expectError<host::RangeError>([&] { row.container->removeChildAt(index); }, "Invalid child index");
+        expectError<host::RangeError>([&] { static_cast<void>(row.container->getChildAt(index)); },
+                                      "Invalid child index");
+        expectError<host::RangeError>([&] { row.container->swapChildrenAt(0, index); },
+                                      "Invalid child index");
     }
-    expectError<host::ArgumentError>([&] { row.container->setChildIndex(child.get(), 0); }, messages::NOT_A_CHILD);
+    expectError<host::ArgumentError>([&] { row.container->setChildIndex(child.get(), 0); },
+                                     "Not a child of this container");
     expectError<host::ArgumentError>([&] { row.container->swapChildren(row.leaves[0].get(), child.get()); },
-                                     messages::NOT_A_CHILD);
+                                     "Not a child of this container");
     EXPECT_EQ(row.order(), "abc");
 }
 
@@ -125,7 +118,7 @@ TEST(ContainerIndices, RemoveChildrenTakesARangeLowestFirst) {
         EXPECT_EQ(removed.size() + row.order().size(), 3u);
     }
     Row row(3);
-    expectError<host::RangeError>([&] { row.container->removeChildren(-1); }, messages::INVALID_CHILD_INDEX);
+    expectError<host::RangeError>([&] { row.container->removeChildren(-1); }, "Invalid child index");
 }
 
 TEST(ContainerIndices, SwapNamesAndContains) {
@@ -183,7 +176,9 @@ TEST(ContainerRefusal, AddingAnAncestorChangesNothingAnywhere) {
     int removed = 0;
     outer->addEventListener("removed", prism::events::listener([&] { ++removed; }));
     for (Sprite* target : {inner.get(), outer.get()}) {
-        expectError<host::ArgumentError>([&] { target->addChild(outer); }, messages::CHILD_OF_ITSELF);
+        expectError<host::ArgumentError>([&] { target->addChild(outer); },
+                                         "An object cannot be added as a child to itself or one of its children "
+                                         "(or children's children, etc.)");
         EXPECT_EQ(outer->parent(), parentOfOuter.get());
         EXPECT_EQ(parentOfOuter->numChildren(), 1);
         EXPECT_EQ(inner->numChildren(), 0);

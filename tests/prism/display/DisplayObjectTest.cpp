@@ -7,7 +7,6 @@
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "host/geom/Matrix.h"
-#include "prism/display/Messages.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
 #include "prism/utils/MatrixUtil.h"
@@ -228,7 +227,7 @@ TEST(DisplayObjectSpaces, ObjectsOfTwoTreesAreNotConnected) {
         leaf->getTransformationMatrix(other.get(), result);
         FAIL() << "no error";
     } catch (const host::ArgumentError& e) {
-        EXPECT_EQ(e.what(), prism::display::messages::NOT_CONNECTED);
+        EXPECT_STREQ(e.what(), "Object not connected to target");
     }
     EXPECT_EQ(result, Matrix{});
 }

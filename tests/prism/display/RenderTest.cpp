@@ -7,7 +7,6 @@
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "host/geom/Matrix.h"
-#include "prism/core/Messages.h"
 #include "prism/core/RenderSupport.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
@@ -110,7 +109,7 @@ TEST(RenderSupport, MatrixStackRestoresExactlyAndReusesItsSlots) {
         support.popMatrix();
         FAIL() << "no error";
     } catch (const host::RangeError& e) {
-        EXPECT_EQ(e.what(), prism::core::messages::MATRIX_STACK_EMPTY);
+        EXPECT_STREQ(e.what(), "popMatrix without a matching pushMatrix");
     }
 }
 

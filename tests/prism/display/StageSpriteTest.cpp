@@ -6,7 +6,6 @@
 
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
-#include "prism/display/Messages.h"
 #include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
 #include "prism/events/EnterFrameEvent.h"
@@ -20,17 +19,16 @@ using prism::display::Stage;
 using prism::events::Event;
 using prism::events::listener;
 using test_support::TestLeaf;
-namespace messages = prism::display::messages;
 
 TEST(Stage, RefusesPlacementSettersWithTheirTexts) {
     auto stage = make<Stage>(320, 480);
     const struct {
         const char* property;
         std::string_view message;
-    } cases[] = {{"width", messages::STAGE_WIDTH},    {"height", messages::STAGE_HEIGHT},
-                 {"x", messages::STAGE_X},            {"y", messages::STAGE_Y},
-                 {"scaleX", messages::STAGE_SCALE},   {"scaleY", messages::STAGE_SCALE},
-                 {"rotation", messages::STAGE_ROTATION}};
+    } cases[] = {{"width", "Cannot set width of stage"},   {"height", "Cannot set height of stage"},
+                 {"x", "Cannot set x-coordinate of stage"}, {"y", "Cannot set y-coordinate of stage"},
+                 {"scaleX", "Cannot scale stage"},          {"scaleY", "Cannot scale stage"},
+                 {"rotation", "Cannot rotate stage"}};
     for (const auto& c : cases) {
         try {
             stage->propertyTable().require(c.property).set(*stage, 2);

@@ -11,9 +11,7 @@
 #include "prism/events/EventDispatcher.h"
 #include "prism/events/KeyboardEvent.h"
 #include "prism/events/Listener.h"
-#include "prism/events/Messages.h"
 #include "prism/events/ResizeEvent.h"
-#include "prism/utils/formatString.h"
 
 using namespace prism::events;
 using host::make;
@@ -68,7 +66,6 @@ TEST(Listener, ArityAndArgumentsComeFromTheSignature) {
 }
 
 TEST(Listener, MismatchedEventClassOrDataTypeRaisesTypeError) {
-    using prism::utils::formatString;
     auto receiver = make<Receiver>();
     struct Case {
         Listener listener;
@@ -77,11 +74,11 @@ TEST(Listener, MismatchedEventClassOrDataTypeRaisesTypeError) {
     };
     const Case cases[] = {
         {listener(receiver.get(), &Receiver::onKey), make<Event>("keyDown", false, std::uint32_t{1}),
-         formatString(messages::EVENT_CLASS_MISMATCH, "KeyboardEvent", "Event")},
+         "Listener takes an event of class KeyboardEvent, not Event"},
         {listener([](Event&, double) {}), make<Event>("a", false, 1),
-         formatString(messages::DATA_TYPE_MISMATCH, "double", "int")},
+         "Listener takes data of type double, not int"},
         {listener([](Event&, const host::geom::Point&) {}), make<Event>("a"),
-         formatString(messages::DATA_TYPE_MISMATCH, "Point", "null")},
+         "Listener takes data of type Point, not null"},
     };
     for (const auto& c : cases) {
         try {

@@ -8,7 +8,6 @@
 
 #include "FontFixture.h"
 #include "prism/display/Image.h"
-#include "prism/text/Messages.h"
 
 using prism::text::BitmapFont;
 
@@ -121,12 +120,12 @@ using BitmapFontTrace = text_test::FontFixture;
 
 TEST_F(BitmapFontTrace, MissingCharactersAreTracedPerOccurrenceAndPass) {
     auto font = blockFont();
-    font->createSprite(100, 100, "a?b?", BitmapFont::NATIVE_SIZE, 0, "left", "top", false);
-    const std::string missing = std::string(prism::text::messages::MISSING_CHARACTER) + "63";
+    static_cast<void>(font->createSprite(100, 100, "a?b?", BitmapFont::NATIVE_SIZE, 0, "left", "top", false));
+    const std::string missing = "[Prism] Missing character: 63";
     EXPECT_EQ(trace.lines(), (std::vector<std::string>{missing, missing}));
 
     // The passes at 8, 7 and 6 pt end on the overflowing line, the one at 5 pt fits.
     trace.clear();
-    font->createSprite(12, 8, "?aaaa", BitmapFont::NATIVE_SIZE, 0, "left", "top", true);
+    static_cast<void>(font->createSprite(12, 8, "?aaaa", BitmapFont::NATIVE_SIZE, 0, "left", "top", true));
     EXPECT_EQ(trace.lines(), (std::vector<std::string>(4, missing)));
 }

@@ -10,7 +10,6 @@
 #include "host/geom/Rectangle.h"
 #include "prism/display/Image.h"
 #include "prism/display/QuadBatch.h"
-#include "prism/text/Messages.h"
 #include "prism/text/MiniBitmapFont.h"
 #include "prism/textures/SubTexture.h"
 
@@ -91,7 +90,7 @@ TEST_F(BitmapFontTest, TextIsReadAsUtf8AndLookedUpByCodeUnit) {
     EXPECT_EQ(&dynamic_cast<prism::display::Image&>(*sprite->getChildAt(1)).texture(),
               &font->getChar(8364)->texture());
     EXPECT_EQ(trace.lines(),
-              std::vector<std::string>{std::string(prism::text::messages::MISSING_CHARACTER) + "65533"});
+              std::vector<std::string>{std::string("[Prism] Missing character: 65533")});
 }
 
 TEST_F(BitmapFontTest, DescriptionValuesAreDividedByTheTextureScaleAndOffsetByItsFrame) {
@@ -124,8 +123,7 @@ TEST_F(BitmapFontTest, InvalidSizesAreTracedAndReplaced) {
         bool warned;
     };
     const Case cases[] = {{"0", 16, true}, {"-12", 12, true}, {"abc", NAN, false}, {"9.5pt", 9.5, false}};
-    const std::string warning = std::string(prism::text::messages::INVALID_FONT_SIZE) + "odd" +
-                                std::string(prism::text::messages::INVALID_FONT_SIZE_END);
+    const std::string warning = "[Prism] Warning: invalid font size in 'odd' font.";
     for (const Case& c : cases) {
         trace.clear();
         auto font = makeFont(fontXml(R"(face="odd" size=")" + c.size + "\""));
@@ -165,7 +163,7 @@ TEST_F(BitmapFontTest, TextureWithoutDescriptionIsAnEmptyFontAndADescriptionNeed
     EXPECT_THROW(
         {
             try {
-                host::make<BitmapFont>(nullptr, description.get());
+                static_cast<void>(host::make<BitmapFont>(nullptr, description.get()));
             } catch (const host::ArgumentError& error) {
                 EXPECT_STREQ(error.what(), "Texture cannot be null");
                 throw;
@@ -206,7 +204,7 @@ TEST_F(BitmapFontTest, FillQuadBatchTakesAtMost8192Glyphs) {
                 font->fillQuadBatch(*batch, 1e6, 10, longest + "a", BitmapFont::NATIVE_SIZE, 0xFFFFFF, "left",
                                     "top", false);
             } catch (const host::ArgumentError& error) {
-                EXPECT_EQ(error.what(), prism::text::messages::TEXT_TOO_LONG);
+                EXPECT_STREQ(error.what(), "Bitmap Font text is limited to 8192 characters.");
                 throw;
             }
         },

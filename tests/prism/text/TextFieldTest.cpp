@@ -10,8 +10,8 @@
 #include "prism/display/QuadBatch.h"
 #include "prism/display/Sprite.h"
 #include "prism/errors/MissingContextError.h"
-#include "prism/text/Messages.h"
 #include "prism/text/TextField.h"
+#include "support/ExpectError.h"
 
 using host::Ref;
 using host::geom::Rectangle;
@@ -20,7 +20,7 @@ using prism::display::QuadBatch;
 using prism::display::Sprite;
 using prism::text::BitmapFont;
 using prism::text::TextField;
-namespace messages = prism::text::messages;
+using test_support::expectError;
 
 namespace {
 
@@ -48,16 +48,6 @@ protected:
         return image ? Ref<prism::textures::Texture>(&image->texture()) : nullptr;
     }
 };
-
-template <class Error>
-void expectError(const auto& action, std::string_view message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const Error& error) {
-        EXPECT_EQ(error.what(), message);
-    }
-}
 
 }  // namespace
 
@@ -162,7 +152,7 @@ TEST_F(TextFieldTest, FontUnregisteredBeforeARedrawFailsEveryRender) {
     TextField::registerBitmapFont(blockFont());
     auto textField = field("ab", "block");
     TextField::unregisterBitmapFont("block");
-    const std::string message = std::string(messages::FONT_NOT_REGISTERED) + "block";
+    const std::string message = "Bitmap font not registered: block";
     expectError<host::Error>([&] { textField->textBounds(); }, message);
     expectError<host::Error>([&] { textField->textBounds(); }, message);
 }
@@ -227,6 +217,34 @@ TEST_F(TextFieldTest, NativeTextBoundsKeepTheGutter) {
     EXPECT_DOUBLE_EQ(right.y + right.height, 58);
 }
 
+TEST_F(TextFieldTest, NativeTextIsKernedUnlessKerningIsOff) {
+    auto textField = field("AVATAR To", "Verdana", 400, 60);
+    textField->setFontSize(24);
+    const double kerned = textField->textBounds().width;
+    textField->setKerning(false);
+    EXPECT_GT(textField->textBounds().width, kerned + 6);
+}
+
+TEST_F(TextFieldTest, NativeFiltersAreTheFieldsOwnListAndRefusedOnBitmapFonts) {
+    auto textField = field("text", "Verdana");
+    EXPECT_EQ(textField->nativeFilters(), std::nullopt);
+    struct Glow : host::RefCounted {};
+    const host::Ref<host::RefCounted> filter = host::make<Glow>();
+    host::TextField::Filters filters{filter};
+    textField->setNativeFilters(filters);
+    filters.clear();  // the field copied the list and shares the filters
+    ASSERT_TRUE(textField->nativeFilters());
+    EXPECT_EQ(*textField->nativeFilters(), host::TextField::Filters{filter});
+    EXPECT_NE(renderedTexture(*textField), nullptr);
+    textField->setNativeFilters(std::nullopt);
+    EXPECT_EQ(textField->nativeFilters(), std::nullopt);
+
+    auto bitmap = field("text", "mini");
+    expectError<host::Error>([&] { bitmap->setNativeFilters(host::TextField::Filters{}); },
+                             "The TextField.nativeFilters property cannot be used on Bitmap fonts.");
+    EXPECT_EQ(bitmap->nativeFilters(), std::nullopt);
+}
+
 TEST_F(TextFieldTest, NativeAutoScaleStopsAtFivePixels) {
     auto textField = field("Autoscaled text", "Verdana", 200, 4);
     textField->setAutoScale(true);
@@ -284,8 +302,9 @@ TEST_F(TextFieldTest, DisposeFreesTheRenderedTextureButNotRegisteredFonts) {
 
 TEST(TextFieldWithoutInstance, RegistryNeedsACurrentInstance) {
     ASSERT_EQ(prism::core::Prism::current(), nullptr);
-    expectError<prism::errors::MissingContextError>([] { TextField::getBitmapFont("mini"); },
-                                                    messages::NO_CURRENT_INSTANCE);
-    expectError<prism::errors::MissingContextError>([] { host::make<TextField>(10, 10, "a", "Verdana"); },
-                                                    messages::NO_CURRENT_INSTANCE);
+    const std::string message =
+        "Bitmap fonts are registered per rendering context: there is no current Prism instance";
+    expectError<prism::errors::MissingContextError>([] { TextField::getBitmapFont("mini"); }, message);
+    expectError<prism::errors::MissingContextError>(
+        [] { static_cast<void>(host::make<TextField>(10, 10, "a", "Verdana")); }, message);
 }

@@ -63,6 +63,19 @@ TEST_F(TextGolden, MiniFontFieldWithBorderAndAlignment) {
     expectFrameMatches("mini-field.png");
 }
 
+// Native-font text goes through the native engine with its underline and the face's kerning pairs:
+// the line sits under each line of text, and "AV", "VA" and "To" close up.
+TEST_F(TextGolden, NativeFieldUnderlinedAndKerned) {
+    auto& root = stage(240, 96);
+    auto field = host::make<TextField>(224, 80, "AVATAR To Wave\nunderlined", "Verdana", 24, 0xFFFFFF);
+    field->setX(8);
+    field->setY(8);
+    field->setUnderline(true);
+    root.addChild(field);
+    driver->runFrames(1);
+    expectFrameMatches("native-underlined-kerned.png");
+}
+
 // Every glyph of the font at four times its size, twelve to a row in code order, sharp pixels.
 TEST_F(TextGolden, AllMiniGlyphsAtFourTimesTheirSize) {
     std::string sheet;

@@ -6,9 +6,9 @@
 
 #include "TextureDevice.h"
 #include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "host/xml/XmlDocument.h"
 #include "prism/textures/ConcreteTexture.h"
-#include "prism/textures/Messages.h"
 #include "prism/textures/SubTexture.h"
 #include "prism/textures/TextureAtlas.h"
 
@@ -60,27 +60,28 @@ TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildr
     EXPECT_EQ(atlas->getRegion("nested"), nullptr);
 }
 
-TEST(TextureAtlasTest, ARegionWithoutAUsableCornerOrSizeIsRefusedByNameAndAttribute) {
+TEST(TextureAtlasTest, ARegionWithoutAUsableCornerOrSizeIsLeftOutAndTracedWhileTheOthersStay) {
     struct Case {
         const char* element;
-        const char* message;
+        const char* name;
+        const char* traced;
     };
     const Case cases[] = {
-        {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "Invalid atlas region 'walk': x"},
-        {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "Invalid atlas region 'walk': y"},
-        {R"(<SubTexture name="run" x="0" y="0" width="Infinity" height="8"/>)", "Invalid atlas region 'run': width"},
-        {R"(<SubTexture x="0" y="0" width="8"/>)", "Invalid atlas region '': height"},
+        {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "walk", "'walk' in \"atlas.xml\": x"},
+        {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "walk", "'walk' in \"atlas.xml\": y"},
+        {R"(<SubTexture name="run" x="0" y="0" width="Infinity" height="8"/>)", "run",
+         "'run' in \"atlas.xml\": width"},
+        {R"(<SubTexture x="0" y="0" width="8"/>)", "", "'' in \"atlas.xml\": height"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
-        const std::string xml = std::string("<a><SubTexture name=\"ok\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>") +
-                                c.element + "</a>";
-        try {
-            atlasOf(xml);
-            ADD_FAILURE() << "no error";
-        } catch (const host::ArgumentError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        host::ScopedTraceCapture trace;
+        const auto atlas = atlasOf(std::string(R"(<a><SubTexture name="ok" x="0" y="0" width="1" height="1"/>)") +
+                                   c.element + R"(<SubTexture name="after" x="1" y="1" width="2" height="2"/></a>)");
+        EXPECT_EQ(atlas->getNames(), (Strings{"after", "ok"}));
+        EXPECT_EQ(atlas->getTexture(c.name), nullptr);
+        EXPECT_EQ(trace.lines(), (Strings{std::string("Invalid atlas region ") + c.traced +
+                                          " is missing or not a number; the region is left out"}));
     }
 }
 

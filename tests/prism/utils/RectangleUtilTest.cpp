@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "host/core/Error.h"
-#include "prism/utils/Messages.h"
 #include "prism/utils/RectangleUtil.h"
 
 using host::geom::Rectangle;
@@ -57,7 +56,7 @@ TEST(RectangleUtil, FitRefusesUnknownScaleMode) {
         RectangleUtil::fit({0, 0, 1, 1}, {0, 0, 2, 2}, "fill");
         FAIL();
     } catch (const host::ArgumentError& e) {
-        EXPECT_EQ(e.what(), std::string(prism::utils::messages::INVALID_SCALE_MODE) + "fill");
+        EXPECT_EQ(e.what(), std::string("Invalid scaleMode: fill"));
     }
 }
 

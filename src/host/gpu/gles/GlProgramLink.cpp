@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/core/Error.h"
+#include "host/core/ScopeGuard.h"
 
 namespace host {
 
@@ -29,13 +30,9 @@ GLuint compile(std::string_view what, GLenum stage, const char* source) {
 
 GLuint linkGlProgram(std::string_view what, const char* vertexSource, const char* fragmentSource) {
     const GLuint vertex = compile(what, GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = 0;
-    try {
-        fragment = compile(what, GL_FRAGMENT_SHADER, fragmentSource);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
+    host::ScopeGuard deleteVertexOnFailure([&] { glDeleteShader(vertex); });
+    const GLuint fragment = compile(what, GL_FRAGMENT_SHADER, fragmentSource);
+    deleteVertexOnFailure.dismiss();
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);

@@ -17,7 +17,7 @@ struct AssetsLibrary {
     static void prepareTextures(std::vector<std::string> textureList, host::Callback onComplete) {
         Library::getIntance().prepareTextures(std::move(textureList), std::move(onComplete));
     }
-    static host::Ref<host::RefCounted> getTexture(std::string_view textureName) {
+    [[nodiscard]] static host::Ref<host::RefCounted> getTexture(std::string_view textureName) {
         return Library::getIntance().getTexture(textureName);
     }
     static void disposeTextures(const std::vector<std::string>& textureList) {

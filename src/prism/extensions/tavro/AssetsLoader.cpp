@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "host/core/Error.h"
+#include "host/core/ScopeGuard.h"
 #include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
@@ -84,14 +85,11 @@ void AssetsLoader::onloadimageComplete(LoaderTexture& loaderTexture) {
 }
 
 void AssetsLoader::store(LoaderTexture& loaderTexture) {
-    try {
-        host::Ref<host::RefCounted> texture = FrameworkTextures::fromBitmapData(loaderTexture.bitmap());
-        mTextures[loaderTexture.textureName()] =
-            loaderTexture.atlasXml() ? FrameworkTextures::atlas(std::move(texture), loaderTexture.atlasXml()) : texture;
-    } catch (...) {
-        fail();
-        throw;
-    }
+    host::ScopeGuard failOnFailure([this] { fail(); });
+    host::Ref<host::RefCounted> texture = FrameworkTextures::fromBitmapData(loaderTexture.bitmap());
+    mTextures[loaderTexture.textureName()] =
+        loaderTexture.atlasXml() ? FrameworkTextures::atlas(std::move(texture), loaderTexture.atlasXml()) : texture;
+    failOnFailure.dismiss();
 }
 
 void AssetsLoader::count(std::size_t names) {

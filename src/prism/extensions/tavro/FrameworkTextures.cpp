@@ -1,12 +1,13 @@
 #include "prism/extensions/tavro/FrameworkTextures.h"
 
-#include "prism/core/Prism.h"
+#include "host/core/ScopeGuard.h"
+#include "prism/core/CurrentInstance.h"
 #include "prism/textures/Texture.h"
 #include "prism/textures/TextureAtlas.h"
 
 namespace prism::extensions::tavro {
 
-double FrameworkTextures::contentScaleFactor() { return core::Prism::currentContentScaleFactor(); }
+double FrameworkTextures::contentScaleFactor() { return core::CurrentInstance::contentScaleFactor(); }
 
 host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::BitmapData> bitmap) {
     return textures::Texture::fromBitmapData(std::move(bitmap), true, false, contentScaleFactor());
@@ -15,12 +16,10 @@ host::Ref<host::RefCounted> FrameworkTextures::fromBitmapData(host::Ref<host::Bi
 host::Ref<host::RefCounted> FrameworkTextures::atlas(host::Ref<host::RefCounted> texture,
                                                      const host::Ref<host::XmlDocument>& atlasXml) {
     host::Ref<textures::Texture> atlasTexture = host::ref_cast<textures::Texture>(texture);
-    try {
-        return host::make<textures::TextureAtlas>(atlasTexture, atlasXml.get());
-    } catch (...) {
-        atlasTexture->dispose();
-        throw;
-    }
+    host::ScopeGuard disposeOnFailure([&] { atlasTexture->dispose(); });
+    host::Ref<host::RefCounted> atlas = host::make<textures::TextureAtlas>(atlasTexture, atlasXml.get());
+    disposeOnFailure.dismiss();
+    return atlas;
 }
 
 void FrameworkTextures::dispose(host::RefCounted& entry) {

@@ -14,7 +14,7 @@ struct FrameworkTextures {
     // The current framework instance's factor; 1 without one.
     static double contentScaleFactor();
     // A mipmapped texture of the picture at the current content scale factor.
-    static host::Ref<host::RefCounted> fromBitmapData(host::Ref<host::BitmapData> bitmap);
+    [[nodiscard]] static host::Ref<host::RefCounted> fromBitmapData(host::Ref<host::BitmapData> bitmap);
     // An atlas owning `texture`, with the regions of `atlasXml`; the texture is disposed if that fails.
     static host::Ref<host::RefCounted> atlas(host::Ref<host::RefCounted> texture, const host::Ref<host::XmlDocument>& atlasXml);
     // Frees a library entry's GPU memory (an atlas frees its texture and with it every region).

@@ -73,4 +73,8 @@ void Library::disposeTextures(const std::vector<std::string>& textureName) {
     }
 }
 
+void Library::disposeAll() {
+    for (auto& [name, texture] : std::exchange(mTextureDic, {})) FrameworkTextures::dispose(*texture);
+}
+
 }  // namespace prism::extensions::tavro

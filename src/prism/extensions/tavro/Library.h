@@ -38,7 +38,7 @@ public:
     void initLibrary(std::string_view xmlFile);
 
     // The texture or atlas held under the name, or null.
-    host::Ref<host::RefCounted> getTexture(std::string_view textureName) const;
+    [[nodiscard]] host::Ref<host::RefCounted> getTexture(std::string_view textureName) const;
     bool textureExist(std::string_view textureName) const;
 
     // Makes the names ready and then calls `onComplete`: before returning when all are held already (or
@@ -48,6 +48,9 @@ public:
 
     // Disposes and forgets the named entries; names not held are passed over.
     void disposeTextures(const std::vector<std::string>& textureName);
+    // Disposes and forgets every entry: the entries belong to one run's GPU context, so a new launch in
+    // the same process (tests) starts without them.
+    void disposeAll();
 
     // The description read last, null before the first success; and its chosen folder.
     const TextureDescription* description() const { return mDescription ? &*mDescription : nullptr; }

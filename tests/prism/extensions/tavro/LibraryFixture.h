@@ -4,7 +4,8 @@
 //   assets/screen/sd/{one,two}.png + .xml    two atlases
 //   assets/screen/sd/logo.png                a single texture
 //   assets/screen/sd/broken.png              bytes that are no PNG
-//   assets/screen/sd/bad-regions.xml         an atlas region without x
+//   assets/screen/sd/bad-regions.xml         an atlas of a good region and one without x
+//   assets/screen/sd/huge.png                wider than a device texture may be
 // on a running framework instance (recording device, context delivered). Decoding runs inline, so one
 // loop turn delivers every decode started before it. Every name is disposed afterwards, so tests share
 // the one library.
@@ -49,13 +50,17 @@ protected:
             <image name="noFile" src="absent.png"/>
             <image name="noAtlasXml" src="logo.png" type="atlas" xml="absent.xml"/>
             <image name="badRegions" src="one.png" type="atlas" xml="bad-regions.xml"/>
+            <image name="huge" src="huge.png"/>
           </textures>)");
         for (const char* atlas : {"one", "two"}) {
             writePng(std::string("assets/screen/sd/") + atlas + ".png", 4, 4);
             write(std::string("assets/screen/sd/") + atlas + ".xml",
                   R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
         }
-        write("assets/screen/sd/bad-regions.xml", R"(<TextureAtlas><SubTexture name="a" y="0" width="2" height="2"/></TextureAtlas>)");
+        write("assets/screen/sd/bad-regions.xml", R"(<TextureAtlas>
+            <SubTexture name="a" y="0" width="2" height="2"/><SubTexture name="b" x="2" y="0" width="2" height="2"/>
+          </TextureAtlas>)");
+        writePng("assets/screen/sd/huge.png", 4097, 1);
         writePng("assets/screen/sd/logo.png", 3, 2);
         write("assets/screen/sd/broken.png", "not a picture");
         host::File::setApplicationDirectory(app);
@@ -66,7 +71,7 @@ protected:
     }
 
     void TearDown() override {
-        library().disposeTextures({"one", "two", "logo", "broken", "other"});
+        library().disposeTextures({"one", "two", "logo", "broken", "other", "badRegions"});
         PrismFixture::TearDown();
         std::filesystem::remove_all(app);
     }

@@ -10,7 +10,7 @@
 #include "host/core/Trace.h"
 #include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/extensions/tavro/LibraryFixture.h"
-#include "prism/extensions/tavro/Messages.h"
+#include "support/ExpectError.h"
 
 namespace prism::extensions::tavro {
 namespace {
@@ -18,17 +18,7 @@ namespace {
 using host::Ref;
 using host::RefCounted;
 using Names = std::vector<std::string>;
-
-// `action` must raise exactly `message`.
-template <class ErrorType = host::Error, class Action>
-void expectError(Action&& action, const std::string& message) {
-    try {
-        action();
-        ADD_FAILURE() << "no error, expected: " << message;
-    } catch (const ErrorType& e) {
-        EXPECT_EQ(e.what(), message);
-    }
-}
+using test_support::expectError;
 
 class LibraryTest : public LibraryFixture {
 protected:
@@ -40,7 +30,7 @@ protected:
 
 TEST_F(LibraryTest, IsASingleton) {
     EXPECT_EQ(&Library::getIntance(), &Library::getIntance());
-    expectError([] { Library second; }, std::string(messages::SINGLETON));
+    expectError([] { Library second; }, "Library Class is Singleton.");
 }
 
 TEST_F(LibraryTest, RequestOfTwoAtlasesCompletesOnALaterTurnWithBothHeld) {
@@ -143,7 +133,7 @@ TEST_F(LibraryTest, ARequestThatCannotStartRaisesWithNothingStarted) {
         Names names;
         std::string message;
     } cases[] = {
-        {{"logo", "unknown"}, messages::notFound("unknown")},
+        {{"logo", "unknown"}, std::string("unknown not Found.")},
         {{"one", "noFile"}, "File \"" + sd + "absent.png\": no such file"},
         {{"one", "noAtlasXml"}, "File \"" + sd + "absent.xml\": no such file"},
     };
@@ -177,23 +167,36 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(library().textureExist("broken"));
     EXPECT_TRUE(library().textureExist("logo"));
-    EXPECT_EQ(traces.lines(), Names{std::string(messages::CANNOT_DECODE) + "assets/screen/sd/broken.png"});
+    EXPECT_EQ(traces.lines(), Names{"Error: cannot decode assets/screen/sd/broken.png"});
 }
 
 TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {
     deviceTextures();
     int calls = 0;
-    prepare({"badRegions", "logo"}, calls);
+    prepare({"huge", "logo"}, calls);
     runTurn();
     runTurn();
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(library().textureExist("badRegions"));
+    EXPECT_FALSE(library().textureExist("huge"));
     EXPECT_FALSE(library().textureExist("logo"));
     ASSERT_EQ(driver->errors().size(), 1u);
-    EXPECT_NE(driver->errors()[0].find("Invalid atlas region 'a': x"), std::string::npos) << driver->errors()[0];
-    const DeviceTextures textures = deviceTextures();
-    EXPECT_EQ(textures.created, 1);  // the later picture never became a texture
-    EXPECT_EQ(textures.disposed, 1);
+    EXPECT_NE(driver->errors()[0].find("Texture too large: 4097x1"), std::string::npos) << driver->errors()[0];
+    EXPECT_EQ(deviceTextures().created, 0);  // the later picture never became a texture
+}
+
+TEST_F(LibraryTest, AnAtlasWithOneBadRegionLoadsWithTheOthersAndTracesTheBadOne) {
+    host::ScopedTraceCapture traces;
+    int calls = 0;
+    prepare({"badRegions"}, calls);
+    runTurn();
+    EXPECT_EQ(calls, 1);
+    const auto atlas = host::ref_cast<textures::TextureAtlas>(AssetsLibrary::getTexture("badRegions"));
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"b"});
+    EXPECT_EQ(atlas->getTexture("a"), nullptr);
+    ASSERT_EQ(traces.lines().size(), 1u);
+    EXPECT_TRUE(traces.lines()[0].starts_with("Invalid atlas region 'a' in \"assets/screen/sd/bad-regions.xml\": x"))
+        << traces.lines()[0];
 }
 
 TEST_F(LibraryTest, DescriptionPathsStayInsideTheApplicationFolder) {
@@ -210,7 +213,7 @@ TEST_F(LibraryTest, FailedInitLibraryKeepsThePreviousDescription) {
     write("assets/screen/nodir.xml", R"(<textures><image name="other" src="logo.png"/></textures>)");
     write("assets/screen/bad.xml", "<textures><directory");
     expectError([] { AssetsLibrary::initLibrary("assets/screen/missing.xml"); },
-                messages::notFound("assets/screen/missing.xml"));
+                std::string("assets/screen/missing.xml not Found."));
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/nodir.xml"), host::Error);
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/bad.xml"), host::PlatformError);
     EXPECT_EQ(library().texturePath(), "assets/screen/sd");

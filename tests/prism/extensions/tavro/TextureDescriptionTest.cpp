@@ -6,7 +6,6 @@
 #include <string>
 
 #include "host/core/Error.h"
-#include "prism/extensions/tavro/Messages.h"
 
 namespace prism::extensions::tavro {
 namespace {
@@ -75,9 +74,9 @@ TEST(TextureDescription, RejectsWhatCannotBeResolvedNamingTheFile) {
         const char* text;
         std::string message;
     } cases[] = {
-        {R"(<textures><image name="a" src="a.png"/></textures>)", "t.xml: " + std::string(messages::NO_DIRECTORY)},
+        {R"(<textures><image name="a" src="a.png"/></textures>)", std::string("t.xml: no directory element")},
         {R"(<textures><directory scale="1" path="p"/><image name="a" src="a.png"/><image name="a" src="b.png"/></textures>)",
-         "t.xml: " + std::string(messages::IMAGE_LISTED_TWICE) + "a"},
+         std::string("t.xml: image listed twice: a")},
     };
     for (const Case& c : cases) {
         try {

@@ -1,0 +1,429 @@
+#include "game/views/MainMenu.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/Assets_iPad.h"
+#include "game/data/DataArraysMainMenu.h"
+#include "game/events/BusEvents.h"
+#include "game/events/ScreenNavigationEvents.h"
+#include "game/events/SoundEvents.h"
+#include "game/soundControl/PlayItemSound.h"
+#include "game/soundControl/SoundTags.h"
+#include "game/states/GameStates.h"
+#include "host/core/Clock.h"
+#include "host/media/Sound.h"
+#include "motion/MotionTween.h"
+#include "motion/easing/Circ.h"
+#include "prism/animation/Juggler.h"
+#include "prism/core/Prism.h"
+#include "prism/display/MovieClip.h"
+#include "prism/display/Stage.h"
+#include "prism/events/TouchPhase.h"
+#include "prism/extensions/tavro/AssetsLibrary.h"
+#include "prism/textures/TextureAtlas.h"
+#include "prism/utils/deg2rad.h"
+
+namespace game::views {
+
+using data::DataArraysMainMenu;
+using itemObject::Item_iPad1_2;
+using motion::MotionTween;
+using motion::Vars;
+using motion::easing::Circ;
+using prism::display::Button;
+using prism::display::DisplayObject;
+using prism::display::Image;
+using prism::display::Sprite;
+using prism::events::Event;
+using prism::events::listener;
+using prism::events::TouchEvent;
+using prism::events::TouchPhase;
+using states::GameStates;
+
+namespace {
+
+constexpr std::string_view kTextureDescription = "assets/mainMenu/elements/textures.xml";
+constexpr std::string_view kAtlasName = "elementsTextureAtlas";
+constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kBackgroundKeys{
+    "MainMenuBackgroungBlue_1024x768", "MainMenuBackgroungGreen_1024x768", "MainMenuBackgroungDarkBlue_1024x768"};
+constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kGameButtonKeys{
+    "Game1Button_1024x768", "Game2Button_1024x768", "Game3Button_1024x768"};
+
+constexpr std::size_t kTitleVoice = 0;
+constexpr std::size_t kPromptVoice = 4;
+constexpr std::size_t kLadybug = 0;
+constexpr std::size_t kCaterpillar = 1;
+
+constexpr double kTopButtonY = 20;
+constexpr double kHomeButtonX = 20;
+constexpr double kMusicSwitchMargin = 20;
+constexpr double kTitleY = 60;
+constexpr double kCaterpillarX = 190;
+constexpr double kCaterpillarY = 360;
+constexpr double kCaterpillarScale = 0.8;
+constexpr double kCaterpillarRotation = 15;  // degrees
+constexpr double kCaterpillarSlideInDelay = 0.4;
+
+// A game button: resting x in the 960-wide frame, its slide delays (in on the home screen, out after a
+// game is chosen), the y it is made at, and its bobbing y = 5 × wave(T + phase) + centre, with T the wall
+// clock in seconds.
+struct GameButtonPlace {
+    double restingX;
+    double slideInDelay;
+    double slideOutDelay;
+    double creationY;
+    double (*wave)(double);
+    double phase;
+    double centreY;
+};
+const std::array<GameButtonPlace, sub::SubMenuLayout::GAME_COUNT> kGameButtonPlaces{{
+    {195, 0.8, 0, 320, [](double t) { return std::cos(t); }, 25, 320},
+    {530, 1.2, 0.4, 320, [](double t) { return std::sin(t); }, 0, 320},
+    {388, 1.4, 0.6, 300, [](double t) { return std::cos(t); }, 120, 420},
+}};
+constexpr double kBobAmplitude = 5;
+
+// The home screen's slides in and out: 1 s, circular ease-out. Out, after a game is chosen, one after
+// the other (game button 1, caterpillar, game buttons 2 and 3, title); all are out of sight at 1.8 s.
+constexpr double kSlideTime = 1;
+constexpr double kCaterpillarSlideOutDelay = 0.2;
+constexpr double kTitleSlideOutDelay = 0.8;
+// The game's background fades in once the slides are done; its end brings the sub-menu, at 2.7 s.
+constexpr double kBackgroundFadeDelay = 1.7;
+constexpr double kBackgroundFadeTime = 1;
+constexpr double kHomeButtonSlideTime = 1;
+constexpr double kThumbnailSlideTime = 0.4;
+constexpr double kThumbnailInterval = 0.2;
+constexpr double kMenuFadeTime = 0.5;
+
+void slideX(DisplayObject& target, double x, double duration, double delay, motion::Ease ease) {
+    MotionTween::to(host::Ref<host::RefCounted>(&target), duration, Vars().set("x", x).delay(delay).ease(ease));
+}
+
+prism::animation::Juggler& juggler() { return *prism::core::Prism::currentJuggler(); }
+
+}  // namespace
+
+MainMenu::MainMenu()
+    : mItemSoundChannel(host::make<host::SoundChannel>()),
+      mStageWidth(std::numeric_limits<double>::quiet_NaN()),
+      mSequenceTimer(host::make<SequenceTimer>()) {
+    addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
+}
+
+void MainMenu::deinitialize() { setVisible(false); }
+
+void MainMenu::showMenu() {
+    setVisible(true);
+    MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime, Vars().set("alpha", 1));
+    listenForButtons();
+}
+
+// ---- Build-up -------------------------------------------------------------------------------------------
+
+void MainMenu::onAddedToStage() {
+    // MainView never removes the menu; were it added again, the screen must not be built twice.
+    removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
+    mStageWidth = stage()->stageWidth();
+    prism::extensions::tavro::AssetsLibrary::initLibrary(kTextureDescription);
+    createMenuScreen();
+}
+
+void MainMenu::createMenuScreen() {
+    for (std::size_t i = 0; i < mBackgrounds.size(); ++i) {
+        mBackgrounds[i] = host::make<Image>(Assets_iPad::getTexture(kBackgroundKeys[i]));
+        mBackgrounds[i]->setWidth(GameStates::sW);
+        mBackgrounds[i]->setHeight(GameStates::sH);
+        mBackgrounds[i]->setAlpha(0);
+        addChild(mBackgrounds[i]);
+    }
+    mMainMenuSprite = host::make<Sprite>();
+    mElementsSprite = host::make<Sprite>();
+    mSubMenuSprite = host::make<Sprite>();
+    addChild(mMainMenuSprite);
+    addChild(mElementsSprite);
+    addChild(mSubMenuSprite);
+
+    mHomeButton = makeButton("HomeButton_1024x768");
+    mHomeButton->setX(-mHomeButton->width());
+    mHomeButton->setY(kTopButtonY);
+    addChild(mHomeButton);
+
+    playSound = makeButton("PlaySound_1024x768");
+    stopSound = makeButton("StopSound_1024x768");
+    for (Button* button : {playSound.get(), stopSound.get()}) {
+        button->setX(mStageWidth - playSound->width() - kMusicSwitchMargin);
+        button->setY(kTopButtonY);
+        addChild(host::Ref<DisplayObject>(button));
+    }
+    stopSound->setVisible(false);
+
+    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+    listenForButtons();
+    loadTextureAtlas();
+}
+
+void MainMenu::loadTextureAtlas() {
+    prism::extensions::tavro::AssetsLibrary::prepareTextures({std::string(kAtlasName)},
+                                                             host::Callback(this, &MainMenu::restoreMainMenu));
+}
+
+// ---- The home screen ------------------------------------------------------------------------------------
+
+void MainMenu::restoreMainMenu() {
+    mPic = host::make<Image>(Assets_iPad::getTexture("Pic_1024x768"));
+    mPic->setX(mStageWidth + mPic->width());
+    mPic->setY(kTitleY);
+    mMainMenuSprite->addChild(mPic);
+    mPic->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onPicTouch));
+
+    for (std::size_t i = 0; i < mGameButtons.size(); ++i) {
+        mGameButtons[i] = makeButton(kGameButtonKeys[i]);
+        mGameButtons[i]->setX(mStageWidth + mGameButtons[i]->width());
+        mGameButtons[i]->setY(kGameButtonPlaces[i].creationY);
+        mMainMenuSprite->addChild(mGameButtons[i]);
+    }
+    addCaterpillar();
+    initialize();
+}
+
+void MainMenu::useMenuAtlas() const {
+    Assets_iPad::gameTextureAtlas = host::ref_cast<prism::textures::TextureAtlas>(
+        prism::extensions::tavro::AssetsLibrary::getTexture(kAtlasName));
+}
+
+void MainMenu::addCaterpillar() {
+    useMenuAtlas();
+    mCaterpillar = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[kCaterpillar]);
+    mCaterpillar->setScaleX(kCaterpillarScale);
+    mCaterpillar->setScaleY(kCaterpillarScale);
+    mCaterpillar->setRotation(prism::utils::deg2rad(kCaterpillarRotation));
+    mCaterpillar->soundLink = DataArraysMainMenu::mainMenuElementsSounds[kCaterpillar];
+    mCaterpillar->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
+    mMainMenuSprite->addChild(mCaterpillar);
+    mCaterpillar->setX(mStageWidth + mCaterpillar->width());
+    mCaterpillar->setY(kCaterpillarY);
+}
+
+void MainMenu::initialize() {
+    setVisible(true);
+    for (const auto& background : mBackgrounds)
+        MotionTween::to(background, kBackgroundFadeTime, Vars().set("alpha", 0));
+
+    const double xDev = GameStates::xDev;
+    slideX(*mPic, (mStageWidth - mPic->width()) / 2, kSlideTime, 0, Circ::easeOut);
+    slideX(*mCaterpillar, kCaterpillarX + xDev, kSlideTime, kCaterpillarSlideInDelay, Circ::easeOut);
+    for (std::size_t i = 0; i < mGameButtons.size(); ++i)
+        slideX(*mGameButtons[i], kGameButtonPlaces[i].restingX + xDev, kSlideTime,
+               kGameButtonPlaces[i].slideInDelay, Circ::easeOut);
+
+    addElements();
+    addEventListener(Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
+}
+
+void MainMenu::addElements() {
+    if (mSubMenu) return;
+    // The ladybug of an earlier home screen stops flying before the new one takes its place.
+    if (mLadybug) mLadybug->land();
+    useMenuAtlas();
+    auto ladybug = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[kLadybug]);
+    ladybug->soundLink = DataArraysMainMenu::mainMenuElementsSounds[kLadybug];
+    ladybug->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
+    mElementsSprite->addChild(ladybug);
+    mLadybug = host::make<sub::LadybugFlight>(std::move(ladybug), mStageWidth);
+    mElementsSprite->setVisible(true);
+}
+
+void MainMenu::onEnterFrame() {
+    const double t = host::wallClockMs() * 0.001;
+    for (std::size_t i = 0; i < mGameButtons.size(); ++i) {
+        const GameButtonPlace& place = kGameButtonPlaces[i];
+        mGameButtons[i]->setY(kBobAmplitude * place.wave(t + place.phase) + place.centreY);
+    }
+}
+
+void MainMenu::stopFrameAnimation() {
+    removeEventListener(Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
+}
+
+void MainMenu::removeMainMenu() {
+    // Out of sight since 1.8 s: disposed rather than left off-screen, a running caterpillar clip with them.
+    juggler().remove(mCaterpillar->item.get());
+    mMainMenuSprite->removeChildren(0, -1, true);
+    mPic = nullptr;
+    mCaterpillar = nullptr;
+    mGameButtons = {};
+}
+
+// ---- Touches on the home screen ---------------------------------------------------------------------------
+
+void MainMenu::onPicTouch(TouchEvent& event) {
+    if (event.getTouch(mPic.get(), TouchPhase::BEGAN)) playVoice(DataArraysMainMenu::mainMenuItemsSounds[kTitleVoice]);
+}
+
+void MainMenu::onElementTouch(TouchEvent& event) {
+    auto* element = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
+    if (!element || !event.getTouch(element, TouchPhase::BEGAN)) return;
+    if (element->itemFace == DataArraysMainMenu::mainMenuElements[kCaterpillar]) {
+        // Listener and juggler take an element once: a touch while the clip runs changes nothing.
+        element->item->addEventListener(Event::COMPLETE, listener(this, &MainMenu::onMovieComplete));
+        juggler().add(element->item.get());
+    } else {
+        soundControl::PlayItemSound::playSound(element->soundLink);
+    }
+}
+
+void MainMenu::onMovieComplete(Event& event) {
+    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
+    clip->removeEventListener(Event::COMPLETE, listener(this, &MainMenu::onMovieComplete));
+    juggler().remove(clip);
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------------------
+
+void MainMenu::listenForButtons() {
+    addEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
+}
+
+void MainMenu::onButtonClick(Event& event) {
+    removeEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
+    mClickedButton = dynamic_cast<Button*>(event.target());
+    if (mClickedButton == playSound || mClickedButton == stopSound) {
+        checkPlayState();
+        return;
+    }
+    mItemSoundChannel->stop();
+    for (int game = 1; game <= sub::SubMenuLayout::GAME_COUNT; ++game)
+        if (mClickedButton && mClickedButton == mGameButtons[gameIndex(game)]) chooseGame(game);
+    if (mClickedButton == mHomeButton) goHome();
+    if (mSubMenu && mClickedButton != mGameButtons[gameIndex(mSubMenu->gameNumber())]) chooseThumbnail();
+}
+
+void MainMenu::checkPlayState() {
+    listenForButtons();
+    auto event = host::make<events::SoundEvents>(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
+    event->soundState = playState ? events::SoundEvents::STOP_PLAY : events::SoundEvents::START_PLAY;
+    playState = !playState;
+    stopSound->setVisible(!playState);
+    playSound->setVisible(playState);
+    dispatchEvent(*event);
+}
+
+// ---- Choosing a game: the home screen leaves, the sub-menu comes ------------------------------------------
+
+void MainMenu::chooseGame(int gameNumber) {
+    mSubMenu = &sub::SubMenuLayout::of(gameNumber);
+    playVoice(mSubMenu->choiceVoice());
+    removeMainMenuElement();
+}
+
+void MainMenu::removeMainMenuElement() {
+    stopFrameAnimation();
+    mElementsSprite->setVisible(false);
+    MotionTween::to(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
+                    Vars().set("alpha", 1).delay(kBackgroundFadeDelay).onComplete(
+                        host::Callback(this, &MainMenu::addSubMenu)));
+    // An element still sliding in stops where it is, waits there for its turn and leaves from there.
+    for (std::size_t i = 0; i < mGameButtons.size(); ++i)
+        slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime, kGameButtonPlaces[i].slideOutDelay,
+               Circ::easeOut);
+    slideX(*mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay, Circ::easeOut);
+    slideX(*mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
+}
+
+void MainMenu::addSubMenu() {
+    removeMainMenu();
+    MotionTween::to(mHomeButton, kHomeButtonSlideTime, Vars().set("x", kHomeButtonX));
+    addGameSubMenu();
+}
+
+void MainMenu::addGameSubMenu() {
+    mThumbnails.clear();
+    mSubMenuSprite->removeChildren();
+    for (int screen = 1; screen <= mSubMenu->thumbnailCount(); ++screen) {
+        auto thumbnail = makeButton(mSubMenu->thumbnailKey(screen));
+        thumbnail->setName(std::to_string(screen));
+        thumbnail->setX(mStageWidth + thumbnail->width());
+        thumbnail->setY(mSubMenu->restingY(screen));
+        mThumbnails.push_back(thumbnail);
+        mSubMenuSprite->addChild(thumbnail);
+    }
+    mAddedElement = 0;
+    showSubElements();
+}
+
+void MainMenu::showSubElements() {
+    if (mAddedElement < static_cast<int>(mThumbnails.size())) {
+        const int screen = mAddedElement + 1;
+        slideX(*mThumbnails[static_cast<std::size_t>(mAddedElement)], mSubMenu->restingX(screen) + GameStates::xDev,
+               kThumbnailSlideTime, 0, Circ::easeOut);
+        MotionTween::to(mSequenceTimer, kThumbnailInterval,
+                        Vars().onComplete(host::Callback(this, &MainMenu::showSubElements)));
+        ++mAddedElement;
+    } else {
+        listenForButtons();
+        playVoice(DataArraysMainMenu::mainMenuItemsSounds[kPromptVoice]);
+        --mAddedElement;  // now the last thumbnail's: the way home starts there
+    }
+}
+
+// ---- Choosing a thumbnail -------------------------------------------------------------------------------
+
+void MainMenu::chooseThumbnail() {
+    playVoice(mSubMenu->thumbnailVoice(chosenScreen()));
+    // Fading from wherever the menu is: a fade-in of showMenu still running stops here.
+    MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime,
+                    Vars().set("alpha", 0).onComplete(host::Callback(this, &MainMenu::addGame)));
+}
+
+void MainMenu::addGame() {
+    auto event = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
+    event->gameNumber = mSubMenu->gameNumber();
+    event->screenNumber = chosenScreen();
+    dispatchEvent(*event);
+}
+
+int MainMenu::chosenScreen() const {
+    // A thumbnail is named by its screen number.
+    return std::stoi(mClickedButton->name().value_or("0"));
+}
+
+// ---- Going home -------------------------------------------------------------------------------------------
+
+void MainMenu::goHome() {
+    mSubMenu = nullptr;
+    MotionTween::to(mHomeButton, kHomeButtonSlideTime, Vars().set("x", -mHomeButton->width()));
+    removeSubMenuElement();
+}
+
+void MainMenu::removeSubMenuElement() {
+    if (mAddedElement >= 0) {
+        Button& thumbnail = *mThumbnails[static_cast<std::size_t>(mAddedElement)];
+        slideX(thumbnail, mStageWidth + thumbnail.width(), kThumbnailSlideTime, 0, Circ::easeIn);
+        MotionTween::to(mSequenceTimer, kThumbnailInterval,
+                        Vars().onComplete(host::Callback(this, &MainMenu::removeSubMenuElement)));
+        --mAddedElement;
+    } else {
+        listenForButtons();
+        mAddedElement = 0;
+        restoreMainMenu();
+    }
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------------------
+
+void MainMenu::playVoice(std::string_view url) {
+    mItemSoundChannel->stop();
+    auto voice = host::make<host::Sound>();
+    voice->setTag(soundControl::SoundTags::MENU_VOICE);
+    voice->load(url);
+    mItemSoundChannel = voice->play();
+}
+
+host::Ref<Button> MainMenu::makeButton(std::string_view key) const {
+    return host::make<Button>(Assets_iPad::getTexture(key));
+}
+
+}  // namespace game::views

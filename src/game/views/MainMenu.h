@@ -1,0 +1,143 @@
+#pragma once
+// The home screen and the three game sub-menus. MainView makes the one menu when the application starts
+// and keeps it for the whole run: hidden while a game runs, shown again afterwards.
+//
+// Layers, bottom to top: the three sub-menu backgrounds (stretched to the stage, transparent on the home
+// screen), the main-menu layer (title picture, caterpillar, three game buttons), the ladybug's layer, the
+// thumbnail layer, the home button and the music switch (two buttons in one place, one shown).
+//
+// Home screen: the title, the caterpillar and the game buttons slide in from the right (1 s each,
+// circular ease-out, starting 0 / 0.4 / 0.8 / 1.2 / 1.4 s in), the ladybug sets off 2.5 s in, and the
+// game buttons bob 5 points up and down with the wall clock. A touch that begins on the title speaks the
+// title on the menu's own voice channel, on the ladybug plays its sound, and on the caterpillar plays its
+// clip once, silently.
+//
+// Sequences: choosing game N speaks the game's name, slides the home screen out to the left, fades the
+// game's background in and, 2.7 s after the choice, brings the home button in and flies the thumbnails
+// to their grid one every 0.2 s, followed by the prompt to choose a screen. A thumbnail speaks its theme,
+// fades the menu out in 0.5 s and then asks MainView ("changeGameScreen") to open game N at that screen.
+// The home button sends the thumbnails away last-first, one every 0.2 s, and then rebuilds the home
+// screen. Back from a game, showMenu fades the menu in as the player left it.
+//
+// Input gating: the one handler of every button's "triggered" stops listening at each press and listens
+// again when the next choice is welcome (at once for the music switch, when a sequence has run, in
+// showMenu after a game). So a button pressed during a sequence, the music switch included, does nothing.
+//
+// Every wait is a MotionTween tween, and a new tween of a target stops the target's earlier ones with
+// their completions. The waits between the thumbnails run on a private timer object: on the menu itself
+// they would stop showMenu's fade-in (and a fade-in would stop them). The menu tweens itself only to fade.
+//
+// Leaving the home screen leaves nothing behind: the main-menu layer's elements are disposed (their clip
+// out of the juggler) once they are out of sight, and the ladybug's flight lands before a new ladybug
+// takes its place. The texture atlas of the menu is never released.
+#include <array>
+#include <vector>
+
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/sub/LadybugFlight.h"
+#include "game/views/sub/SubMenuLayout.h"
+#include "host/core/Ref.h"
+#include "host/media/SoundChannel.h"
+#include "prism/display/Button.h"
+#include "prism/display/Image.h"
+#include "prism/display/Sprite.h"
+#include "prism/events/Event.h"
+#include "prism/events/TouchEvent.h"
+
+namespace game::views {
+
+class MainMenu final : public prism::display::Sprite {
+public:
+    MainMenu();
+
+    // Hides the menu (MainView, when it opens a game).
+    void deinitialize();
+    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game).
+    void showMenu();
+
+    // The music switch: playSound is shown while the music is on, stopSound while it is off. MainView
+    // turns it on (playState true, playSound shown) whenever it starts the menu music.
+    host::Ref<prism::display::Button> playSound;
+    host::Ref<prism::display::Button> stopSound;
+    bool playState = true;
+
+    // What the menu shows now; the home-screen elements are null in a sub-menu, the ladybug before the
+    // atlas has loaded, and the sub-menu null on the home screen.
+    prism::display::Image* pic() const noexcept { return mPic.get(); }
+    itemObject::Item_iPad1_2* caterpillar() const noexcept { return mCaterpillar.get(); }
+    prism::display::Button* gameButton(int gameNumber) const { return mGameButtons.at(gameIndex(gameNumber)).get(); }
+    itemObject::Item_iPad1_2* ladybug() const noexcept { return mLadybug ? &mLadybug->ladybug() : nullptr; }
+    prism::display::Image& background(int gameNumber) const { return *mBackgrounds.at(gameIndex(gameNumber)); }
+    prism::display::Button& homeButton() const noexcept { return *mHomeButton; }
+    prism::display::Sprite& mainMenuLayer() const noexcept { return *mMainMenuSprite; }
+    // The thumbnails of the last sub-menu, in screen order (they stay, out of sight, after going home).
+    const std::vector<host::Ref<prism::display::Button>>& thumbnails() const noexcept { return mThumbnails; }
+    const sub::SubMenuLayout* subMenu() const noexcept { return mSubMenu; }
+
+private:
+    // A timer target: the waits between the thumbnails are tweens of it.
+    class SequenceTimer final : public host::RefCounted {};
+
+    static std::size_t gameIndex(int gameNumber) { return static_cast<std::size_t>(gameNumber - 1); }
+
+    // Build-up, once.
+    void onAddedToStage();
+    void createMenuScreen();
+    void loadTextureAtlas();
+    // The home screen, on the first build and on every return home.
+    void restoreMainMenu();
+    void addCaterpillar();
+    void initialize();
+    void addElements();
+    void useMenuAtlas() const;
+    void removeMainMenu();
+    void onEnterFrame();
+    void stopFrameAnimation();
+
+    // Touches on the home screen.
+    void onPicTouch(prism::events::TouchEvent& event);
+    void onElementTouch(prism::events::TouchEvent& event);
+    void onMovieComplete(prism::events::Event& event);
+
+    // Buttons.
+    void onButtonClick(prism::events::Event& event);
+    void listenForButtons();
+    void checkPlayState();
+    void chooseGame(int gameNumber);
+    void removeMainMenuElement();
+    void addSubMenu();
+    void addGameSubMenu();
+    void showSubElements();
+    void chooseThumbnail();
+    int chosenScreen() const;
+    void addGame();
+    void goHome();
+    void removeSubMenuElement();
+
+    // Stops the last voice and plays `url` once on the menu's channel.
+    void playVoice(std::string_view url);
+    host::Ref<prism::display::Button> makeButton(std::string_view key) const;
+
+    host::Ref<prism::display::Sprite> mSubMenuSprite;
+    host::Ref<prism::display::Sprite> mMainMenuSprite;
+    host::Ref<prism::display::Sprite> mElementsSprite;
+    // Blue, green and dark blue: the backgrounds of games 1, 2 and 3.
+    std::array<host::Ref<prism::display::Image>, sub::SubMenuLayout::GAME_COUNT> mBackgrounds;
+    host::Ref<prism::display::Image> mPic;
+    host::Ref<itemObject::Item_iPad1_2> mCaterpillar;
+    std::array<host::Ref<prism::display::Button>, sub::SubMenuLayout::GAME_COUNT> mGameButtons;
+    host::Ref<prism::display::Button> mHomeButton;
+    host::Ref<sub::LadybugFlight> mLadybug;
+    // The sub-menu chosen, from the game button's press until the home button's; null on the home screen.
+    const sub::SubMenuLayout* mSubMenu = nullptr;
+    host::Ref<prism::display::Button> mClickedButton;
+    std::vector<host::Ref<prism::display::Button>> mThumbnails;
+    // The thumbnail that the running sequence moves next: counts up as they fly in, down as they leave.
+    int mAddedElement = 0;
+    host::Ref<host::SoundChannel> mItemSoundChannel;
+    // The framework stage's width, read when the menu enters the stage.
+    double mStageWidth;
+    const host::Ref<SequenceTimer> mSequenceTimer;
+};
+
+}  // namespace game::views

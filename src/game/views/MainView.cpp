@@ -1,0 +1,139 @@
+#include "game/views/MainView.h"
+
+#include <string>
+
+#include "game/data/BackgroundSoundsData.h"
+#include "game/events/BusEvents.h"
+#include "game/events/GameEvents.h"
+#include "game/events/ScreenNavigationEvents.h"
+#include "game/events/SoundEvents.h"
+#include "game/gameControl/ClearUnUsed.h"
+#include "game/views/Game1Screens.h"
+#include "host/core/Error.h"
+#include "host/core/Trace.h"
+#include "motion/MotionTween.h"
+#include "prism/events/Event.h"
+#include "prism/events/Listener.h"
+
+namespace game::views {
+
+using events::GameEvents;
+using events::ScreenNavigationEvents;
+using events::SoundEvents;
+using prism::events::Event;
+using prism::events::listener;
+
+namespace {
+
+// What differs between the games for the root view.
+struct GameSetting {
+    std::int32_t screensNumber;
+    std::string_view backgroundSoundLink;
+};
+constexpr std::array<GameSetting, MainView::GAMES> kGames{{
+    {9, data::BackgroundSoundsData::game1BackgroundSoundLink},
+    {9, data::BackgroundSoundsData::game2BackgroundSoundLink},
+    {7, data::BackgroundSoundsData::game3BackgroundSoundLink},
+}};
+
+bool isGame(std::int32_t number) { return number >= 1 && number <= MainView::GAMES; }
+
+}  // namespace
+
+MainView::GameFactory& MainView::gameFactory(std::int32_t gameNumber) {
+    // Each game's screen set is registered here, one line each, once it exists.
+    static std::array<GameFactory, GAMES> factories{
+        [] { return host::Ref<GameScreenSet>(host::make<Game1Screens>()); }};
+    if (!isGame(gameNumber)) throw host::RangeError("There is no game " + std::to_string(gameNumber));
+    return factories[static_cast<std::size_t>(gameNumber - 1)];
+}
+
+MainView::MainView() { addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage)); }
+
+GameScreenSet* MainView::gameScreens() const noexcept {
+    return isGame(mGameNumber) ? mGameScreens[static_cast<std::size_t>(mGameNumber - 1)].get() : nullptr;
+}
+
+void MainView::onAddedToStage() {
+    removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage));
+    mGcTimer = host::setInterval([] { gameControl::ClearUnUsed::callGC(); }, COLLECTION_INTERVAL_MS);
+    createMainMenu();
+}
+
+void MainView::createMainMenu() {
+    mMainMenuScreen = host::make<MainMenu>();
+    addChild(mMainMenuScreen);
+    mMainMenuScreen->addEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL,
+                                      listener(this, &MainView::onBackgroundSoundControl));
+    mMainMenuScreen->addEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                                      listener(this, &MainView::onChangeGame));
+    addSoundToMenu();
+}
+
+void MainView::addSoundToMenu() {
+    mMainMenuScreen->playState = true;
+    mMainMenuScreen->stopSound->setVisible(false);
+    mMainMenuScreen->playSound->setVisible(true);
+    gameSoundControl.addSoundLink(data::BackgroundSoundsData::mainMenuBackgroundSoundLink);
+}
+
+void MainView::onChangeGame(ScreenNavigationEvents& event) {
+    // The menu only asks for games that exist; anything else would leave the child on an empty screen.
+    if (!isGame(event.gameNumber)) return;
+    if (!gameFactory(event.gameNumber)) {
+        host::trace("Game " + std::to_string(event.gameNumber) + " cannot be opened: it is not part of this build");
+        return;
+    }
+    mMainMenuScreen->deinitialize();
+    events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
+    mGameNumber = event.gameNumber;
+    addGameScreen(event.gameNumber, event.screenNumber);
+    gameControl::ClearUnUsed::callGC();
+}
+
+void MainView::addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
+    host::Ref<GameScreenSet> view = gameFactory(gameNumber)();
+    mGameScreens[static_cast<std::size_t>(gameNumber - 1)] = view;
+    view->setScreenNumber(screenNumber);
+    view->setScreensNumber(kGames[static_cast<std::size_t>(gameNumber - 1)].screensNumber);
+    view->addEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
+    view->addEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL, listener(this, &MainView::onBackgroundSoundControl));
+    view->addEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN, listener(this, &MainView::backToSubMenu));
+    addChild(view);
+}
+
+void MainView::onAssetsLoaded() {
+    gameSoundControl.stopSound();
+    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+    gameScreens()->removeEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
+    gameSoundControl.addSoundLink(kGames[static_cast<std::size_t>(mGameNumber - 1)].backgroundSoundLink);
+}
+
+void MainView::onBackgroundSoundControl(SoundEvents& event) {
+    if (event.soundState == SoundEvents::STOP_PLAY)
+        gameSoundControl.pauseSound();
+    else if (event.soundState == SoundEvents::START_PLAY)
+        gameSoundControl.playSound();
+}
+
+void MainView::backToSubMenu() {
+    GameScreenSet& view = *gameScreens();
+    view.removeEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
+    view.removeEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL, listener(this, &MainView::onBackgroundSoundControl));
+    view.removeEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN, listener(this, &MainView::backToSubMenu));
+    motion::MotionTween::to(host::Ref<GameScreenSet>(&view), FADE_OUT_SECONDS,
+                            motion::Vars().set("alpha", 0).onComplete(host::Callback(this, &MainView::removeGameScreens)));
+}
+
+void MainView::removeGameScreens() {
+    gameSoundControl.stopSound();
+    GameScreenSet& view = *gameScreens();
+    view.removeGameListeners();
+    view.dispose();
+    if (getChildIndex(&view) != -1) removeChild(&view);
+    gameControl::ClearUnUsed::callGC();
+    mMainMenuScreen->showMenu();
+    addSoundToMenu();
+}
+
+}  // namespace game::views

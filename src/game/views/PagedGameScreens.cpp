@@ -1,0 +1,287 @@
+#include "game/views/PagedGameScreens.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/Assets_iPad.h"
+#include "game/events/BusEvents.h"
+#include "game/events/GameEvents.h"
+#include "game/events/ScreenNavigationEvents.h"
+#include "game/events/SoundEvents.h"
+#include "game/gameControl/ClearUnUsed.h"
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/soundControl/PlayItemSound.h"
+#include "game/states/GameStates.h"
+#include "motion/MotionTween.h"
+#include "motion/easing/Circ.h"
+#include "prism/core/Prism.h"
+#include "prism/display/MovieClip.h"
+#include "prism/display/Stage.h"
+#include "prism/events/Event.h"
+#include "prism/events/Listener.h"
+#include "prism/events/TouchEvent.h"
+#include "prism/extensions/tavro/AssetsLibrary.h"
+#include "prism/textures/TextureAtlas.h"
+
+namespace game::views {
+
+using host::make;
+using host::Ref;
+using motion::MotionTween;
+using motion::Vars;
+using prism::display::Button;
+using prism::display::DisplayObject;
+using prism::display::Image;
+using prism::display::Sprite;
+using prism::events::Event;
+using prism::events::listener;
+using prism::events::TouchEvent;
+using prism::events::TouchPhase;
+using prism::extensions::tavro::AssetsLibrary;
+using states::GameStates;
+
+namespace {
+
+constexpr double BACKGROUND_WAIT = 1.0;
+constexpr double LATER_PAGE_WAIT = 2.0;
+constexpr double PAGE_SLIDE_TIME = 1.0;
+constexpr double BUTTON_MARGIN = 20;
+
+}  // namespace
+
+PagedGameScreens::PagedGameScreens(int gameNumber)
+    : sW(std::numeric_limits<double>::quiet_NaN()), _gameNumber(gameNumber) {
+    addEventListener(Event::ADDED_TO_STAGE, listener(this, &PagedGameScreens::onAddedToStage));
+}
+
+std::string PagedGameScreens::backgroundKey(int page) const {
+    std::string key = "Game" + std::to_string(_gameNumber) + "Screen" + std::to_string(page) + "Bg_1024x768";
+    if (GameStates::xDev != 0) key += "_5";
+    return key;
+}
+
+std::string PagedGameScreens::atlasName(int page) const {
+    return "game" + std::to_string(_gameNumber) + "Screen" + std::to_string(page) + "TextureAtlas";
+}
+
+// --- opening ---------------------------------------------------------------------------------------
+
+void PagedGameScreens::onAddedToStage() {
+    removeEventListener(Event::ADDED_TO_STAGE, listener(this, &PagedGameScreens::onAddedToStage));
+    init = true;
+    sW = stage()->stageWidth();
+    gameScreens = make<Sprite>();
+    addChild(gameScreens);
+    AssetsLibrary::initLibrary("assets/game" + std::to_string(_gameNumber) + "/spriteShits/textures.xml");
+    addScreenBgImage();
+}
+
+void PagedGameScreens::addScreenBgImage() {
+    const std::string key = backgroundKey(_screenNumber);
+    gameScreenBg = make<Image>(Assets_iPad::getTexture(key));
+    gameScreens->addChild(gameScreenBg);
+    if (std::find(mCachedBackgrounds.begin(), mCachedBackgrounds.end(), key) == mCachedBackgrounds.end())
+        mCachedBackgrounds.push_back(key);
+    waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
+}
+
+void PagedGameScreens::loadTexture() {
+    AssetsLibrary::prepareTextures({atlasName(_screenNumber)},
+                                   host::Callback(this, &PagedGameScreens::addScreenTextureAtlas));
+}
+
+void PagedGameScreens::addScreenTextureAtlas() {
+    const std::string name = atlasName(_screenNumber);
+    // An atlas that arrives after the view was left has nobody to show it or to dispose it later.
+    if (mLeft) {
+        gameControl::ClearUnUsed::disposeTexture(name);
+        return;
+    }
+    Assets_iPad::gameTextureAtlas =
+        host::ref_cast<prism::textures::TextureAtlas>(AssetsLibrary::getTexture(name));
+    if (init) {
+        init = false;
+        createBackground();
+    } else {
+        waitOn(*gameScreens, LATER_PAGE_WAIT, &PagedGameScreens::removeLoader);
+    }
+}
+
+void PagedGameScreens::createBackground() {
+    gameScreen = make<Sprite>();
+    addChild(gameScreen);
+    homeButton = makeButton("HomeButton_1024x768", BUTTON_MARGIN);
+    playSound = makeButton("PlaySound_1024x768", 0);
+    // Both music buttons share the spot that the play button's width gives.
+    const double musicX = sW - playSound->width() - BUTTON_MARGIN;
+    playSound->setX(musicX);
+    stopSound = makeButton("StopSound_1024x768", musicX);
+    stopSound->setVisible(false);
+    frameCreated();
+    dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
+    createScreen();
+}
+
+Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
+    auto button = make<Button>(Assets_iPad::getTexture(key));
+    button->setX(x);
+    button->setY(BUTTON_MARGIN);
+    addChild(button);
+    return button;
+}
+
+void PagedGameScreens::removeLoader() {
+    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+    createScreen();
+}
+
+// --- items ---------------------------------------------------------------------------------------------
+
+Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefix, int x, int y,
+                                                          double slideTime, double delay) {
+    auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
+    item->setX(sW);
+    item->setY(y);
+    gameScreen->addChild(item);
+    Vars slide;
+    slide.set("x", x + GameStates::xDev).ease(motion::easing::Circ::easeOut);
+    if (delay > 0) slide.delay(delay);
+    MotionTween::to(item, slideTime, slide);
+    return item;
+}
+
+void PagedGameScreens::releaseItem(itemObject::Item_iPad1_2& item) {
+    gameControl::ClearUnUsed::removeFromDictionary(item.itemFace);
+    item.removeEventListeners(TouchEvent::TOUCH);
+    MotionTween::killTweensOf(&item);
+    if (const Ref<prism::display::MovieClip>& clip = item.item) {
+        clip->removeEventListeners(Event::COMPLETE);
+        if (auto* juggler = prism::core::Prism::currentJuggler()) juggler->remove(clip.get());
+    }
+    item.removeFromParent();
+}
+
+void PagedGameScreens::wait(DisplayObject& layer, double seconds, host::Callback step) {
+    MotionTween::to(Ref<DisplayObject>(&layer), seconds, Vars().onComplete(std::move(step)));
+}
+
+void PagedGameScreens::armPage() {
+    mArmed = true;
+    addEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
+    addEventListener(Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
+}
+
+void PagedGameScreens::disarmPage() {
+    mArmed = false;
+    removeEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
+    removeEventListener(Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
+}
+
+// --- swipe and page turn ---------------------------------------------------------------------------
+
+void PagedGameScreens::onTouchMove(TouchEvent& event) {
+    const auto* touch = event.getTouch(this, TouchPhase::MOVED);
+    if (!touch || !swipeAllowed()) return;
+    // Only this one step of the move counts; nothing is summed over the gesture.
+    const double dx = touch->getPreviousLocation(*this).x - touch->getLocation(*this).x;
+    if (dx > SWIPE_STEP && _screenNumber < _screensNumber) {
+        scrollDirection = SCROLL_RIGHT;
+        onScrollPress();
+    }
+    if (dx < -SWIPE_STEP && _screenNumber >= 2) {
+        scrollDirection = SCROLL_LEFT;
+        onScrollPress();
+    }
+}
+
+void PagedGameScreens::onScrollPress() {
+    soundControl::PlayItemSound::stopSound();
+    disarmPage();
+    pageTurnStarting();
+    moveBackground();
+}
+
+void PagedGameScreens::moveBackground() {
+    prevScreenNumber = _screenNumber;
+    const bool next = scrollDirection == SCROLL_RIGHT;
+    _screenNumber += next ? 1 : -1;
+    events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
+    const double shift = next ? -GameStates::sW : GameStates::sW;
+    MotionTween::to(gameScreens, PAGE_SLIDE_TIME, Vars().set("x", gameScreens->x() + shift));
+    MotionTween::to(gameScreen, PAGE_SLIDE_TIME,
+                    Vars()
+                        .set("x", gameScreen->x() + shift)
+                        .onComplete(host::Callback(this, &PagedGameScreens::removeScreenItems)));
+}
+
+void PagedGameScreens::removeScreenItems() {
+    removePageItems(prevScreenNumber);
+    // The item layer stays in use, empty and without listeners.
+    gameScreen->dispose();
+    gameScreen->setX(0);
+    gameScreens->removeChildAt(0);
+    gameScreens->setX(0);
+    // The new page's background is made anew; the entry of the page left stays cached until leaving.
+    gameControl::ClearUnUsed::removeFromDictionary(backgroundKey(_screenNumber));
+    // Only one page's atlas is held at a time: the old one goes before the new one is asked for.
+    gameControl::ClearUnUsed::disposeTexture(atlasName(prevScreenNumber));
+    addScreenBgImage();
+    gameControl::ClearUnUsed::callGC();
+}
+
+// --- buttons ---------------------------------------------------------------------------------------------
+
+void PagedGameScreens::onButtonClick(Event& event) {
+    auto* button = dynamic_cast<Button*>(event.target());
+    if (!button) return;
+    if (button == homeButton.get())
+        onHomePress();
+    else if (button == playSound.get() || button == stopSound.get())
+        checkPlayState();
+    else
+        buttonTriggered(*button);
+}
+
+void PagedGameScreens::onHomePress() {
+    // The view is about to fade out and go: from now on nothing on it may start a page turn, a sound or
+    // a drag, or a turn would load an atlas that is never freed over the menu.
+    disarmPage();
+    setTouchable(false);
+    dispatchEvent(*make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN));
+}
+
+void PagedGameScreens::checkPlayState() {
+    auto switched = make<events::SoundEvents>(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
+    switched->soundState = playState ? events::SoundEvents::STOP_PLAY : events::SoundEvents::START_PLAY;
+    playState = !playState;
+    stopSound->setVisible(!playState);
+    playSound->setVisible(playState);
+    dispatchEvent(*switched);
+}
+
+// --- leaving ---------------------------------------------------------------------------------------------
+
+void PagedGameScreens::removeGameListeners() {
+    mLeft = true;
+    disarmPage();
+    soundControl::PlayItemSound::stopSound();
+    // Pending waits and slides would otherwise call into a disposed view.
+    if (gameScreens) MotionTween::killTweensOf(gameScreens.get());
+    if (gameScreen) MotionTween::killTweensOf(gameScreen.get());
+    removePageItems(_screenNumber);
+    for (const std::string& key : mCachedBackgrounds) gameControl::ClearUnUsed::removeFromDictionary(key);
+    mCachedBackgrounds.clear();
+    const std::string atlas = atlasName(_screenNumber);
+    if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
+        Assets_iPad::gameTextureAtlas = nullptr;
+    gameControl::ClearUnUsed::disposeTexture(atlas);
+    if (gameScreen) gameScreen->dispose();
+    if (gameScreens) gameScreens->dispose();
+    DisplayObject* const parts[] = {gameScreen.get(), gameScreens.get(), homeButton.get(), playSound.get(),
+                                    stopSound.get()};
+    for (DisplayObject* part : parts)
+        if (part && part->parent() == this) removeChild(part);
+    dispose();
+}
+
+}  // namespace game::views

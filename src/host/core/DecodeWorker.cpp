@@ -1,0 +1,76 @@
+#include "host/core/DecodeWorker.h"
+
+#include <utility>
+
+#include "host/core/Scheduler.h"
+
+namespace host {
+
+DecodeWorker& DecodeWorker::shared() {
+    // Jobs post to the main scheduler: make sure it is built first, so it is destroyed after the worker.
+    Scheduler::main();
+    static DecodeWorker worker;
+    return worker;
+}
+
+DecodeWorker::DecodeWorker() : mThread([this] { run(); }) {}
+
+DecodeWorker::~DecodeWorker() {
+    drain();
+    {
+        std::lock_guard lock(mMutex);
+        mStopping = true;
+    }
+    mWake.notify_one();
+    mThread.join();
+}
+
+void DecodeWorker::submit(Job job) {
+    if (mInline) {
+        job();
+        return;
+    }
+    {
+        std::lock_guard lock(mMutex);
+        mJobs.push_back(std::move(job));
+    }
+    mWake.notify_one();
+}
+
+void DecodeWorker::waitUntilIdle() {
+    std::unique_lock lock(mMutex);
+    mIdle.wait(lock, [this] { return mJobs.empty() && !mBusy; });
+}
+
+void DecodeWorker::drain() {
+    std::deque<Job> dropped;
+    {
+        std::lock_guard lock(mMutex);
+        dropped.swap(mJobs);
+    }
+    // The dropped jobs are destroyed outside the lock: what they hold may be anything.
+    dropped.clear();
+    waitUntilIdle();
+}
+
+void DecodeWorker::run() {
+    std::unique_lock lock(mMutex);
+    for (;;) {
+        mWake.wait(lock, [this] { return mStopping || !mJobs.empty(); });
+        if (mStopping) return;
+        Job job = std::move(mJobs.front());
+        mJobs.pop_front();
+        mBusy = true;
+        lock.unlock();
+        job();
+        job = nullptr;  // what the job holds goes before the worker counts as idle
+        lock.lock();
+        mBusy = false;
+        if (mJobs.empty()) mIdle.notify_all();
+    }
+}
+
+DecodeWorker::InlineForTests::InlineForTests() : mOuter(std::exchange(shared().mInline, true)) {}
+DecodeWorker::InlineForTests::~InlineForTests() { shared().mInline = mOuter; }
+
+}  // namespace host

@@ -1,0 +1,63 @@
+#pragma once
+// The background thread that reads and decodes what the application loads (images, sounds), so loading
+// never holds up a frame. Jobs run one at a time in the order given; each hands its result back to the
+// main thread itself, with Scheduler::main().post. A job must not throw: it catches its own failures and
+// reports them through its result.
+//
+// Tests and benchmarks wait on the worker instead of polling: waitUntilIdle() returns once every job
+// submitted so far has run (so its result is posted: one turn of the main scheduler delivers it), and
+// drain() drops what has not started and waits for the job in hand, so nothing of one test reaches the
+// next. The shared worker drains when the process ends.
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace host {
+
+class DecodeWorker {
+public:
+    using Job = std::function<void()>;
+
+    static DecodeWorker& shared();
+
+    DecodeWorker(const DecodeWorker&) = delete;
+    DecodeWorker& operator=(const DecodeWorker&) = delete;
+    ~DecodeWorker();
+
+    void submit(Job job);
+    // Blocks until no job is waiting or running.
+    void waitUntilIdle();
+    // Drops the jobs that have not started and blocks until the one in hand has run.
+    void drain();
+
+    // While alive, submit() runs each job at once in the calling thread. Results are still posted, so a
+    // decoded picture or sound arrives in the next loop turn as it would, but at a turn that no longer
+    // depends on the machine's speed: headless runs and tests repeat exactly.
+    class InlineForTests {
+    public:
+        InlineForTests();
+        ~InlineForTests();
+        InlineForTests(const InlineForTests&) = delete;
+        InlineForTests& operator=(const InlineForTests&) = delete;
+
+    private:
+        bool mOuter;
+    };
+
+private:
+    DecodeWorker();
+    void run();
+
+    std::mutex mMutex;
+    std::condition_variable mWake;
+    std::condition_variable mIdle;
+    std::deque<Job> mJobs;
+    bool mBusy = false;
+    bool mStopping = false;
+    bool mInline = false;  // main thread only, like the submits it affects
+    std::thread mThread;  // last: starts once the members it uses exist
+};
+
+}  // namespace host

@@ -1,0 +1,146 @@
+// The bitmap catalogue and the clean-up helpers on a running framework instance (recording device),
+// reading the game's generated pictures.
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/Assets_iPad.h"
+#include "game/data/AssetsCatalogueData.h"
+#include "game/gameControl/ClearUnUsed.h"
+#include "host/core/Error.h"
+#include "host/core/System.h"
+#include "host/files/File.h"
+#include "prism/core/PrismFixture.h"
+#include "prism/display/Image.h"
+#include "prism/textures/ConcreteTexture.h"
+
+namespace game {
+namespace {
+
+using host::Ref;
+using prism::textures::Texture;
+
+class AssetsTest : public prism_test::PrismFixture {
+protected:
+    void SetUp() override {
+        host::File::setApplicationDirectory(NIMBLE_BINARY_DIR);
+        makeDriver(64, 64);
+        makePrism();
+        driver->runFrames(1);
+        driver->gpuCalls().clear();
+    }
+    void TearDown() override {
+        Assets_iPad::reset();
+        PrismFixture::TearDown();
+    }
+
+    // Device textures created and freed in the calls recorded since the last look.
+    std::pair<int, int> deviceTextures() {
+        int created = 0, freed = 0;
+        for (const std::string& call : driver->gpuCalls().take()) {
+            created += call.starts_with("createTexture(");
+            freed += call.size() > 1 && call[0] == 't' && std::isdigit(static_cast<unsigned char>(call[1])) &&
+                     call.ends_with(".dispose()");
+        }
+        return {created, freed};
+    }
+};
+
+TEST_F(AssetsTest, OneTexturePerKeyUntilTheEntryIsDropped) {
+    const Ref<Texture> home = Assets_iPad::getTexture("HomeButton_1024x768");
+    EXPECT_EQ(Assets_iPad::getTexture("HomeButton_1024x768"), home);
+    EXPECT_EQ(deviceTextures().first, 1) << "the picture is uploaded once";
+
+    for (const char* notCached : {"PlaySound_1024x768", "caterpillar_", "Pic"}) {
+        Assets_iPad::removeFromDictionary(notCached);
+        gameControl::ClearUnUsed::removeFromDictionary(notCached);
+    }
+    EXPECT_EQ(Assets_iPad::cachedCount(), 1u);
+    EXPECT_EQ(Assets_iPad::getTexture("HomeButton_1024x768"), home);
+
+    gameControl::ClearUnUsed::removeFromDictionary("HomeButton_1024x768");
+    const Ref<Texture> again = Assets_iPad::getTexture("HomeButton_1024x768");
+    EXPECT_NE(again, home);
+    EXPECT_FALSE(home->root()->base()->isDisposed()) << "whoever still shows the old texture keeps it";
+    EXPECT_EQ(home->width(), 48);
+}
+
+// What a page turn does with its background: shown, dropped from the cache, taken off the stage.
+TEST_F(AssetsTest, ADroppedTextureIsFreedWithTheLastImageThatShowsIt) {
+    auto image = host::make<prism::display::Image>(Assets_iPad::getTexture("Game1Screen1Bg_1024x768"));
+    prism->stage()->addChild(image);
+    driver->runFrames(1);
+    host::WeakRef<Texture> texture(&image->texture());
+    deviceTextures();
+    Assets_iPad::removeFromDictionary("Game1Screen1Bg_1024x768");
+    driver->runFrames(1);
+    EXPECT_TRUE(texture.lock()) << "the image still shows it";
+    prism->stage()->removeChild(image.get(), true);
+    image = nullptr;
+    driver->runFrames(1);
+    EXPECT_FALSE(texture.lock());
+    EXPECT_EQ(deviceTextures().second, 1) << "the device texture went with it";
+}
+
+TEST_F(AssetsTest, EveryKeyLoadsAndBackgroundsCoverTheirStage) {
+    for (const data::CataloguePicture& picture : data::AssetsCatalogueData::pictures) {
+        const std::string key(picture.key);
+        const Ref<Texture> texture = Assets_iPad::getTexture(key);
+        ASSERT_TRUE(texture) << key;
+        if (key.find("Bg_1024x768") == std::string::npos) continue;
+        EXPECT_GE(texture->width(), key.ends_with("_5") ? 1136 : 960) << key;
+        EXPECT_GE(texture->height(), 640) << key;
+    }
+    EXPECT_EQ(Assets_iPad::cachedCount(), 85u);
+}
+
+TEST_F(AssetsTest, ANameOutsideTheCatalogueIsRefusedByName) {
+    // The sub-menu backgrounds are keyed "Backgroung": the picture's own spelling is no key.
+    for (const char* name : {"MainMenuBackgroundBlue_1024x768", "", "homeButton"}) {
+        try {
+            Assets_iPad::getTexture(name);
+            ADD_FAILURE() << "no error for \"" << name << '"';
+        } catch (const host::ArgumentError& error) {
+            EXPECT_EQ(error.what(), "No embedded picture has the key \"" + std::string(name) + "\"");
+        }
+    }
+    EXPECT_EQ(Assets_iPad::cachedCount(), 0u);
+}
+
+TEST_F(AssetsTest, AMissingOrCorruptPictureNamesItsFile) {
+    char pattern[] = "/tmp/nimble-catalogue-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const std::filesystem::path app = pattern;
+    std::filesystem::create_directories(app / "assets/embedded");
+    std::ofstream(app / "assets/embedded/pic.png") << "not a picture";
+    host::File::setApplicationDirectory(app);
+    for (const auto& [key, file] : {std::pair{"Pic_1024x768", "assets/embedded/pic.png"},
+                                    std::pair{"HomeButton_1024x768", "assets/embedded/homeButton.png"}}) {
+        try {
+            Assets_iPad::getTexture(key);
+            ADD_FAILURE() << "no error for " << key;
+        } catch (const host::PlatformError& error) {
+            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+        }
+    }
+    std::filesystem::remove_all(app);
+}
+
+TEST_F(AssetsTest, TheAtlasIsNullUntilAViewSetsIt) {
+    EXPECT_EQ(Assets_iPad::getAtlasGame(), nullptr);
+    auto atlas = host::make<prism::textures::TextureAtlas>(Texture::fromColor(4, 4));
+    Assets_iPad::gameTextureAtlas = atlas;
+    EXPECT_EQ(Assets_iPad::getAtlasGame(), atlas.get());
+}
+
+TEST(ClearUnUsed, ACollectionRequestIsCounted) {
+    const auto before = host::System::gcCount();
+    gameControl::ClearUnUsed::callGC();
+    EXPECT_EQ(host::System::gcCount(), before + 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,191 @@
+#include "GameHarness.h"
+
+#include <cmath>
+
+#include "appbus/control/AppEvent.h"
+#include "appbus/control/AppEventDispatcher.h"
+#include "game/Assets_iPad.h"
+#include "game/events/BusEvents.h"
+#include "game/events/GameEvents.h"
+#include "game/events/ScreenNavigationEvents.h"
+#include "game/events/SoundEvents.h"
+#include "host/core/Clock.h"
+#include "host/core/Scheduler.h"
+#include "host/files/File.h"
+#include "host/stage/Random.h"
+#include "motion/core/MotionEngine.h"
+#include "prism/display/DisplayObjectContainer.h"
+#include "prism/display/MovieClip.h"
+#include "prism/display/Stage.h"
+#include "prism/events/Listener.h"
+#include "prism/extensions/tavro/Library.h"
+
+namespace game::test {
+
+using appbus::control::AppEvent;
+using appbus::control::AppEventDispatcher;
+using events::BusEvents;
+using prism::display::DisplayObject;
+using prism::display::DisplayObjectContainer;
+
+namespace {
+
+// What one launch leaves behind in the process: the next starts without it.
+void forgetTheRun() {
+    motion::core::MotionEngine::instance().reset();
+    Assets_iPad::reset();
+    prism::extensions::tavro::Library::getIntance().disposeAll();
+}
+
+void visit(DisplayObject& object, const std::function<void(DisplayObject&)>& action) {
+    action(object);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
+        for (std::int32_t i = 0; i < container->numChildren(); ++i) visit(*container->getChildAt(i), action);
+}
+
+}  // namespace
+
+GameHarness::GameHarness(Options options) {
+    forgetTheRun();
+    host::File::setApplicationDirectory(options.appFolder);
+    host::Random::seed(options.seed);
+    mDriver = std::make_unique<host::HeadlessDriver>(
+        host::HeadlessDriver::Options{options.width, options.height, options.device});
+
+    mBusListener = appbus::control::AppEventListener([this](AppEvent& event) { note("bus " + event.type()); });
+    AppEventDispatcher::getInstance().addEventListener(BusEvents::ADD_PRELOADER, mBusListener);
+    AppEventDispatcher::getInstance().addEventListener(BusEvents::SCREEN_READY, mBusListener);
+
+    host::NativeStage& stage = mDriver->stage();
+    Nimblepod2_iPhone::launch(stage);
+    mApp = host::Ref<Nimblepod2_iPhone>(dynamic_cast<Nimblepod2_iPhone*>(stage.getChildAt(stage.numChildren() - 1)));
+}
+
+GameHarness::~GameHarness() {
+    AppEventDispatcher::getInstance().removeEventListener(BusEvents::ADD_PRELOADER, mBusListener);
+    AppEventDispatcher::getInstance().removeEventListener(BusEvents::SCREEN_READY, mBusListener);
+    // Tweens hold their targets: the views go only once the engine lets go of them.
+    motion::core::MotionEngine::instance().reset();
+    mApp = nullptr;
+    mDriver.reset();
+    forgetTheRun();
+}
+
+void GameHarness::frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        watchViews();
+        mDriver->runFrames(1);
+    }
+    watchViews();
+}
+
+void GameHarness::advance(double seconds) { frames(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
+
+std::int32_t GameHarness::nowMs() const { return host::getTimer(); }
+
+void GameHarness::tap(double x, double y) {
+    mDriver->tap(x, y);
+    frames(1);
+}
+void GameHarness::press(double x, double y) {
+    mDriver->press(x, y);
+    frames(1);
+}
+void GameHarness::move(double x, double y) {
+    mDriver->move(x, y);
+    frames(1);
+}
+void GameHarness::release(double x, double y) {
+    mDriver->release(x, y);
+    frames(1);
+}
+void GameHarness::swipe(double x, double y, double dx, double dy) {
+    press(x, y);
+    move(x + dx, y + dy);
+    release(x + dx, y + dy);
+}
+void GameHarness::deactivate() {
+    mDriver->deactivate();
+    frames(1);
+}
+void GameHarness::activate() {
+    mDriver->activate();
+    frames(1);
+}
+
+views::MainView* GameHarness::mainView() const {
+    return prism() ? dynamic_cast<views::MainView*>(prism()->root()) : nullptr;
+}
+
+views::MainMenu* GameHarness::mainMenu() const { return mainView() ? mainView()->mainMenuScreen() : nullptr; }
+
+void GameHarness::chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
+    // Posted, so it runs inside the loop as a touch would: what escapes it is traced, not thrown here.
+    host::Scheduler::main().post([menu = host::WeakRef<views::MainMenu>(mainMenu()), gameNumber, screenNumber] {
+        auto choice = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
+        choice->gameNumber = gameNumber;
+        choice->screenNumber = screenNumber;
+        if (host::Ref<views::MainMenu> target = menu.lock()) target->dispatchEvent(*choice);
+    });
+    frames(1);
+}
+
+std::vector<DisplayObject*> GameHarness::findAll(const std::function<bool(const DisplayObject&)>& match) const {
+    std::vector<DisplayObject*> found;
+    if (prism() && prism()->stage())
+        visit(*prism()->stage(), [&](DisplayObject& object) {
+            if (match(object)) found.push_back(&object);
+        });
+    return found;
+}
+
+itemObject::Item_iPad1_2* GameHarness::item(std::string_view prefix, int index) const {
+    const std::vector<DisplayObject*> items = findAll([prefix](const DisplayObject& object) {
+        const auto* item = dynamic_cast<const itemObject::Item_iPad1_2*>(&object);
+        return item && item->itemFace.starts_with(prefix);
+    });
+    return index >= 0 && index < static_cast<int>(items.size()) ? static_cast<itemObject::Item_iPad1_2*>(items[index])
+                                                                 : nullptr;
+}
+
+GameHarness::Look GameHarness::look(const DisplayObject& object) {
+    const prism::display::MovieClip* clip = dynamic_cast<const prism::display::MovieClip*>(&object);
+    if (const auto* item = dynamic_cast<const itemObject::Item_iPad1_2*>(&object)) clip = item->item.get();
+    return {object.x(),      object.y(),      object.alpha(), object.visible(),
+            object.scaleX(), object.scaleY(), clip ? clip->currentFrame() : -1};
+}
+
+std::vector<host::RecordingSoundSink::Entry> GameHarness::sounds(std::string_view tag) const {
+    std::vector<host::RecordingSoundSink::Entry> tagged;
+    for (const auto& entry : sounds())
+        if (entry.tag == tag) tagged.push_back(entry);
+    return tagged;
+}
+
+void GameHarness::note(std::string text) { mEvents.push_back(text + "@" + std::to_string(host::getTimer())); }
+
+void GameHarness::watchViews() {
+    views::MainView* root = mainView();
+    if (!root) return;
+    for (std::int32_t i = 0; i < root->numChildren(); ++i) {
+        DisplayObject* view = root->getChildAt(i);
+        if (std::any_of(mWatched.begin(), mWatched.end(), [view](const auto& watched) { return watched.lock().get() == view; }))
+            continue;
+        mWatched.emplace_back(view);
+        const std::string who = view == root->mainMenuScreen() ? "menu " : "game ";
+        view->addEventListener(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                               prism::events::listener([this, who](events::ScreenNavigationEvents& event) {
+                                   note(who + event.type() + " " + std::to_string(event.gameNumber) + " " +
+                                        std::to_string(event.screenNumber));
+                               }));
+        view->addEventListener(events::SoundEvents::BACKGROUND_SOUND_CONTROL,
+                               prism::events::listener([this, who](events::SoundEvents& event) {
+                                   note(who + event.type() + " " + event.soundState);
+                               }));
+        view->addEventListener(events::GameEvents::AssetsLOADED, prism::events::listener([this, who](prism::events::Event& event) {
+                                   note(who + event.type());
+                               }));
+    }
+}
+
+}  // namespace game::test

@@ -1,0 +1,136 @@
+#pragma once
+// Plays the real game headless, for the game's scenario tests.
+//
+// A harness is one launch of the game as `nimblepod --headless` starts it (Nimblepod2_iPhone::launch
+// on a HeadlessDriver), with everything a test needs to drive and observe it:
+// - one virtual clock: frame n starts at round(n * 1000 / 60) ms; the framework's frame time,
+//   MotionTween's timer and the wall clock the views read (host::wallClockMs) all follow it;
+// - the seeded host::Random (Options::seed); sounds and pictures decode in the loop turn that asks, so a
+//   run repeats exactly;
+// - the recording sound sink: every play, stop and completion with its channel tag (SoundTags:
+//   background, item, menu voice), file, time, start, loops and volume;
+// - a log of the bus notifications and of the events the views send the root view;
+// - input at stage coordinates, and display objects found by item prefix.
+// Statics the game keeps between launches (screen metrics, bitmap catalogue, tween engine) start fresh.
+//
+//     GameHarness game({.width = 960});
+//     game.advance(1);                                  // start-up and the main menu
+//     EXPECT_EQ(game.states().xDev, 0);
+//     game.tap(game.mainMenu()->playSound->x() + 5, 25);  // the music switch
+//     game.advance(0.1);
+//     EXPECT_EQ(game.sounds().back().change, host::SoundSink::Change::Stop);
+//     EXPECT_TRUE(game.errors().empty());
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appbus/control/AppEventListener.h"
+#include "game/Nimblepod2_iPhone.h"
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/MainMenu.h"
+#include "game/views/MainView.h"
+#include "host/app/HeadlessDriver.h"
+#include "host/core/DecodeWorker.h"
+#include "host/core/Trace.h"
+#include "host/display/ImageDecoder.h"
+#include "host/media/RecordingSoundSink.h"
+#include "prism/display/DisplayObject.h"
+
+namespace game::test {
+
+class GameHarness {
+public:
+    struct Options {
+        int width = 1136;  // the screen: 1136 or 960 (any other width tests the adaptation)
+        int height = 640;
+        // Recording where pixels don't matter (fast, exact); Gles to look at or capture frames.
+        host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording;
+        std::uint64_t seed = 1;
+        // The application folder holding assets/; the build's generated tree by default.
+        std::filesystem::path appFolder = NIMBLE_BINARY_DIR;
+    };
+
+    explicit GameHarness(Options options);
+    GameHarness() : GameHarness(Options{}) {}
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Time. Runs the frames whose start falls in the next `seconds` (at least one).
+    void advance(double seconds);
+    void frames(int count = 1);
+    // The virtual clock (getTimer) at the frame run last.
+    std::int32_t nowMs() const;
+
+    // Input at stage coordinates (the framework stage is the screen at content scale 1). Each call runs
+    // the frames it needs: tap one (press and release together), press / move / release one each, swipe
+    // three (press at the start, one move step by (dx, dy), release there).
+    void tap(double x, double y);
+    void press(double x, double y);
+    void move(double x, double y);
+    void release(double x, double y);
+    void swipe(double x, double y, double dx, double dy = 0);
+    // The application leaves and regains the foreground (delivered in the next frame, which runs).
+    void deactivate();
+    void activate();
+
+    // The game.
+    Nimblepod2_iPhone& app() const { return *mApp; }
+    prism::core::Prism* prism() const { return mApp->prismStage(); }
+    // Null until the framework has made the root.
+    views::MainView* mainView() const;
+    views::MainMenu* mainMenu() const;
+    // What a chosen thumbnail of the menu asks for: "changeGameScreen" dispatched on the menu, inside the
+    // next frame, which runs.
+    void chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber);
+
+    // Display objects. The `index`-th item (in display-tree order, depth first) whose prefix starts with
+    // `prefix`, or null.
+    itemObject::Item_iPad1_2* item(std::string_view prefix, int index = 0) const;
+    // Every display object of the framework's stage that `match` accepts, in display-tree order.
+    std::vector<prism::display::DisplayObject*> findAll(
+        const std::function<bool(const prism::display::DisplayObject&)>& match) const;
+    struct Look {
+        double x, y, alpha;
+        bool visible;
+        double scaleX, scaleY;
+        std::int32_t currentFrame;  // an item's clip frame (or a movie clip's); -1 for anything else
+    };
+    static Look look(const prism::display::DisplayObject& object);
+
+    // Sounds, as the recording sink lists them; `tag` picks one channel kind (SoundTags).
+    const std::vector<host::RecordingSoundSink::Entry>& sounds() const { return mDriver->sound().entries(); }
+    std::vector<host::RecordingSoundSink::Entry> sounds(std::string_view tag) const;
+
+    // "bus addPreloader@<ms>", "bus screenReady@<ms>", and the views' events heard by the root view:
+    // "menu changeGameScreen 1 3@<ms>", "game backgroundSoundControl stopPlay@<ms>",
+    // "game assetsLoaded@<ms>", ... A view's event is logged once the root view has handled it, so
+    // what the root view posts on the bus in answer comes first.
+    const std::vector<std::string>& events() const { return mEvents; }
+    void clearEvents() { mEvents.clear(); }
+    // Errors that escaped a callback (one trace line each) and every traced line.
+    const std::vector<std::string>& errors() const { return mDriver->errors(); }
+    const std::vector<std::string>& traces() const { return mTrace.lines(); }
+
+    host::HeadlessDriver& driver() const { return *mDriver; }
+
+private:
+    void note(std::string text);
+    // Starts listening to the root view's children not yet heard: the menu and each new game view.
+    void watchViews();
+
+    host::ScopedTraceCapture mTrace;
+    host::DecodeWorker::InlineForTests mInlineSounds;
+    host::ImageDecoder::InlineForTests mInlinePictures;
+    std::unique_ptr<host::HeadlessDriver> mDriver;
+    host::Ref<Nimblepod2_iPhone> mApp;
+    appbus::control::AppEventListener mBusListener;
+    std::vector<host::WeakRef<prism::display::DisplayObject>> mWatched;
+    std::vector<std::string> mEvents;
+};
+
+}  // namespace game::test

@@ -1,0 +1,132 @@
+// The home screen on the real game, at both widths: where its elements come to rest, the bobbing, the
+// ladybug's laps, the touches on the title and the creatures, and the music switch.
+#include <cmath>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "game/soundControl/SoundTags.h"
+#include "host/core/Clock.h"
+#include "prism/animation/Juggler.h"
+#include "prism/core/Prism.h"
+#include "prism/utils/deg2rad.h"
+
+namespace game::test {
+namespace {
+
+using soundControl::SoundTags;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+class HomeScreenTest : public MenuFixture, public ::testing::TestWithParam<int> {
+protected:
+    HomeScreenTest() : MenuFixture(GetParam()) {}
+
+    bool inJuggler(const itemObject::Item_iPad1_2& item) const {
+        return game->prism()->juggler()->contains(item.item.get());
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, HomeScreenTest, ::testing::Values(960, 1136));
+
+TEST_P(HomeScreenTest, ElementsRestWhereTheySlidAndTheGameButtonsBobWithTheWallClock) {
+    const double firstY = menu().gameButton(3)->y();
+    EXPECT_GE(firstY, 415) << "game button 3 bobs from the first frame";
+    EXPECT_LE(firstY, 425);
+
+    runTo(2.5);
+    const auto& pic = *menu().pic();
+    EXPECT_EQ(pic.x(), (width() - pic.width()) / 2);
+    EXPECT_EQ(pic.y(), 60);
+    EXPECT_EQ(menu().caterpillar()->x(), 190 + xDev());
+    EXPECT_EQ(menu().caterpillar()->y(), 360);
+
+    const double t = host::wallClockMs() * 0.001;
+    const struct {
+        int game;
+        double x;
+        double y;
+    } rest[] = {{1, 195, 5 * std::cos(t + 25) + 320}, {2, 530, 5 * std::sin(t) + 320}, {3, 388, 5 * std::cos(t + 120) + 420}};
+    for (const auto& button : rest) {
+        SCOPED_TRACE(button.game);
+        EXPECT_EQ(menu().gameButton(button.game)->x(), button.x + xDev());
+        EXPECT_DOUBLE_EQ(menu().gameButton(button.game)->y(), button.y);
+    }
+    ASSERT_TRUE(menu().ladybug());
+    EXPECT_TRUE(inJuggler(*menu().ladybug()));
+}
+
+TEST_P(HomeScreenTest, TheLadybugTakesOffAfterTwoAndAHalfSecondsAndFliesLapsOfThirtySeconds) {
+    auto& ladybug = *menu().ladybug();
+    const auto heading = [&](double degrees) {
+        return [&ladybug, degrees] { return std::abs(ladybug.rotation() - prism::utils::deg2rad(degrees)) < 1e-9; };
+    };
+    const double frame = 1.0 / 60;
+    EXPECT_EQ(ladybug.x(), -ladybug.width());
+    const double takeOff = runUntil(heading(65));
+    EXPECT_NEAR(takeOff, 2.5, 2 * frame);
+    EXPECT_NEAR(ladybug.y(), 300, 5) << "it climbs from y 300";
+    EXPECT_NEAR(runUntil(heading(165), 40), takeOff + 5, 2 * frame);
+    EXPECT_NEAR(runUntil(heading(-45), 40), takeOff + 13, 3 * frame);
+    EXPECT_EQ(ladybug.y(), 590);
+    const double lastLegWidth = ladybug.width();  // read as the step starts, at its heading
+    EXPECT_NEAR(runUntil(heading(65), 40), takeOff + 30, 4 * frame);
+    EXPECT_DOUBLE_EQ(ladybug.x(), -100 - lastLegWidth) << "later laps start where the last one ended";
+    EXPECT_TRUE(inJuggler(ladybug));
+}
+
+TEST_P(HomeScreenTest, TouchesSpeakTheTitlePlayTheLadybugAndRunTheCaterpillarOnce) {
+    runTo(4);
+    tapOn(*menu().pic());
+    game->advance(0.2);
+    tapOn(*menu().pic());
+    EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre("nimblepod.mp3", "nimblepod.mp3"));
+    EXPECT_EQ(game->sounds(SoundTags::MENU_VOICE).at(1).change, host::SoundSink::Change::Stop)
+        << "the second touch restarts the voice";
+
+    tapOn(*menu().ladybug());
+    EXPECT_THAT(played(SoundTags::ITEM), ElementsAre("ladybug.mp3"));
+
+    const std::size_t soundsBefore = game->sounds().size();
+    auto& caterpillar = *menu().caterpillar();
+    tapOn(caterpillar);
+    EXPECT_TRUE(inJuggler(caterpillar));
+    game->advance(0.5);
+    EXPECT_GT(caterpillar.item->currentFrame(), 0);
+    tapOn(caterpillar);  // while it plays: nothing changes
+    game->advance(0.45);
+    EXPECT_TRUE(inJuggler(caterpillar)) << "8 frames at 8 fps take a second";
+    game->advance(0.1);
+    EXPECT_FALSE(inJuggler(caterpillar));
+    EXPECT_EQ(caterpillar.item->currentFrame(), 0);
+    EXPECT_EQ(game->sounds().size(), soundsBefore) << "the caterpillar is silent";
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {
+    runTo(1);
+    game->clearEvents();
+    tapOn(*menu().playSound);
+    EXPECT_THAT(game->events(), ElementsAre(HasSubstr("menu backgroundSoundControl stopPlay")));
+    EXPECT_TRUE(menu().stopSound->visible());
+    EXPECT_FALSE(menu().playSound->visible());
+    const auto paused = game->sounds(SoundTags::BACKGROUND).back();
+    EXPECT_EQ(paused.change, host::SoundSink::Change::Stop);
+    EXPECT_GT(paused.position, 0);
+
+    game->advance(0.5);
+    tapOn(*menu().stopSound);
+    EXPECT_THAT(game->events(), Contains(HasSubstr("menu backgroundSoundControl startPlay")));
+    EXPECT_TRUE(menu().playSound->visible());
+    EXPECT_FALSE(menu().stopSound->visible());
+    const auto resumed = game->sounds(SoundTags::BACKGROUND).back();
+    EXPECT_EQ(resumed.change, host::SoundSink::Change::Play);
+    EXPECT_EQ(resumed.startTime, paused.position);
+}
+
+}  // namespace
+}  // namespace game::test
