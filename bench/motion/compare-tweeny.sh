@@ -1,29 +1,62 @@
 #!/usr/bin/env bash
-# Compares the tween engine's per-frame pass with the tweeny library doing the same work: N live tweens
-# of two properties with circular ease-out, each stepped one 16 ms frame at a time, written into objects.
-# Prints the time per tween-property step of both, side by side.
+# The tween engines against the tweeny library doing the same work: N live tweens of two properties, each
+# stepped one 16 ms frame per pass and written into objects. Rows:
+#   MotionTween  the engine's pass (bench_motion BM_MotionPass), circular ease-out, against tweeny's
+#                circularOut, at 1,000 and 10,000 tweens;
+#   juggler      the framework juggler's pooled tweens (bench_animation BM_JugglerFrameOfLiveTweens),
+#                linear, against tweeny's linear, at 10,000 tweens.
+# Both sides are timed by the wall clock, pinned to one core, compiled with the same optimisation (-O3),
+# in runs that alternate between the two programs; the table shows the median nanoseconds per
+# tween-property step of each and their ratio.
 #
 # tweeny (Debian libtweeny-dev, header-only) is installed here when missing; nothing else in the build
-# depends on it.
+# depends on it. Settings (environment): CORE (the last one), RUNS (5 per side), BUILD_DIR.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build=${BUILD_DIR:-$root/build/motion-release}
+build=${BUILD_DIR:-$root/build/release}
+core=${CORE:-$(($(nproc) - 1))}
+runs=${RUNS:-5}
 
 if ! dpkg -s libtweeny-dev >/dev/null 2>&1; then
     if [ "$(id -u)" -eq 0 ]; then apt-get install -y libtweeny-dev; else sudo apt-get install -y libtweeny-dev; fi
 fi
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target bench_motion -j4 >/dev/null
-mkdir -p "$build/bench/motion"
-g++ -std=c++20 -O2 -DNDEBUG "$here/tweeny/TweenyStep.cpp" -o "$build/bench/motion/tweeny_step"
+cmake --build "$build" --target bench_motion bench_animation -j"$(nproc)" >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+g++ -std=c++20 -O3 -DNDEBUG "$here/tweeny/TweenyStep.cpp" -o "$work/tweeny_step"
 
-printf '%8s  %22s  %22s\n' tweens "MotionTween ns/step" "tweeny ns/step"
-for n in 1000 10000; do
-    ours=$("$build/bench/motion/bench_motion" --benchmark_filter="BM_MotionPass/$n\$" --benchmark_format=json |
-        python3 -c 'import json,sys; print("%.2f" % (json.load(sys.stdin)["benchmarks"][0]["tween_property_step"] * 1e9))')
-    theirs=$("$build/bench/motion/tweeny_step" "$n")
-    printf '%8d  %22s  %22s\n' "$n" "$ours" "$theirs"
-done
+# Wall-clock nanoseconds per tween-property step of a Google Benchmark row: its real time per pass over
+# the two properties of N tweens.
+ours() {  # binary filter tweens
+    taskset -c "$core" "$1" --benchmark_filter="$2" --benchmark_format=json 2>/dev/null |
+        python3 -c 'import json, sys
+b = json.load(sys.stdin)["benchmarks"][0]
+scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+print("%.3f" % (b["real_time"] * scale / (2 * int(sys.argv[1]))))' "$3"
+}
+
+theirs() {  # tweens ease
+    taskset -c "$core" "$work/tweeny_step" "$1" "$2" 2>/dev/null
+}
+
+median() { tr ' ' '\n' | grep . | sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
+
+row() {  # label tweens binary filter ease
+    local a="" b=""
+    for ((r = 0; r < runs; ++r)); do
+        a+=" $(ours "$3" "$4" "$2")"
+        b+=" $(theirs "$2" "$5")"
+    done
+    awk -v l="$1" -v n="$2" -v a="$(echo "$a" | median)" -v b="$(echo "$b" | median)" \
+        'BEGIN { printf "%-12s  %7d  %20.2f  %16.2f  %6.2f\n", l, n, a, b, a / b }'
+}
+
+echo "tween-property steps, wall clock, core $core, $runs interleaved runs each"
+printf '%-12s  %7s  %20s  %16s  %6s\n' engine tweens "ns/step (ours)" "tweeny ns/step" ratio
+row MotionTween 1000 "$build/bench/motion/bench_motion" 'BM_MotionPass/1000$' circ
+row MotionTween 10000 "$build/bench/motion/bench_motion" 'BM_MotionPass/10000$' circ
+row juggler 10000 "$build/bench/animation/bench_animation" 'BM_JugglerFrameOfLiveTweens/10000$' linear

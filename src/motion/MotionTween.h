@@ -72,9 +72,12 @@ protected:
     // Reads the start values and resolves the properties: the only place that looks names up.
     void init();
 
+    // Next to ratio, up to _props: what a render reads.
     Ease _ease;
     // Set instead of _ease by an "ease" that takes parameters; _easeParams are its "easeParams".
     core::ParamEase _paramEase = nullptr;
+    // Rendered from the back: the last record built is written first.
+    std::vector<core::MotionProp> _props;
     std::vector<double> _easeParams;
     int _overwrite;
     std::optional<Vars> _overwrittenProps;
@@ -86,8 +89,6 @@ private:
     // Lists this tween under its target, applying the overwrite rule.
     void registerWithTarget();
 
-    // Rendered from the back: the last record built is written first.
-    std::vector<core::MotionProp> _props;
     core::Value _onUpdate;
     core::Value _onUpdateParams;
 };

@@ -4,15 +4,6 @@
 
 namespace host::geom {
 
-void Matrix::setTo(double newA, double newB, double newC, double newD, double newTx, double newTy) noexcept {
-    a = newA;
-    b = newB;
-    c = newC;
-    d = newD;
-    tx = newTx;
-    ty = newTy;
-}
-
 void Matrix::concat(const Matrix& m) noexcept {
     setTo(a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
           tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty);
@@ -31,11 +22,6 @@ void Matrix::rotate(double angle) noexcept {
     const double cos = std::cos(angle);
     const double sin = std::sin(angle);
     concat({cos, sin, -sin, cos, 0, 0});
-}
-
-void Matrix::translate(double dx, double dy) noexcept {
-    tx += dx;
-    ty += dy;
 }
 
 }  // namespace host::geom

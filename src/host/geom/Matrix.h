@@ -13,7 +13,15 @@ struct Matrix {
     double ty = 0;
 
     void identity() noexcept { setTo(1, 0, 0, 1, 0, 0); }
-    void setTo(double newA, double newB, double newC, double newD, double newTx, double newTy) noexcept;
+    // Inline, as is translate: the display tree rebuilds a moved object's matrix with these every frame.
+    void setTo(double newA, double newB, double newC, double newD, double newTx, double newTy) noexcept {
+        a = newA;
+        b = newB;
+        c = newC;
+        d = newD;
+        tx = newTx;
+        ty = newTy;
+    }
     void copyFrom(const Matrix& other) noexcept { *this = other; }
 
     // This matrix becomes `other` applied after itself.
@@ -23,7 +31,10 @@ struct Matrix {
     void invert() noexcept;
     void scale(double sx, double sy) noexcept;
     void rotate(double angle) noexcept;  // radians
-    void translate(double dx, double dy) noexcept;
+    void translate(double dx, double dy) noexcept {
+        tx += dx;
+        ty += dy;
+    }
 
     friend bool operator==(const Matrix&, const Matrix&) = default;
 };

@@ -71,6 +71,10 @@ void GpuContext::configureBackBuffer(int width, int height, int antiAlias, bool 
     backend.configureBackBuffer(width, height, antiAlias, enableDepthAndStencil);
 }
 
+int GpuContext::targetWidth() const { return mRenderTarget ? mRenderTarget->width() : mBackBufferWidth; }
+
+int GpuContext::targetHeight() const { return mRenderTarget ? mRenderTarget->height() : mBackBufferHeight; }
+
 void GpuContext::checkDrawTarget(std::string_view operation) const {
     if (mRenderTarget) {
         requireUsable(mRenderTarget.get(), operation, "render target");

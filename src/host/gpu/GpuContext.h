@@ -60,6 +60,9 @@ public:
     void setEnableErrorChecking(bool value) { mEnableErrorChecking = value; }
     int backBufferWidth() const { return mBackBufferWidth; }
     int backBufferHeight() const { return mBackBufferHeight; }
+    // The pixel size of what draws land in: the render texture, else the back buffer.
+    int targetWidth() const;
+    int targetHeight() const;
 
     // Frees the device and every object made by it; idempotent. The surface keeps handing out this
     // context (reading "Disposed") until it delivers a new one.

@@ -76,7 +76,8 @@ public:
     bool active = false;   // rendered on every pass of its parent, whatever its start time
     bool gc = false;       // disabled: out of its timeline, free to be dropped from the target table
     bool initted = false;  // the tween's property records are built
-    host::WeakRef<MotionTimeline> timeline;
+    // The timing fields a timeline's pass reads for every child follow the flags, on the object's first
+    // two cache lines.
     double cachedStartTime = std::numeric_limits<double>::quiet_NaN();
     double cachedTime = 0;
     double cachedTotalTime = 0;
@@ -90,6 +91,7 @@ public:
     bool cachedOrphan = false;  // not (or no longer) linked into its timeline's list
     bool cacheIsDirty = false;
     bool cachedPaused = false;
+    host::WeakRef<MotionTimeline> timeline;
     Value data;
 
 protected:

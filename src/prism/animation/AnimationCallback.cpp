@@ -19,8 +19,7 @@ void AnimationCallback::clear() noexcept {
     mArguments.reset();
 }
 
-void AnimationCallback::operator()() const {
-    if (!mFunction) return;
+void AnimationCallback::invoke() const {
     const std::shared_ptr<const host::Arguments> arguments = mArguments;
     mFunction(arguments ? std::span<const std::any>(*arguments) : std::span<const std::any>());
 }

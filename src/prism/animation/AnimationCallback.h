@@ -20,10 +20,15 @@ public:
     // Forgets the function (and so its receiver) and the arguments.
     void clear() noexcept;
 
-    // Calls the function with the arguments, if there is a function; its result is ignored.
-    void operator()() const;
+    // Calls the function with the arguments, if there is a function; its result is ignored. The test is
+    // inline: most tweens have no callback at most of their steps.
+    void operator()() const {
+        if (mFunction) invoke();
+    }
 
 private:
+    void invoke() const;
+
     host::Callback mFunction;
     std::shared_ptr<const host::Arguments> mArguments;  // null when there are none
 };

@@ -73,13 +73,19 @@ void Tween::clearCallbacks() noexcept {
 
 void Tween::setTransition(std::string_view name) {
     mTransitionName = name;
-    mTransitionFunc = Transitions::getTransition(name);
+    storeTransition(Transitions::getTransition(name));
     if (!mTransitionFunc) throw host::ArgumentError(withName(messages::INVALID_TRANSITION, name));
 }
 
 void Tween::setTransitionFunc(TransitionFunc function) {
     mTransitionName = "custom";
+    storeTransition(std::move(function));
+}
+
+void Tween::storeTransition(TransitionFunc function) {
     mTransitionFunc = std::move(function);
+    double (*const* pointer)(double) = mTransitionFunc.target<double (*)(double)>();
+    mTransitionPointer = pointer ? *pointer : nullptr;
 }
 
 void Tween::setDelay(double delay) noexcept {
@@ -154,8 +160,13 @@ double Tween::step(double time) {
 void Tween::writeProperties(double ratio, bool reversed) {
     // A pooled tween has given up its target and moves nothing.
     if (!mTarget || mProperties.empty()) return;
-    if (!mTransitionFunc) throw host::IllegalOperationError(std::string(messages::MISSING_TRANSITION));
-    const double progress = mTransitionFunc(reversed ? 1.0 - ratio : ratio);
+    if (!mTransitionPointer && !mTransitionFunc)
+        throw host::IllegalOperationError(std::string(messages::MISSING_TRANSITION));
+    const double linear = reversed ? 1.0 - ratio : ratio;
+    // The linear transition is the ratio itself.
+    const double progress = mTransitionPointer == &Transitions::linear ? linear
+                            : mTransitionPointer                       ? mTransitionPointer(linear)
+                                                                       : mTransitionFunc(linear);
     // Setters are the target's own code: held and walked so that one that changes this tween (adds a
     // property, gives it a new target) cannot pull the ground from under the walk.
     const host::Ref<host::RefCounted> target = mTarget;
@@ -221,7 +232,7 @@ host::Ref<Tween> Tween::fromPool(internal::Key, host::RefCounted* target, double
 void Tween::toPool(internal::Key, host::Ref<Tween> tween) {
     tween->clearCallbacks();
     tween->mTarget = nullptr;
-    tween->mTransitionFunc = nullptr;
+    tween->storeTransition(nullptr);
     tween->removeEventListeners();
     sTweenPool.push_back(std::move(tween));
 }

@@ -111,30 +111,38 @@ private:
     };
 
     void resetState(host::RefCounted* target, double time);
+    // Keeps the function and, when it holds a plain function, that function's address.
+    void storeTransition(TransitionFunc function);
     void clearCallbacks() noexcept;
     // One cycle's worth of `time`; returns what is left over past the end of the cycle.
     double step(double time);
     void writeProperties(double ratio, bool reversed);
 
+    // What every step reads comes first, on as few cache lines as possible: a frame of many tweens
+    // walks them all.
     host::Ref<host::RefCounted> mTarget;
-    TransitionFunc mTransitionFunc;
-    std::string mTransitionName;
+    // The plain function mTransitionFunc holds (every registered transition is one), called without
+    // the std::function; null for other callables.
+    double (*mTransitionPointer)(double) = nullptr;
     std::vector<AnimatedProperty> mProperties;
-    AnimationCallback mOnStart;
-    AnimationCallback mOnUpdate;
-    AnimationCallback mOnRepeat;
-    AnimationCallback mOnComplete;
     double mTotalTime = 0;
     double mCurrentTime = 0;
-    double mDelay = 0;
-    bool mRoundToInt = false;
-    host::Ref<Tween> mNextTween;
     int mRepeatCount = 1;
-    double mRepeatDelay = 0;
-    bool mReverse = false;
     int mCurrentCycle = -1;
     // Counts resets, so a step can tell that a callback gave the tween a new life.
     std::uint32_t mLife = 0;
+    bool mRoundToInt = false;
+    bool mReverse = false;
+    AnimationCallback mOnUpdate;
+
+    TransitionFunc mTransitionFunc;
+    std::string mTransitionName;
+    AnimationCallback mOnStart;
+    AnimationCallback mOnRepeat;
+    AnimationCallback mOnComplete;
+    double mDelay = 0;
+    double mRepeatDelay = 0;
+    host::Ref<Tween> mNextTween;
 
     // Never trimmed: it holds as many tweens as were ever given back while none was taken.
     static inline std::vector<host::Ref<Tween>> sTweenPool;

@@ -88,10 +88,6 @@ const host::geom::Matrix3D& RenderSupport::mvpMatrix3D() noexcept {
     return MatrixUtil::convertTo3D(mvpMatrix(), mMvpMatrix3D);
 }
 
-void RenderSupport::setBlendMode(const BlendModeId& mode) {
-    if (!mode.isAuto()) mBlendMode = mode;
-}
-
 void RenderSupport::setRenderTarget(const host::Ref<host::GpuTexture>& target) {
     if (target)
         context().setRenderToTexture(target, false, 0, 0);
@@ -134,13 +130,15 @@ void RenderSupport::setScissorRectangle(const host::geom::Rectangle* value) {
         host::GpuRectangle{left, top, std::max(0.0, right - left), std::max(0.0, bottom - top)});
 }
 
-// The batching itself arrives with the quad batch; until then quads have nothing to be drawn with.
 void RenderSupport::batchQuad(const display::Quad& quad, double parentAlpha, const textures::Texture* texture,
                               std::optional<textures::Smoothing> smoothing) {
     if (mQuadBatches.empty()) mQuadBatches.push_back(host::make<display::QuadBatch>());
-    if (mQuadBatches[mCurrentQuadBatchID]->isStateChange(quad.tinted(), parentAlpha, texture, smoothing, mBlendMode))
+    display::QuadBatch* batch = mQuadBatches[mCurrentQuadBatchID].get();
+    if (batch->isStateChange(quad.tinted(), parentAlpha, texture, smoothing, mBlendMode)) {
         finishQuadBatch();
-    mQuadBatches[mCurrentQuadBatchID]->addQuad(quad, parentAlpha, texture, smoothing, &mModelViewMatrix, mBlendMode);
+        batch = mQuadBatches[mCurrentQuadBatchID].get();
+    }
+    batch->addQuad(quad, parentAlpha, texture, smoothing, &mModelViewMatrix, mBlendMode);
 }
 
 void RenderSupport::finishQuadBatch() {

@@ -57,7 +57,15 @@ public:
     }
     // Inline, like transformMatrix: this module asks nothing of the display tree's library.
     static void transformMatrixForObject(host::geom::Matrix& matrix, const display::DisplayObject& object) {
-        utils::MatrixUtil::prependMatrix(matrix, object.transformationMatrix());
+        const host::geom::Matrix& own = object.transformationMatrix();
+        // Most objects are only moved: their matrix prepends as the translation part of the full
+        // product, with the same sums.
+        if (own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1) {
+            matrix.tx = (matrix.tx + matrix.a * own.tx) + matrix.c * own.ty;
+            matrix.ty = (matrix.ty + matrix.b * own.tx) + matrix.d * own.ty;
+        } else {
+            utils::MatrixUtil::prependMatrix(matrix, own);
+        }
     }
 
     void pushMatrix();
@@ -74,7 +82,9 @@ public:
 
     const BlendModeId& blendMode() const noexcept { return mBlendMode; }
     // "auto" changes nothing: an object asking for it keeps the mode in force for its parent.
-    void setBlendMode(const BlendModeId& mode);
+    void setBlendMode(const BlendModeId& mode) noexcept {
+        if (!mode.isAuto()) mBlendMode = mode;
+    }
     void applyBlendMode(bool premultipliedAlpha) const { setBlendFactors(premultipliedAlpha, mBlendMode); }
 
     // The texture drawn into, or null for the back buffer. Setting it only switches the device target:

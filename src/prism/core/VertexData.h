@@ -48,6 +48,10 @@ public:
     void setTexCoords(std::int32_t vertexID, double u, double v);
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& texCoords) const;
 
+    // Copies a run into another data's existing vertices with the positions transformed on the way (the
+    // sums of transformVertex); colours and texture coordinates go as they are.
+    void copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
+                           std::int32_t vertexID = 0, std::int32_t numVertices = -1) const;
     void translateVertex(std::int32_t vertexID, double deltaX, double deltaY);
     void transformVertex(std::int32_t vertexID, const host::geom::Matrix& matrix, std::int32_t numVertices = 1);
     void setUniformColor(std::uint32_t color);
@@ -78,7 +82,12 @@ public:
 
 private:
     // The first element of the vertex; RangeError unless the run of `count` vertices from it exists.
-    std::size_t offset(std::int32_t vertexID, std::int32_t count = 1) const;
+    std::size_t offset(std::int32_t vertexID, std::int32_t count = 1) const {
+        const std::int64_t end = static_cast<std::int64_t>(vertexID) + count;
+        if (vertexID < 0 || count < 0 || end > mNumVertices) throwOutOfRange(vertexID, count);
+        return static_cast<std::size_t>(vertexID) * ELEMENTS_PER_VERTEX;
+    }
+    [[noreturn]] void throwOutOfRange(std::int32_t vertexID, std::int32_t count) const;
     // The two elements of a position or texture coordinates.
     void writePair(std::int32_t vertexID, int field, double first, double second);
     host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;

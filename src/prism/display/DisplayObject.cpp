@@ -156,11 +156,15 @@ Point& DisplayObject::globalToLocal(const Point& globalPoint, Point& resultPoint
     return MatrixUtil::transformCoords(toLocal, globalPoint.x, globalPoint.y, resultPoint);
 }
 
-const Matrix& DisplayObject::transformationMatrix() const {
-    if (!mOrientationChanged) return mTransformationMatrix;
+void DisplayObject::updateTransformationMatrix() const {
     mOrientationChanged = false;
     // Each step is skipped at its neutral value: an object that is only moved costs two additions.
     Matrix& m = mTransformationMatrix;
+    // The same sums as the steps below for an object with nothing but a position.
+    if (mOnlyPositioned) {
+        m.setTo(1, 0, 0, 1, 0.0 + mX, 0.0 + mY);
+        return;
+    }
     m.identity();
     if (mScaleX != 1 || mScaleY != 1) m.scale(mScaleX, mScaleY);
     if (mSkewX != 0 || mSkewY != 0) MatrixUtil::skew(m, mSkewX, mSkewY);
@@ -170,7 +174,6 @@ const Matrix& DisplayObject::transformationMatrix() const {
         m.tx = (mX - m.a * mPivotX) - m.c * mPivotY;
         m.ty = (mY - m.b * mPivotX) - m.d * mPivotY;
     }
-    return m;
 }
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
@@ -197,6 +200,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     } else {
         mRotation = 0;
     }
+    updateOnlyPositioned();
 }
 
 void DisplayObject::setUseHandCursor(bool value) {
@@ -241,6 +245,16 @@ void DisplayObject::setPlacement(double& field, double value) noexcept {
     mOrientationChanged = true;
 }
 
+void DisplayObject::setShape(double& field, double value) noexcept {
+    setPlacement(field, value);
+    updateOnlyPositioned();
+}
+
+void DisplayObject::updateOnlyPositioned() noexcept {
+    mOnlyPositioned = mScaleX == 1 && mScaleY == 1 && mSkewX == 0 && mSkewY == 0 && mRotation == 0 &&
+                      mPivotX == 0 && mPivotY == 0;
+}
+
 void DisplayObject::setX(double value) {
     setPlacement(mX, value);
 }
@@ -248,25 +262,25 @@ void DisplayObject::setY(double value) {
     setPlacement(mY, value);
 }
 void DisplayObject::setPivotX(double value) {
-    setPlacement(mPivotX, value);
+    setShape(mPivotX, value);
 }
 void DisplayObject::setPivotY(double value) {
-    setPlacement(mPivotY, value);
+    setShape(mPivotY, value);
 }
 void DisplayObject::setScaleX(double value) {
-    setPlacement(mScaleX, value);
+    setShape(mScaleX, value);
 }
 void DisplayObject::setScaleY(double value) {
-    setPlacement(mScaleY, value);
+    setShape(mScaleY, value);
 }
 void DisplayObject::setSkewX(double value) {
-    setPlacement(mSkewX, normalizeAngle(value));
+    setShape(mSkewX, normalizeAngle(value));
 }
 void DisplayObject::setSkewY(double value) {
-    setPlacement(mSkewY, normalizeAngle(value));
+    setShape(mSkewY, normalizeAngle(value));
 }
 void DisplayObject::setRotation(double value) {
-    setPlacement(mRotation, normalizeAngle(value));
+    setShape(mRotation, normalizeAngle(value));
 }
 
 void DisplayObject::setAlpha(double value) {
@@ -302,7 +316,29 @@ Stage* DisplayObject::stage() const noexcept {
 void DisplayObject::setParent(internal::Key, DisplayObjectContainer* value) {
     for (const DisplayObject* ancestor = value; ancestor; ancestor = ancestor->mParent)
         if (ancestor == this) throw host::ArgumentError(std::string(messages::CHILD_OF_ITSELF));
+    countEnterFrameHearersUp(mParent, false);
     mParent = value;
+    countEnterFrameHearersUp(mParent, true);
+}
+
+void DisplayObject::onHeardChanged(std::string_view type, bool heard) {
+    if (type != events::Event::ENTER_FRAME) return;
+    for (DisplayObject* object = this; object; object = object->mParent) {
+        if (heard)
+            ++object->mEnterFrameHearers;
+        else
+            --object->mEnterFrameHearers;
+    }
+}
+
+void DisplayObject::countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept {
+    if (mEnterFrameHearers == 0) return;
+    for (DisplayObject* ancestor = from; ancestor; ancestor = ancestor->mParent) {
+        if (add)
+            ancestor->mEnterFrameHearers += mEnterFrameHearers;
+        else
+            ancestor->mEnterFrameHearers -= mEnterFrameHearers;
+    }
 }
 
 events::EventDispatcher* DisplayObject::bubbleParent() const noexcept {

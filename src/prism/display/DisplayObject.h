@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,7 +77,10 @@ public:
     }
 
     // The object's own matrix (into its parent's space), rebuilt here when the placement changed.
-    const host::geom::Matrix& transformationMatrix() const;
+    const host::geom::Matrix& transformationMatrix() const {
+        if (mOrientationChanged) updateTransformationMatrix();
+        return mTransformationMatrix;
+    }
     // Keeps a copy of the matrix as it is and decomposes it into position, scales, skews and rotation;
     // the pivot stays. The copy holds until a placement property changes.
     void setTransformationMatrix(const host::geom::Matrix& matrix);
@@ -138,6 +142,9 @@ public:
 
     // Called by containers only. ArgumentError, and no change, when value is this object or lies below it.
     void setParent(internal::Key, DisplayObjectContainer* value);
+    // How many objects of this subtree, this one included, listen for "enterFrame": the frame's
+    // broadcast skips a subtree that has none without visiting it.
+    std::uint32_t enterFrameHearers(internal::Key) const noexcept { return mEnterFrameHearers; }
 
     // Numeric properties by name: x, y, pivotX, pivotY, scaleX, scaleY, skewX, skewY, rotation, alpha,
     // width, height.
@@ -150,11 +157,18 @@ protected:
 
     bool isDisplayObject() const noexcept override { return true; }
     events::EventDispatcher* bubbleParent() const noexcept override;
+    void onHeardChanged(std::string_view type, bool heard) override;
 
 private:
     static double normalizeAngle(double angle) noexcept;
+    void updateTransformationMatrix() const;
     // Stores a placement value and marks the matrix for a rebuild when it changes (NaN always does).
     void setPlacement(double& field, double value) noexcept;
+    // setPlacement for the fields besides the position, which also keeps mOnlyPositioned.
+    void setShape(double& field, double value) noexcept;
+    void updateOnlyPositioned() noexcept;
+    // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.
+    void countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept;
     void onTouch(events::TouchEvent& event);
 
     double mX = 0;
@@ -177,6 +191,9 @@ private:
     DisplayObjectContainer* mParent = nullptr;
     mutable host::geom::Matrix mTransformationMatrix;
     mutable bool mOrientationChanged = false;
+    // Scale 1, no skew, rotation or pivot: the matrix is a translation, rebuilt without the steps.
+    bool mOnlyPositioned = true;
+    std::uint32_t mEnterFrameHearers = 0;
 };
 
 }  // namespace prism::display

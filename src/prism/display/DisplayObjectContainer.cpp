@@ -202,12 +202,15 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     const double renderAlpha = parentAlpha * alpha();
     const std::size_t count = mChildren.size();
     const core::BlendModeId blendMode = support.blendMode();
+    // Every child starts from this container's matrix: kept here and put back after each child rather
+    // than pushed and popped on the support's stack.
+    Matrix& modelView = support.modelViewMatrix();
+    const Matrix containerMatrix = modelView;
     // Children may change the list while they draw: stop at its real end, and keep each one alive
     // through its own drawing.
     for (std::size_t i = 0; i < count && i < mChildren.size(); ++i) {
         const Ref<DisplayObject> child = mChildren[i];
         if (!child->hasVisibleArea()) continue;
-        support.pushMatrix();
         support.transformMatrix(*child);
         support.setBlendMode(child->blendMode());
         if (const Ref<filters::FragmentFilter> filter = child->filter())
@@ -215,7 +218,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
         else
             child->render(support, renderAlpha);
         support.setBlendMode(blendMode);
-        support.popMatrix();
+        modelView = containerMatrix;
     }
 }
 
@@ -228,7 +231,7 @@ void DisplayObjectContainer::broadcastEvent(events::Event& event) {
         ~CutBack() { sBroadcastListeners.resize(length); }
     } cutBack{fromIndex};
 
-    getChildEventListeners(*this, event.type(), sBroadcastListeners);
+    getChildEventListeners(*this, event.type(), event.type() == events::Event::ENTER_FRAME, sBroadcastListeners);
     const std::size_t toIndex = sBroadcastListeners.size();
     // Receivers stay in the list (strongly held) until the end, nested broadcasts only work above it.
     for (std::size_t i = fromIndex; i < toIndex; ++i) sBroadcastListeners[i]->dispatchEvent(event);
@@ -240,11 +243,14 @@ void DisplayObjectContainer::broadcastEventWith(std::string_view type, std::any 
 }
 
 void DisplayObjectContainer::getChildEventListeners(DisplayObject& object, std::string_view eventType,
-                                                    std::vector<Ref<DisplayObject>>& listeners) {
+                                                    bool enterFrame, std::vector<Ref<DisplayObject>>& listeners) {
+    // The frame's broadcast would visit every object each frame: subtrees where nothing listens for it
+    // are passed over whole.
+    if (enterFrame && object.enterFrameHearers(internal::key()) == 0) return;
     if (object.hasEventListener(eventType)) listeners.emplace_back(&object);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
         for (std::size_t i = 0; i < container->mChildren.size(); ++i)
-            getChildEventListeners(*container->mChildren[i], eventType, listeners);
+            getChildEventListeners(*container->mChildren[i], eventType, enterFrame, listeners);
     }
 }
 

@@ -72,7 +72,8 @@ protected:
     DisplayObjectContainer() = default;
 
 private:
-    static void getChildEventListeners(DisplayObject& object, std::string_view eventType,
+    // `enterFrame`: the type is "enterFrame", whose hearers each object counts for its subtree.
+    static void getChildEventListeners(DisplayObject& object, std::string_view eventType, bool enterFrame,
                                        std::vector<host::Ref<DisplayObject>>& listeners);
     // "added", "addedToStage", "removed", "removedFromStage": a container child hands the stage event to
     // its whole subtree.

@@ -58,13 +58,13 @@ host::geom::Point& Image::getTexCoords(std::int32_t vertexID, host::geom::Point&
     return mVertexData.getTexCoords(vertexID, resultPoint);
 }
 
-void Image::copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID) const {
+const core::VertexData& Image::drawnVertexData() const {
     if (mVertexDataCacheInvalid) {
         mVertexDataCacheInvalid = false;
         mVertexData.copyTo(mVertexDataCache);
         mTexture->adjustVertexData(mVertexDataCache, 0, 4);
     }
-    mVertexDataCache.copyTo(targetData, targetVertexID, 0, -1);
+    return mVertexDataCache;
 }
 
 void Image::setTexture(host::Ref<textures::Texture> value) {

@@ -30,7 +30,7 @@ public:
     host::geom::Point getTexCoords(std::int32_t vertexID) const;
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& resultPoint) const;
 
-    void copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID = 0) const override;
+    const core::VertexData& drawnVertexData() const override;
 
     textures::Texture& texture() const noexcept { return *mTexture; }
     // ArgumentError "Texture cannot be null" for null. Another texture converts the stored colours to

@@ -44,10 +44,6 @@ void Quad::setAlpha(double value) {
     updateTinted(value < 1);
 }
 
-void Quad::copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID) const {
-    mVertexData.copyTo(targetData, targetVertexID, 0, -1);
-}
-
 Rectangle& Quad::getBounds(const DisplayObject* targetSpace, Rectangle& resultRect) const {
     host::geom::Point corner;
     mVertexData.getPosition(3, corner);

@@ -30,8 +30,12 @@ public:
     void setColor(std::uint32_t color);
     void setAlpha(double value) override;
 
-    // Copies the four vertices as drawn (an image: adjusted to its texture) from targetVertexID on.
-    virtual void copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID = 0) const;
+    // Copies the four vertices as drawn from targetVertexID on.
+    void copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID = 0) const {
+        drawnVertexData().copyTo(targetData, targetVertexID, 0, -1);
+    }
+    // The four vertices as drawn (an image: adjusted to its texture).
+    virtual const core::VertexData& drawnVertexData() const { return mVertexData; }
     bool tinted() const noexcept { return mTinted; }
     // Whether the vertex colours are stored multiplied by their alpha.
     bool premultipliedAlpha() const noexcept { return mVertexData.premultipliedAlpha(); }

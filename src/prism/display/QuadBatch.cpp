@@ -1,6 +1,7 @@
 #include "prism/display/QuadBatch.h"
 
 #include <array>
+#include <cmath>
 #include <cxxabi.h>
 #include <memory>
 #include <span>
@@ -68,25 +69,18 @@ QuadBatch::QuadBatch() {
 void QuadBatch::reset() {
     mNumQuads = 0;
     mTexture = nullptr;
+    mBase = nullptr;
     mSmoothing.reset();
     mSyncRequired = true;
-}
-
-bool QuadBatch::isStateChange(bool tinted, double parentAlpha, const Texture* texture,
-                              std::optional<Smoothing> smoothing, BlendModeId blendMode, std::int32_t numQuads) const {
-    if (mNumQuads == 0) return false;
-    if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
-    // Untextured quads of another blend mode would be drawn with this batch's mode.
-    if (!mTexture && !texture) return blendMode != this->blendMode();
-    if (!mTexture || !texture) return true;
-    return mTexture->base() != texture->base() || mTexture->repeat() != texture->repeat() ||
-           mSmoothing != smoothing || mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
 }
 
 void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoothing, bool tinted,
                           bool premultipliedAlpha, BlendModeId blendMode) {
     setBlendMode(blendMode);
     mTexture = host::Ref<Texture>(const_cast<Texture*>(texture));
+    // The device texture stays while the batch fills: asked once here, not for every quad that joins.
+    mBase = texture ? texture->base() : nullptr;
+    mWholeTexels = mBase != nullptr;
     mTinted = tinted;
     mSmoothing = smoothing;
     mVertexData.setPremultipliedAlpha(premultipliedAlpha, false);
@@ -103,18 +97,19 @@ void QuadBatch::addQuad(const Quad& quad, double parentAlpha, const Texture* tex
         takeState(texture, smoothing, tinted, texture ? texture->premultipliedAlpha() : true,
                   blendMode.value_or(quad.blendMode()));
 
-    if (quad.premultipliedAlpha() == mVertexData.premultipliedAlpha()) {
-        quad.copyVertexDataTo(mVertexData, vertexID);
-    } else {
+    const VertexData* vertices = &quad.drawnVertexData();
+    if (quad.premultipliedAlpha() != mVertexData.premultipliedAlpha()) {
         // Straight colours into a premultiplied batch (or the reverse) are converted on the way in.
         static VertexData converted(VERTICES_PER_QUAD);
         converted.setPremultipliedAlpha(quad.premultipliedAlpha(), false);
-        quad.copyVertexDataTo(converted, 0);
+        vertices->copyTo(converted, 0);
         converted.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), true);
-        converted.copyTo(mVertexData, vertexID);
+        vertices = &converted;
     }
-    mVertexData.transformVertex(vertexID, matrix, VERTICES_PER_QUAD);
-    mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+    // Positions go straight into the batch, transformed.
+    vertices->copyTransformedTo(mVertexData, vertexID, matrix, 0, VERTICES_PER_QUAD);
+    if (alpha != 1.0) mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+    mWholeTexels = mWholeTexels && coversWholeTexels(vertexID);
     mSyncRequired = true;
     ++mNumQuads;
 }
@@ -138,9 +133,44 @@ void QuadBatch::addQuadBatch(const QuadBatch& quadBatch, double parentAlpha, con
 
     quadBatch.mVertexData.copyTo(mVertexData, vertexID, 0, count * VERTICES_PER_QUAD);
     mVertexData.transformVertex(vertexID, matrix, count * VERTICES_PER_QUAD);
+    mWholeTexels = false;
     mVertexData.scaleAlpha(vertexID, alpha, count * VERTICES_PER_QUAD);
     mSyncRequired = true;
     mNumQuads += count;
+}
+
+bool QuadBatch::coversWholeTexels(std::int32_t vertexID) const {
+    // Texture coordinates are floats of a division by the texture size: a thousandth of a texel is
+    // rounding, far below what bilinear weights resolve.
+    constexpr double kTolerance = 1e-3;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < kTolerance; };
+    const float* v = mVertexData.rawData().data() + static_cast<std::size_t>(vertexID) * VertexData::ELEMENTS_PER_VERTEX;
+    const auto at = [v](int vertex, int element) -> double { return v[vertex * VertexData::ELEMENTS_PER_VERTEX + element]; };
+    constexpr int X = VertexData::POSITION_OFFSET, Y = X + 1, U = VertexData::TEXCOORD_OFFSET, V = U + 1;
+    // Corners 0 top left, 1 top right, 2 bottom left, 3 bottom right, in position and in texture.
+    const bool axisAligned = at(1, X) == at(3, X) && at(2, X) == at(0, X) && at(1, Y) == at(0, Y) &&
+                             at(2, Y) == at(3, Y) && at(1, U) == at(3, U) && at(2, U) == at(0, U) &&
+                             at(1, V) == at(0, V) && at(2, V) == at(3, V);
+    if (!axisAligned) return false;
+    const double texelsX = mBase->width(), texelsY = mBase->height();
+    return at(0, X) == std::floor(at(0, X)) && at(0, Y) == std::floor(at(0, Y)) && at(3, X) == std::floor(at(3, X)) &&
+           at(3, Y) == std::floor(at(3, Y)) && whole(at(0, U) * texelsX) && whole(at(0, V) * texelsY) &&
+           std::abs(at(3, X) - at(0, X) - (at(3, U) - at(0, U)) * texelsX) < kTolerance &&
+           std::abs(at(3, Y) - at(0, Y) - (at(3, V) - at(0, V)) * texelsY) < kTolerance;
+}
+
+Smoothing QuadBatch::drawnSmoothing(const Matrix& mvpMatrix, const host::GpuContext& context) const {
+    const Smoothing smoothing = mSmoothing.value_or(Smoothing::Bilinear);
+    if (smoothing != Smoothing::Bilinear || !mWholeTexels) return smoothing;
+    // Clip space to target pixels (top row first): x' = (x + 1) w / 2, y' = (1 - y) h / 2.
+    constexpr double kTolerance = 1e-9;
+    const auto near = [](double a, double b) { return std::abs(a - b) < kTolerance; };
+    const double halfWidth = context.targetWidth() / 2.0, halfHeight = context.targetHeight() / 2.0;
+    const double offsetX = (mvpMatrix.tx + 1) * halfWidth, offsetY = (1 - mvpMatrix.ty) * halfHeight;
+    const bool unitPerPixel = near(mvpMatrix.a * halfWidth, 1) && near(-mvpMatrix.d * halfHeight, 1) &&
+                              mvpMatrix.b == 0 && mvpMatrix.c == 0 && near(offsetX, std::round(offsetX)) &&
+                              near(offsetY, std::round(offsetY));
+    return unitPerPixel ? Smoothing::None : smoothing;
 }
 
 void QuadBatch::expand(std::int32_t newCapacity) {
@@ -207,7 +237,7 @@ void QuadBatch::renderCustom(const Matrix& mvpMatrix, double parentAlpha, std::o
     const bool tinted = mTinted || parentAlpha != 1.0;
     const std::string& programName =
         mTexture ? QuadBatchPrograms::imageProgramName(tinted, mTexture->mipMapping(), mTexture->repeat(),
-                                                       mTexture->format(), mSmoothing.value_or(Smoothing::Bilinear))
+                                                       mTexture->format(), drawnSmoothing(mvpMatrix, context))
                  : QuadBatchPrograms::quadProgramName();
     host::GpuProgram& program = QuadBatchPrograms::program(programName);
 
@@ -261,6 +291,8 @@ host::Ref<QuadBatch> QuadBatch::clone() const {
     clone->mNumQuads = mNumQuads;
     clone->mTinted = mTinted;
     clone->mTexture = mTexture;
+    clone->mBase = mBase;
+    clone->mWholeTexels = mWholeTexels;
     clone->mSmoothing = mSmoothing;
     clone->mSyncRequired = true;
     clone->setBlendMode(blendMode());

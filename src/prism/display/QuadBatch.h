@@ -43,9 +43,18 @@ public:
 
     // True when these quads cannot join: a full batch, a textured and an untextured quad, or any
     // difference in device texture, repeat, smoothing, tint or blend mode. Always false when empty.
+    // Inline: the render support asks it for every quad.
     bool isStateChange(bool tinted, double parentAlpha, const textures::Texture* texture,
                        std::optional<textures::Smoothing> smoothing, core::BlendModeId blendMode,
-                       std::int32_t numQuads = 1) const;
+                       std::int32_t numQuads = 1) const {
+        if (mNumQuads == 0) return false;
+        if (mNumQuads + numQuads > MAX_NUM_QUADS) return true;
+        // Untextured quads of another blend mode would be drawn with this batch's mode.
+        if (!mTexture && !texture) return blendMode != this->blendMode();
+        if (!mTexture || !texture) return true;
+        return mBase != texture->base() || mTexture->repeat() != texture->repeat() || mSmoothing != smoothing ||
+               mTinted != (tinted || parentAlpha != 1.0) || this->blendMode() != blendMode;
+    }
     // Appends a quad, transformed into the batch's space by `modelViewMatrix` (the quad's own matrix when
     // null) and with its alpha times parentAlpha. A null blend mode takes the quad's own.
     void addQuad(const Quad& quad, double parentAlpha = 1.0, const textures::Texture* texture = nullptr,
@@ -95,6 +104,13 @@ private:
     // The state taken from the first quad of an empty batch.
     void takeState(const textures::Texture* texture, std::optional<textures::Smoothing> smoothing, bool tinted,
                    bool premultipliedAlpha, core::BlendModeId blendMode);
+    // The quad at vertexID covers whole texels of the texture, one per unit of the batch's space: an
+    // axis-aligned, unscaled copy of a texel-aligned region at whole coordinates.
+    bool coversWholeTexels(std::int32_t vertexID) const;
+    // The smoothing the draw samples with: bilinear sampling of texel centres gives the texels
+    // themselves, so a batch of whole-texel quads that mvpMatrix puts on whole pixels of the target,
+    // one unit a pixel, takes the cheaper nearest sampling for the same pixels.
+    textures::Smoothing drawnSmoothing(const host::geom::Matrix& mvpMatrix, const host::GpuContext& context) const;
     void expand(std::int32_t newCapacity = -1);
     void createBuffers();
     void syncBuffers();
@@ -120,6 +136,9 @@ private:
     bool mSyncRequired = false;
     bool mTinted = false;
     host::Ref<textures::Texture> mTexture;
+    host::GpuTexture* mBase = nullptr;  // mTexture's device texture, taken with the state
+    // Every quad added since the state was taken covers whole texels (coversWholeTexels).
+    bool mWholeTexels = false;
     std::optional<textures::Smoothing> mSmoothing;
     core::VertexData mVertexData{0, true};
     host::Ref<host::GpuVertexBuffer> mVertexBuffer;

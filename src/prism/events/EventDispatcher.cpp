@@ -80,8 +80,10 @@ void EventDispatcher::addEventListener(std::string_view type, const Listener& li
     // Appending is safe also on a list a dispatch holds: it calls only as many as the list had when it
     // began, and reads them by index.
     ListenerList& listeners = *entry->listeners;
-    if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
-        listeners.push_back(listener);
+    if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) return;
+    const bool heardBefore = !listeners.empty();
+    listeners.push_back(listener);
+    reportHeard(type, heardBefore, *entry);
 }
 
 void EventDispatcher::removeEventListener(std::string_view type, const Listener& listener) {
@@ -94,22 +96,36 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
     if (position == listeners->end()) return;
     if (!entry->dispatching()) {
         listeners->erase(position);
-        return;
+    } else {
+        // The running dispatch still calls the removed listener: the entry moves on to a copy without
+        // it, and the dispatch gives the old list back when it ends.
+        std::shared_ptr<ListenerList> remaining = takeSpareList();
+        remaining->insert(remaining->end(), listeners->begin(), position);
+        remaining->insert(remaining->end(), std::next(position), listeners->end());
+        listeners = std::move(remaining);
     }
-    // The running dispatch still calls the removed listener: the entry moves on to a copy without it,
-    // and the dispatch gives the old list back when it ends.
-    std::shared_ptr<ListenerList> remaining = takeSpareList();
-    remaining->insert(remaining->end(), listeners->begin(), position);
-    remaining->insert(remaining->end(), std::next(position), listeners->end());
-    listeners = std::move(remaining);
+    reportHeard(type, true, *entry);
 }
 
 void EventDispatcher::removeEventListeners(std::string_view type) {
     if (!type.empty()) {
-        if (ListenerEntry* const entry = entryFor(type)) forget(*entry);
+        if (ListenerEntry* const entry = entryFor(type)) {
+            const bool heardBefore = !entry->listeners->empty();
+            forget(*entry);
+            reportHeard(type, heardBefore, *entry);
+        }
     } else if (mEventListeners) {
-        for (auto& [name, entry] : *mEventListeners) forget(entry);
+        for (auto& [name, entry] : *mEventListeners) {
+            const bool heardBefore = !entry.listeners->empty();
+            forget(entry);
+            reportHeard(name, heardBefore, entry);
+        }
     }
+}
+
+void EventDispatcher::reportHeard(std::string_view type, bool heardBefore, const ListenerEntry& entry) {
+    const bool heard = !entry.listeners->empty();
+    if (heard != heardBefore) onHeardChanged(type, heard);
 }
 
 void EventDispatcher::forget(ListenerEntry& entry) {

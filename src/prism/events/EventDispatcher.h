@@ -51,6 +51,9 @@ protected:
     // bubbleParent().
     virtual bool isDisplayObject() const noexcept { return false; }
     virtual EventDispatcher* bubbleParent() const noexcept { return nullptr; }
+    // Called when hasEventListener(type) turns true (heard) or false, so that a subclass can keep
+    // counts that let a walk skip what hears nothing.
+    virtual void onHeardChanged(std::string_view /*type*/, bool /*heard*/) {}
 
 private:
     using ListenerList = std::vector<Listener>;
@@ -80,6 +83,8 @@ private:
     // Null when the type never had a listener here.
     const ListenerEntry* entryFor(std::string_view type) const;
     ListenerEntry* entryFor(std::string_view type);
+    // Tells onHeardChanged when the entry's listeners went from some to none or back.
+    void reportHeard(std::string_view type, bool heardBefore, const ListenerEntry& entry);
     static void forget(ListenerEntry& entry);
     static std::shared_ptr<ListenerList> takeSpareList();
 

@@ -142,6 +142,10 @@ TEST_F(TweenTest, ShortcutsAndTransitions) {
     tween->setTransitionFunc([](double r) { return r * r; });
     EXPECT_EQ(tween->transition(), "custom");
     EXPECT_EQ(tween->transitionFunc()(0.5), 0.25);
+    // The next step eases with the function now held, not with the one registered before it.
+    tween->advanceTime(0.25);
+    EXPECT_EQ(target->scaleX(), 1 + 2 * 0.5625);
+    EXPECT_EQ(target->alpha(), 1 - 0.5625);
 }
 
 TEST_F(TweenTest, ErrorsNameWhatIsWrong) {

@@ -150,6 +150,56 @@ TEST(ContainerBroadcast, AReceiverDroppedDuringTheBroadcastLivesUntilItIsOver) {
     EXPECT_EQ(root->numChildren(), 1);
 }
 
+// The frame's broadcast passes over subtrees where nothing listens: the hearers must be found wherever
+// listeners are added, removed (also from inside the dispatch) or carried along with their objects.
+TEST(ContainerBroadcast, EnterFrameFindsItsHearersAsTheyComeGoAndMove) {
+    using Heard = std::vector<std::string>;
+    auto stage = named("stage", make<Stage>(10, 10));
+    auto a = named("a", make<Sprite>()), b = named("b", make<Sprite>());
+    auto leaf = named("leaf", make<TestLeaf>()), other = named("other", make<TestLeaf>());
+    stage->addChild(a);
+    stage->addChild(b);
+    a->addChild(leaf);
+    Heard heard;
+    const auto hear = [&heard](DisplayObject& object) {
+        return listener([&heard, &object] { heard.push_back(*object.name()); });
+    };
+    const auto frame = [&] {
+        heard.clear();
+        stage->advanceTime(0.016);
+        return heard;
+    };
+
+    EXPECT_EQ(frame(), Heard{});
+    const auto onLeaf = hear(*leaf);
+    leaf->addEventListener(Event::ENTER_FRAME, onLeaf);
+    EXPECT_EQ(frame(), Heard{"leaf"});
+    b->addChild(leaf);  // carried along
+    EXPECT_EQ(frame(), Heard{"leaf"});
+    b->addEventListener(Event::ENTER_FRAME, hear(*b));
+    other->addEventListener(Event::ENTER_FRAME, hear(*other));  // listening before it joins
+    a->addChild(other);
+    EXPECT_EQ(frame(), (Heard{"other", "b", "leaf"}));
+    leaf->removeEventListener(Event::ENTER_FRAME, onLeaf);
+    EXPECT_EQ(frame(), (Heard{"other", "b"}));
+    a->removeFromParent();
+    EXPECT_EQ(frame(), Heard{"b"});
+    stage->addChild(a);
+    EXPECT_EQ(frame(), (Heard{"b", "other"}));
+    b->removeEventListeners();
+    EXPECT_EQ(frame(), Heard{"other"});
+
+    // A listener that takes its object's listeners off while the frame runs is heard this once.
+    leaf->addEventListener(Event::ENTER_FRAME, listener([&] {
+                               heard.push_back("leaf once");
+                               leaf->removeEventListeners(Event::ENTER_FRAME);
+                           }));
+    EXPECT_EQ(frame(), (Heard{"leaf once", "other"}));
+    EXPECT_EQ(frame(), Heard{"other"});
+    other->dispose();
+    EXPECT_EQ(frame(), Heard{});
+}
+
 TEST(ContainerBroadcast, NestedBroadcastsAndRefusedBubblingEvents) {
     auto root = make<Sprite>();
     auto child = make<Sprite>();

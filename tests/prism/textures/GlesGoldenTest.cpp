@@ -161,6 +161,28 @@ TEST_F(Golden, SmoothingAndRepeatChooseTheSampler) {
     EXPECT_EQ(pixels->getPixel(28, 17), 0xFFFFFFu);
 }
 
+// Bilinear sampling at texel centres gives the texels themselves, so images drawn texel for pixel on whole
+// pixels may take nearest sampling: every pixel must be its texel, exactly. Off whole pixels the bilinear
+// blend of neighbouring texels stays.
+TEST_F(Golden, ASmoothImageOnWholePixelsShowsItsTexelsExactly) {
+    start();
+    std::vector<std::uint32_t> texels(16 * 16);
+    for (int i = 0; i < 256; ++i) texels[i] = 0xFF000000 | (i * 37 % 256) << 16 | (i * 91 % 256) << 8 | (i * 13 % 256);
+    auto atlas = Texture::fromBitmapData(bitmap(16, 16, texels), false);
+    const Rectangle region{4, 2, 8, 8};
+    add(host::make<Image>(Texture::fromTexture(atlas, region)), 3, 5);
+    add(host::make<Image>(Texture::fromTexture(atlas, region)), 20.5, 5);
+    const auto pixels = frame();
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(pixels->getPixel(3 + x, 5 + y), texels[(2 + y) * 16 + 4 + x] & 0xFFFFFF) << x << "," << y;
+    // Half a pixel right: the pixel centre falls between two texels and takes their mean.
+    const std::uint32_t left = texels[2 * 16 + 4], right = texels[2 * 16 + 5];
+    std::uint32_t mean = 0;
+    for (int shift : {0, 8, 16}) mean |= ((left >> shift & 0xFF) + (right >> shift & 0xFF)) / 2 << shift;
+    EXPECT_TRUE(near(pixels->getPixel(21, 5), mean, 2));
+}
+
 TEST_F(Golden, AMipMappedCheckerboardDrawnSmallAveragesToGrey) {
     start();
     std::vector<std::uint32_t> checker(64);
