@@ -36,7 +36,6 @@
 #include "host/app/HeadlessDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Trace.h"
-#include "host/display/ImageDecoder.h"
 #include "host/media/RecordingSoundSink.h"
 #include "prism/display/DisplayObject.h"
 
@@ -124,8 +123,8 @@ private:
     void watchViews();
 
     host::ScopedTraceCapture mTrace;
-    host::DecodeWorker::InlineForTests mInlineSounds;
-    host::ImageDecoder::InlineForTests mInlinePictures;
+    // Pictures and sounds decode in the turn that asks (one worker serves both).
+    host::DecodeWorker::InlineForTests mInlineDecodes;
     std::unique_ptr<host::HeadlessDriver> mDriver;
     host::Ref<Nimblepod2_iPhone> mApp;
     appbus::control::AppEventListener mBusListener;
