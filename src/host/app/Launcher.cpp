@@ -9,6 +9,7 @@
 #include "host/app/HeadlessDriver.h"
 #include "host/app/InputScript.h"
 #include "host/app/WindowedDriver.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
@@ -64,6 +65,10 @@ int runHeadless(const AppOptions& options, const Launcher::Start& start, const C
     const std::vector<InputCommand> script =
         options.script ? loadScript(*options.script, capture) : std::vector<InputCommand>{};
     const std::int64_t frames = options.frames ? options.frames : InputScript::length(script);
+    // A headless run is a function of its options and script: pictures and sounds finish decoding in the
+    // turn that asks, so the frames a script names see the same game however fast the machine is (on the
+    // worker thread, a run without captures would outpace the start-up pictures and show nothing).
+    const DecodeWorker::InlineDecoding inlineDecoding;
     HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
     if (start) start(driver.stage());
     driver.schedule(script);

@@ -70,7 +70,7 @@ void DecodeWorker::run() {
     }
 }
 
-DecodeWorker::InlineForTests::InlineForTests() : mOuter(std::exchange(shared().mInline, true)) {}
-DecodeWorker::InlineForTests::~InlineForTests() { shared().mInline = mOuter; }
+DecodeWorker::InlineDecoding::InlineDecoding() : mOuter(std::exchange(shared().mInline, true)) {}
+DecodeWorker::InlineDecoding::~InlineDecoding() { shared().mInline = mOuter; }
 
 }  // namespace host

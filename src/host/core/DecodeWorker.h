@@ -35,12 +35,12 @@ public:
     // While alive, submit() runs each job at once in the calling thread. Results are still posted, so a
     // decoded picture or sound arrives in the next loop turn as it would, but at a turn that no longer
     // depends on the machine's speed: headless runs and tests repeat exactly.
-    class InlineForTests {
+    class InlineDecoding {
     public:
-        InlineForTests();
-        ~InlineForTests();
-        InlineForTests(const InlineForTests&) = delete;
-        InlineForTests& operator=(const InlineForTests&) = delete;
+        InlineDecoding();
+        ~InlineDecoding();
+        InlineDecoding(const InlineDecoding&) = delete;
+        InlineDecoding& operator=(const InlineDecoding&) = delete;
 
     private:
         bool mOuter;

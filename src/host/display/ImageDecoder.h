@@ -30,7 +30,7 @@ struct ImageDecoder {
 
     // While alive, decodeAsync (like every decode) runs at once in the calling thread; the result is
     // still posted, so tests keep the real ordering without waiting for a thread.
-    using InlineForTests = DecodeWorker::InlineForTests;
+    using InlineDecoding = DecodeWorker::InlineDecoding;
 };
 
 }  // namespace host

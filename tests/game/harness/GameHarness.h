@@ -124,7 +124,7 @@ private:
 
     host::ScopedTraceCapture mTrace;
     // Pictures and sounds decode in the turn that asks (one worker serves both).
-    host::DecodeWorker::InlineForTests mInlineDecodes;
+    host::DecodeWorker::InlineDecoding mInlineDecodes;
     std::unique_ptr<host::HeadlessDriver> mDriver;
     host::Ref<Nimblepod2_iPhone> mApp;
     appbus::control::AppEventListener mBusListener;

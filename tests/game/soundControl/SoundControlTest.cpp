@@ -35,7 +35,7 @@ protected:
     void runFor(double ms) { driver.runFrames(static_cast<int>(std::lround(ms * 60 / 1000))); }
     const std::vector<Entry>& entries() { return driver.sound().entries(); }
 
-    host::DecodeWorker::InlineForTests inlineDecoding;
+    host::DecodeWorker::InlineDecoding inlineDecoding;
     host::HeadlessDriver driver{{64, 64, host::HeadlessDriver::Device::Recording}};
 };
 

@@ -11,6 +11,9 @@
 #include "host/app/Launcher.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
+#include "host/display/BitmapData.h"
+#include "host/display/ImageDecoder.h"
+#include "host/display/PngCodec.h"
 #include "host/stage/NativeStage.h"
 
 namespace {
@@ -48,6 +51,22 @@ TEST_F(LauncherTest, RunsToTheScriptsLastFrameAndCapturesEachFrameIntoAFolder) {
     EXPECT_TRUE(fs::exists(folder / "frames/frame-00000.png"));
     EXPECT_TRUE(fs::exists(folder / "frames/frame-00004.png"));
     EXPECT_FALSE(fs::exists(folder / "frames/frame-00005.png"));
+}
+
+// Without captures the frames cost almost nothing; a decode on the worker thread would then finish at a
+// frame that depends on the machine (or after the run), and a script's frames would see a different game.
+TEST_F(LauncherTest, AHeadlessRunDeliversADecodeInTheTurnAfterItsRequestWhateverTheMachinesSpeed) {
+    options.frames = 3;
+    int decodedAtFrame = -1;
+    const host::Launcher::Start start = [&](host::NativeStage& stage) {
+        countFrames(stage);
+        host::ImageDecoder::decodeAsync(
+            host::PngCodec::encode(*host::make<host::BitmapData>(64, 64, true, 0xFF336699)), "square.png",
+            [&](host::Ref<host::BitmapData>) { decodedAtFrame = frames; },
+            [](const host::PlatformError& error) { FAIL() << error.what(); });
+    };
+    EXPECT_EQ(host::Launcher::run(options, start), 0);
+    EXPECT_EQ(decodedAtFrame, 0);  // delivered in the first turn, before its frame's "enterFrame"
 }
 
 TEST_F(LauncherTest, CapturesTheLastFrameIntoAFile) {

@@ -62,7 +62,7 @@ TEST_F(ImageDecoderTest, WorkerDecodeCompletesOnALaterTurnOnTheMainThread) {
 }
 
 TEST_F(ImageDecoderTest, InlineDecodingStillDeliversOnTheNextTurnAndInRequestOrder) {
-    ImageDecoder::InlineForTests inlineDecoding;
+    ImageDecoder::InlineDecoding inlineDecoding;
     std::vector<std::string> order;
     for (std::string name : {"first.png", "second.png"})
         ImageDecoder::decodeAsync(png, name, [&order, name](Ref<BitmapData>) { order.push_back(name); }, nullptr);

@@ -113,7 +113,7 @@ protected:
     void runTurn() { driver->runFrames(1); }
 
     std::filesystem::path app;
-    host::ImageDecoder::InlineForTests inlineDecoding;
+    host::ImageDecoder::InlineDecoding inlineDecoding;
 };
 
 }  // namespace prism::extensions::tavro
