@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/LiveCount.h"
 #include "host/core/PropertyTable.h"
 #include "host/geom/Matrix.h"
 #include "host/geom/Point.h"
@@ -194,6 +195,8 @@ private:
     // Scale 1, no skew, rotation or pivot: the matrix is a translation, rebuilt without the steps.
     bool mOnlyPositioned = true;
     std::uint32_t mEnterFrameHearers = 0;
+    // The soak census reads how many display objects live.
+    [[no_unique_address]] host::LiveCount<DisplayObject> mLiveCount;
 };
 
 }  // namespace prism::display
