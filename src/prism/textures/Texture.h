@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "host/core/LiveCount.h"
 #include "host/core/Ref.h"
 #include "host/display/Bitmap.h"
 #include "host/display/BitmapData.h"
@@ -96,6 +97,8 @@ protected:
 private:
     std::optional<host::geom::Rectangle> mFrame;
     bool mRepeat = false;
+    // The soak census reads how many textures (concrete and regions) live.
+    [[no_unique_address]] host::LiveCount<Texture> mLiveCount;
 };
 
 }  // namespace prism::textures
