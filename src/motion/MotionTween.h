@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/core/Callback.h"
+#include "host/core/LiveCount.h"
 #include "host/core/Ref.h"
 #include "motion/core/MotionCore.h"
 #include "motion/core/MotionProp.h"
@@ -91,6 +92,8 @@ private:
 
     core::Value _onUpdate;
     core::Value _onUpdateParams;
+    // The soak census reads how many tweens live (running, waiting, or finished and still held).
+    [[no_unique_address]] host::LiveCount<MotionTween> mLiveCount;
 };
 
 }  // namespace motion
