@@ -46,6 +46,11 @@ bool AppEventDispatcher::hasEventListener(std::string_view type) const {
                        [&](const Slot& slot) { return slot.type == type && slot.listener.alive(); });
 }
 
+std::size_t AppEventDispatcher::numListeners() const {
+    return static_cast<std::size_t>(
+        std::count_if(mSlots.begin(), mSlots.end(), [](const Slot& slot) { return slot.listener.alive(); }));
+}
+
 bool AppEventDispatcher::willTrigger(std::string_view type) const { return hasEventListener(type); }
 
 void AppEventDispatcher::dropDeadListeners() {

@@ -8,6 +8,7 @@
 // that is already registered for the type and phase changes nothing (its priority stays). The bus has
 // no display-list position, so it has no capture phase: capture listeners are kept, count for
 // hasEventListener, and are never called.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] bool hasEventListener(std::string_view type) const;
     // The bus has no parents, so this is hasEventListener.
     [[nodiscard]] bool willTrigger(std::string_view type) const;
+    // Listeners of every type and phase, not counting weak ones whose object has gone: a listener
+    // nobody removes shows here as growth (the soak census).
+    [[nodiscard]] std::size_t numListeners() const;
 
 private:
     struct Slot {

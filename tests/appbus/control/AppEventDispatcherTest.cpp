@@ -154,6 +154,7 @@ TEST_F(BusTest, StrongListenerKeepsItsObjectAliveAndWeakOneLetsItGo) {
     }
     EXPECT_EQ(log, (std::vector<std::string>{"destroyed"}));  // the weakly held one only
     EXPECT_FALSE(bus.hasEventListener("addPreloader"));
+    EXPECT_EQ(bus.numListeners(), 1u) << "a weak listener whose object went is not counted";
 
     log.clear();
     post("screenReady");
@@ -163,6 +164,7 @@ TEST_F(BusTest, StrongListenerKeepsItsObjectAliveAndWeakOneLetsItGo) {
 
     bus.removeEventListener("screenReady", AppEventListener(strong, &Shell::onScreenReady));
     EXPECT_EQ(log, (std::vector<std::string>{"screenReady", "destroyed"}));
+    EXPECT_EQ(bus.numListeners(), 0u);
 }
 
 TEST_F(BusTest, PreventDefaultAndStopImmediatePropagation) {
