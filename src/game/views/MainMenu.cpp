@@ -1,5 +1,6 @@
 #include "game/views/MainMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -295,10 +296,17 @@ void MainMenu::onButtonClick(Event& event) {
         return;
     }
     mItemSoundChannel->stop();
-    for (int game = 1; game <= sub::SubMenuLayout::GAME_COUNT; ++game)
-        if (mClickedButton && mClickedButton == mGameButtons[gameIndex(game)]) chooseGame(game);
-    if (mClickedButton == mHomeButton) goHome();
-    if (mSubMenu && mClickedButton != mGameButtons[gameIndex(mSubMenu->gameNumber())]) chooseThumbnail();
+    const auto chosen = std::find(mGameButtons.begin(), mGameButtons.end(), mClickedButton);
+    if (mClickedButton && chosen != mGameButtons.end())
+        chooseGame(static_cast<int>(chosen - mGameButtons.begin()) + 1);
+    else if (mClickedButton == mHomeButton)
+        goHome();
+    else if (mSubMenu)
+        chooseThumbnail();
+    else
+        // The home screen listens again while the first thumbnail is still leaving: a touch on it starts
+        // no sequence, so nothing else would ever listen again.
+        listenForButtons();
 }
 
 void MainMenu::checkPlayState() {

@@ -20,8 +20,9 @@
 // screen. Back from a game, showMenu fades the menu in as the player left it.
 //
 // Input gating: the one handler of every button's "triggered" stops listening at each press and listens
-// again when the next choice is welcome (at once for the music switch, when a sequence has run, in
-// showMenu after a game). So a button pressed during a sequence, the music switch included, does nothing.
+// again when the next choice is welcome (at once for the music switch and for a press that starts
+// nothing, when a sequence has run, in showMenu after a game). So a button pressed during a sequence, the
+// music switch included, does nothing.
 //
 // Every wait is a MotionTween tween, and a new tween of a target stops the target's earlier ones with
 // their completions. The waits between the thumbnails run on a private timer object: on the menu itself

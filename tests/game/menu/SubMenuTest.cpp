@@ -206,6 +206,25 @@ TEST_P(RoundTripTest, RoundTripsHomeLeaveNothingBehind) {
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
+// The home screen listens again while the first thumbnail is still on its way out: a touch on it then
+// starts nothing, and the game buttons answer as before.
+TEST_P(RoundTripTest, AThumbnailTouchedOnItsWayOutLeavesTheHomeScreenAnswering) {
+    enterSubMenu(1);
+    pressHome();
+    homeScreenBack();
+    const prism::display::Button& leaving = *menu().thumbnails().front();
+    ASSERT_LT(leaving.getBounds(leaving.stage()).x, width()) << "still in sight";
+    tapOn(leaving);
+    EXPECT_EQ(menu().subMenu(), nullptr);
+    mark();
+    runTo(2.5);  // the home screen is still
+    tapOn(*menu().gameButton(2));
+    game->advance(0.1);
+    ASSERT_NE(menu().subMenu(), nullptr) << "the game button was heard";
+    EXPECT_EQ(menu().subMenu()->gameNumber(), 2);
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
 // Thumbnails that open their game; the stand-in game takes game 2's place.
 class ThumbnailTest : public SubMenuFixture, public ::testing::TestWithParam<int> {
 protected:
