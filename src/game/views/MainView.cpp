@@ -54,9 +54,7 @@ MainView::GameFactory& MainView::gameFactory(std::int32_t gameNumber) {
 
 MainView::MainView() { addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage)); }
 
-GameScreenSet* MainView::gameScreens() const noexcept {
-    return isGame(mGameNumber) ? mGameScreens[static_cast<std::size_t>(mGameNumber - 1)].get() : nullptr;
-}
+GameScreenSet* MainView::gameScreens() const noexcept { return mGameScreen.get(); }
 
 void MainView::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage));
@@ -97,7 +95,7 @@ void MainView::onChangeGame(ScreenNavigationEvents& event) {
 
 void MainView::addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
     host::Ref<GameScreenSet> view = gameFactory(gameNumber)();
-    mGameScreens[static_cast<std::size_t>(gameNumber - 1)] = view;
+    mGameScreen = view;
     view->setScreenNumber(screenNumber);
     view->setScreensNumber(kGames[static_cast<std::size_t>(gameNumber - 1)].screensNumber);
     view->addEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
@@ -138,6 +136,8 @@ void MainView::removeGameScreens() {
     gameControl::ClearUnUsed::callGC();
     mMainMenuScreen->showMenu();
     addSoundToMenu();
+    // Taken apart, the view is let go: held on, it would keep its last page's background picture.
+    mGameScreen = nullptr;
 }
 
 }  // namespace game::views

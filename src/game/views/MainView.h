@@ -7,7 +7,6 @@
 //
 // A game's view comes from the game's factory (gameFactory): one line per game registers its screen
 // set; tests put a stand-in of their own there. A game without a factory opens nothing.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -43,7 +42,7 @@ public:
     MainMenu* mainMenuScreen() const noexcept { return mMainMenuScreen.get(); }
     // The game opened last (1 to 3), 0 before the first; kept after the game is left.
     std::int32_t gameNumber() const noexcept { return mGameNumber; }
-    // The view of the game opened last, also after it was left (then disposed); null before.
+    // The view of the game that is open (also while it fades out); null in the menu.
     GameScreenSet* gameScreens() const noexcept;
 
 private:
@@ -61,7 +60,7 @@ private:
     soundControl::SoundControl gameSoundControl;
     host::Ref<MainMenu> mMainMenuScreen;
     std::int32_t mGameNumber = 0;
-    std::array<host::Ref<GameScreenSet>, GAMES> mGameScreens;
+    host::Ref<GameScreenSet> mGameScreen;
     std::optional<host::Scheduler::TimerId> mGcTimer;
 };
 

@@ -131,6 +131,14 @@ TEST_P(NavigationTest, HomeFadesTheGameOutTakesItApartOnceAndRestartsTheMenuMusi
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_P(NavigationTest, AGameTakenApartIsLetGo) {
+    const host::WeakRef<StandInGame> left(&open(3, 2));
+    left.lock()->home();
+    game.advance(2);  // the fade, and the tween engine's sweep of the finished fade
+    EXPECT_EQ(game.mainView()->gameScreens(), nullptr);
+    EXPECT_FALSE(left.lock()) << "nothing keeps the view (and its page's pictures) alive over the menu";
+}
+
 TEST_P(NavigationTest, TheSameGameOpenedTwiceGetsANewView) {
     StandInGame& first = open(1, 1);
     const host::Ref<StandInGame> old(&first);

@@ -260,6 +260,7 @@ TEST_P(Game1ScreensTest, HomeStopsTheViewAtOnceAndTheFadeLeavesNothingOfGame1) {
     const Ref<prism::display::MovieClip> playing = item("swallow_").item;
     tap(item("swallow_"));
     const Ref<prism::textures::Texture> shown = Assets_iPad::getTexture(view().backgroundKey(4));
+    const Ref<Game1Screens> left(&view());  // the root view lets it go once it is taken apart
     pressHome();
     const int home = nowMs();
     // Within MainView's 0.5 s fade: nothing on the view answers.
@@ -274,7 +275,7 @@ TEST_P(Game1ScreensTest, HomeStopsTheViewAtOnceAndTheFadeLeavesNothingOfGame1) {
     while (game.mainView()->numChildren() > 1) game.frames(1);
     EXPECT_NEAR(nowMs() - home, 500, 17);
     for (int page = 1; page <= 9; ++page) EXPECT_FALSE(atlasHeld(page)) << "page " << page;
-    EXPECT_NE(Assets_iPad::getTexture(view().backgroundKey(4)), shown)
+    EXPECT_NE(Assets_iPad::getTexture(left->backgroundKey(4)), shown)
         << "the page's background entry is gone";
     EXPECT_EQ(Assets_iPad::gameTextureAtlas, nullptr);
     EXPECT_FALSE(prism::core::Prism::currentJuggler()->contains(playing.get()))
