@@ -49,14 +49,17 @@ public:
     static constexpr double HOME_SECONDS = 2.5;
     // Ample for a game's first page to load and fill, and for the game to fade out.
     static constexpr double PAGE_LIMIT_SECONDS = 20;
+    // Ten seeds of an hour each find every count exactly at its first-visit value and resident memory
+    // levelling off within 15 MB of it; the bounds leave a little room for the menu's own coming and
+    // going (a voice, a ladybug lap), while a leak grows with every visit.
     static constexpr std::array<std::size_t, Census::FIGURES> SLACK{
-        4,            // textures
-        40,           // display objects
-        4,            // juggler objects
-        16,           // tweens
+        2,            // textures
+        8,            // display objects
+        2,            // juggler objects
+        4,            // tweens
         0,            // bus listeners
         0,            // catalogue pictures
-        48 * 1024,    // resident KB
+        32 * 1024,    // resident KB
     };
 
     explicit SoakRun(Options options);
