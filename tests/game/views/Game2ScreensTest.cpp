@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Game2Fixture.h"
+#include "GameVoices.h"
 #include "game/data/RandomSoundData.h"
 #include "game/states/GameStates.h"
 #include "prism/core/Prism.h"
@@ -18,10 +19,7 @@ using Voices = std::vector<std::string>;
 
 std::string voice(std::string_view path) { return "../assets/game2/" + std::string(path) + ".mp3"; }
 
-bool isRetry(const std::string& url) {
-    const auto& no = data::RandomSoundData::gameNoSoundsArray;
-    return std::find(no.begin(), no.end(), url) != no.end();
-}
+using game::test::isRetry;
 
 class Game2ScreensTest : public Game2Fixture {
 protected:

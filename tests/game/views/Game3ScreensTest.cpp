@@ -13,6 +13,7 @@
 
 #include "Game3Pages.h"
 #include "GameHarness.h"
+#include "GameVoices.h"
 #include "game/data/DataArraysGame3.h"
 #include "game/data/RandomSoundData.h"
 #include "game/itemObject/Item_iPad1_2.h"
@@ -35,21 +36,11 @@ using host::geom::Point;
 using itemObject::Item_iPad1_2;
 using test::GameHarness;
 
-const std::string kWellDone(RandomSoundData::gameYesSoundsArray[3]);
+const std::string kWellDone(test::wellDoneVoice());
+using test::isPraise;
+using test::isRetry;
 
-bool isYes(const std::string& url) {
-    const auto yes = RandomSoundData::gameYesSoundsArray.first(3);
-    return std::find(yes.begin(), yes.end(), url) != yes.end();
-}
-bool isNo(const std::string& url) {
-    const auto no = RandomSoundData::gameNoSoundsArray;
-    return std::find(no.begin(), no.end(), url) != no.end();
-}
-
-Point centre(const prism::display::DisplayObject& object) {
-    const auto bounds = object.getBounds(object.stage());
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-}
+Point centre(const prism::display::DisplayObject& object) { return GameHarness::centre(object); }
 
 class Game3Scenario : public ::testing::TestWithParam<int> {
 protected:
@@ -63,12 +54,7 @@ protected:
         return test3::untilSetUp(game, eachFrame);
     }
 
-    std::vector<std::string> itemPlays() const {
-        std::vector<std::string> urls;
-        for (const auto& entry : game.sounds(soundControl::SoundTags::ITEM))
-            if (entry.change == host::SoundSink::Change::Play) urls.push_back(entry.url);
-        return urls;
-    }
+    std::vector<std::string> itemPlays() const { return game.played(soundControl::SoundTags::ITEM); }
     std::string lastItemPlay() const {
         const auto plays = itemPlays();
         return plays.empty() ? std::string() : plays.back();
@@ -78,29 +64,8 @@ protected:
         return std::count(plays.begin(), plays.end(), url);
     }
 
-    // Presses at `from`, moves the finger in steps of at most `step` points to `to` (one step per frame)
-    // and, unless `release` is false, lifts it there.
-    void drag(Point from, Point to, double step = 40, bool release = true) {
-        game.press(from.x, from.y);
-        const double distance = std::hypot(to.x - from.x, to.y - from.y);
-        const int steps = std::max(1, static_cast<int>(std::ceil(distance / step)));
-        for (int i = 1; i <= steps; ++i)
-            game.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        if (release) game.release(to.x, to.y);
-    }
-    // Where a finger takes the piece: its centre, unless the home button (above every item, at (20, 20)
-    // on both stages) covers that; then near the piece's right edge.
-    Point grip(const prism::display::DisplayObject& piece) const {
-        const Point middle = centre(piece);
-        const auto home = game.findAll([](const prism::display::DisplayObject& object) {
-            return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 &&
-                   object.y() == 20;
-        });
-        if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle))
-            return middle;
-        const auto bounds = piece.getBounds(piece.stage());
-        return {bounds.right() - 8, middle.y};
-    }
+    void drag(Point from, Point to, double step = 40, bool release = true) { game.drag(from, to, step, release); }
+    Point grip(const prism::display::DisplayObject& piece) const { return test3::grip(game, piece); }
     void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
 
     static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
@@ -146,21 +111,21 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
 
     dragTo(*small[1], fruitSpot(0));
     EXPECT_EQ(small[1]->itemFace, "fruit_apple");
-    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
 
     const Point lukStart{small[13]->x(), small[13]->y()};
     dragTo(*small[13], fruitSpot(1));
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     game.advance(0.35);
     EXPECT_EQ((Point{small[13]->x(), small[13]->y()}), lukStart);
 
     // Between the baskets, over both: the fruit basket alone decides.
     const Point between{fruitBasket.x() + 230, (fruitBasket.y() + fruitBasket.height() + vegBasket.y()) / 2};
     dragTo(*small[10], between);
-    EXPECT_TRUE(isNo(lastItemPlay())) << "a vegetable over both baskets";
+    EXPECT_TRUE(isRetry(lastItemPlay())) << "a vegetable over both baskets";
     game.advance(0.35);
     dragTo(*small[0], between);
-    EXPECT_TRUE(isYes(lastItemPlay())) << "a fruit over both baskets";
+    EXPECT_TRUE(isPraise(lastItemPlay())) << "a fruit over both baskets";
 
     int fruit = 1;
     int veg = 0;
@@ -172,14 +137,14 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     EXPECT_EQ(count(kWellDone), 0);
     dragTo(*small[13], vegSpot(veg++));
     EXPECT_EQ(lastItemPlay(), kWellDone);
-    EXPECT_TRUE(isYes(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
+    EXPECT_TRUE(isPraise(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
     EXPECT_EQ(page.score().score(), 18);
 
     // A placed fruit lifted and dropped on the vegetables flies back into its basket with its point; put
     // in again, it completes the page again.
     const Point appleInBasket = centre(*small[1]);
     dragTo(*small[1], vegSpot(10));
-    EXPECT_TRUE(isNo(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastItemPlay()));
     game.advance(0.35);
     EXPECT_EQ(centre(*small[1]), appleInBasket);
     EXPECT_EQ(page.score().score(), 18);
@@ -200,7 +165,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
 
     // Wheel 5 on wheel place 6: the same picture, not its place.
     dragTo(*small[5], centre(*big[6]));
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     EXPECT_EQ(frameOf(*big[6]), 0);
     EXPECT_TRUE(page.dragging()) << "the drag lasts until the part has flown back";
 
@@ -208,7 +173,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     game.advance(0.1);
     dragTo(*small[5], centre(*big[5]));
     EXPECT_EQ(frameOf(*big[5]), 1);
-    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
     EXPECT_FALSE(small[5]->visible());
     const Point placed{small[5]->x(), small[5]->y()};
     game.advance(0.5);
@@ -255,7 +220,7 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]);
     touch((k + 1) % 7);
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]) << "the same question again";
     touch(k);
@@ -376,7 +341,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     }
     game.release(at.x, at.y);
     const auto plays = itemPlays();
-    EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isNo)) << "the mouse never left the path";
+    EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isRetry)) << "the mouse never left the path";
     EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen4SoundArray[0]);
     EXPECT_EQ(frameOf(exit), 1);
     EXPECT_FALSE(mouse.visible());
@@ -397,7 +362,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
         finger.y += 6;
         game.move(finger.x, finger.y);
     }
-    ASSERT_TRUE(isNo(lastItemPlay())) << "no push-back";
+    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
     const host::geom::Rectangle cancelledAt = mouse.bounds();
     EXPECT_TRUE(page.dragging());
     game.move(finger.x, finger.y + 6);
@@ -450,13 +415,13 @@ TEST_P(Game3Scenario, Page5TakesEachAnimalHome) {
     const auto& small = page.smallItems();
     // The dog dropped on the pig's home flies back.
     dragTo(*small[0], centre(*big[1]));
-    EXPECT_TRUE(isNo(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastItemPlay()));
     game.advance(0.35);
     for (std::size_t i = 0; i < small.size(); ++i) {
         dragTo(*small[i], centre(*big[i]));
         EXPECT_EQ(frameOf(*big[i]), 1) << big[i]->itemFace;
         if (i + 1 < small.size()) {
-            EXPECT_TRUE(isYes(lastItemPlay())) << i;
+            EXPECT_TRUE(isPraise(lastItemPlay())) << i;
         }
     }
     EXPECT_EQ(lastItemPlay(), kWellDone);
