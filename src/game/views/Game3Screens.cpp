@@ -45,7 +45,6 @@ constexpr double LATE_SLIDE_DELAY = 0.1;
 constexpr double MAZE_PACING = 0.05;
 constexpr double MAZE_SLIDE = 0.1;
 constexpr double PUSH_BACK_TIME = 0.8;
-constexpr double PRESSED_SCALE = 0.99;
 
 enum Page { SORT_FOOD = 1, TRUCK = 2, INSTRUMENTS = 3, MAZE = 4, HOMES = 5, SORT_SEASONS = 6, FEEDING = 7 };
 
@@ -325,7 +324,9 @@ void Game3Screens::showMouse(TouchEvent& event) {
 
 void Game3Screens::onTouchBigItem(TouchEvent& event) {
     auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    if (!picture || !event.getTouch(stage(), TouchPhase::BEGAN)) return;
+    // A touch on the picture itself: a press elsewhere is heard here too when the pointer passed over
+    // the picture before.
+    if (!picture || !event.getTouch(picture, TouchPhase::BEGAN)) return;
     const auto n = static_cast<std::size_t>(picture->itemNumber);
     picture->item->setCurrentFrame(1);
     picture->setTouchable(false);
@@ -335,19 +336,14 @@ void Game3Screens::onTouchBigItem(TouchEvent& event) {
 }
 
 void Game3Screens::onTouchInstrument(TouchEvent& event) {
-    auto* instrument = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    const Touch* touch = event.getTouch(stage());
-    if (!instrument || !touch) return;
-    if (touch->phase() != TouchPhase::BEGAN) {
-        scaleTo(*instrument, 1);
-        return;
-    }
-    scaleTo(*instrument, PRESSED_SCALE);
+    Item_iPad1_2* instrument = pressedPicture(event);
+    if (!instrument) return;
+    dipPicture(*instrument);
     if (mQuestion.answer(instrument->itemNumber))
         PlayItemSound::playSound(
             DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(instrument->itemNumber)]);
     else
-        PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
+        reject();
 }
 
 void Game3Screens::buttonTriggered(prism::display::Button& button) {

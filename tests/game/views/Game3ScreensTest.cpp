@@ -313,6 +313,30 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+// A pointer that passed over a picture with the button up hears of its next press elsewhere too: that
+// press neither answers the question nor feeds an animal.
+TEST_P(Game3Scenario, APressElsewhereAfterThePointerPassedOverAnInstrumentOrAnAnimalTakesNeither) {
+    // Between the pictures on both pages.
+    const Point elsewhere{290 + xDev, 320};
+    Game3Screens& instruments = open(3);
+    const Item_iPad1_2& trumpet = *instruments.bigItems()[0];
+    game.move(centre(trumpet).x, centre(trumpet).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_TRUE(itemPlays().empty()) << "the trumpet answered: " << lastItemPlay();
+    EXPECT_EQ(trumpet.scaleX(), 1);
+    game.tap(25, 25);
+    game.advance(1);
+
+    Game3Screens& feeding = open(7);
+    const Item_iPad1_2& animal = *feeding.bigItems()[0];
+    const std::size_t before = itemPlays().size();
+    game.move(centre(animal).x, centre(animal).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_EQ(itemPlays().size(), before) << lastItemPlay();
+    EXPECT_EQ(frameOf(animal), 0);
+    EXPECT_EQ(feeding.score().score(), 0);
+}
+
 // The question belongs to the game, not to the page: an open question is still open after a visit to
 // page 4.
 TEST_P(Game3Scenario, Page3QuestionOutlivesAPageTurn) {
