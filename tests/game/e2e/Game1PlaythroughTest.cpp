@@ -8,16 +8,15 @@
 namespace game::test {
 namespace {
 
-constexpr int kPages = 9;
-
 class Game1Playthrough : public Playthrough {
 protected:
+    int gameNumber() const override { return 1; }
+    int pages() const override { return 9; }
     // Low on the background, where no picture lies.
-    host::geom::Point swipeSpot() const { return {width() / 2.0 + 30, 632}; }
+    host::geom::Point swipeSpot() const override { return {width() / 2.0 + 30, 632}; }
 
     // A touched picture speaks a voice of its page (game 1 has no wrong answer).
-    void playPage(int page) {
-        newVoices();  // a swipe may begin on a picture, which speaks
+    void playPage(int page) override {
         game->tapOn(itemInReach());
         const auto heard = newVoices();
         ASSERT_EQ(heard.size(), 1u) << "page " << page;
@@ -27,32 +26,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game1Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
 
-TEST_P(Game1Playthrough, EveryPageByItsThumbnail) {
-    switchTheMenuMusic();
-    enterSubMenu(1);
-    for (int page = 1; page <= kPages; ++page) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
-        openByThumbnail(page);
-        playPage(page);
-        if (page == 1) switchTheGameMusic();
-        homeFromGame();
-    }
-    homeFromSubMenu();
-}
+TEST_P(Game1Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
 
-TEST_P(Game1Playthrough, EveryPageBySwipes) {
-    enterSubMenu(1);
-    openByThumbnail(1);
-    for (int page = 2; page <= kPages; ++page) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
-        turnPage(swipeSpot(), -60);
-        playPage(page);
-    }
-    turnPage(swipeSpot(), 60);
-    playPage(kPages - 1);
-    homeFromGame();
-    homeFromSubMenu();
-}
+TEST_P(Game1Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
 
 }  // namespace
 }  // namespace game::test

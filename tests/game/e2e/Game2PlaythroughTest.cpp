@@ -12,7 +12,6 @@ namespace {
 
 using itemObject::Item_iPad1_2;
 
-constexpr int kPages = 9;
 constexpr std::string_view kPiece = "Small_";
 
 bool isPiece(const Item_iPad1_2& item) { return item.itemFace.ends_with(kPiece); }
@@ -30,11 +29,12 @@ protected:
     Game2Playthrough() { views::sub::Game2GetSoundLink::resetCounters(); }
     ~Game2Playthrough() override { views::sub::Game2GetSoundLink::resetCounters(); }
 
+    int gameNumber() const override { return 2; }
+    int pages() const override { return 9; }
     // Between the upper and the lower pictures, right of the middle: no piece lies there on any page.
-    host::geom::Point swipeSpot() const { return {width() / 2.0 + 120, 300}; }
+    host::geom::Point swipeSpot() const override { return {width() / 2.0 + 120, 300}; }
 
-    void playPage(int page) {
-        newVoices();  // a swipe may begin on a picture, which speaks
+    void playPage(int page) override {
         if (page == 3 || page == 7 || page == 9)
             dropPieces(page);
         else if (page == 8)
@@ -100,31 +100,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game2Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
 
-TEST_P(Game2Playthrough, EveryPageByItsThumbnail) {
-    enterSubMenu(2);
-    for (int page = 1; page <= kPages; ++page) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
-        openByThumbnail(page);
-        playPage(page);
-        if (page == 1) switchTheGameMusic();
-        homeFromGame();
-    }
-    homeFromSubMenu();
-}
+TEST_P(Game2Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
 
-TEST_P(Game2Playthrough, EveryPageBySwipes) {
-    switchTheMenuMusic();
-    enterSubMenu(2);
-    openByThumbnail(1);
-    for (int page = 2; page <= kPages; ++page) {
-        SCOPED_TRACE(testing::Message() << "page " << page);
-        turnPage(swipeSpot(), -60);
-        playPage(page);
-    }
-    turnPage(swipeSpot(), 60);
-    homeFromGame();
-    homeFromSubMenu();
-}
+TEST_P(Game2Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
 
 }  // namespace
 }  // namespace game::test

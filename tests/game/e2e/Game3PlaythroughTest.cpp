@@ -18,12 +18,12 @@ using host::geom::Point;
 using itemObject::Item_iPad1_2;
 using views::Game3Screens;
 
-constexpr int kPages = 7;
-
 class Game3Playthrough : public Playthrough {
 protected:
+    int gameNumber() const override { return 3; }
+    int pages() const override { return 7; }
     // Low in the middle of the 960 frame: no piece lies there on any page.
-    Point swipeSpot() const { return {480 + xDev(), 638}; }
+    Point swipeSpot() const override { return {480 + xDev(), 638}; }
 
     Game3Screens& page() const { return dynamic_cast<Game3Screens&>(*view()); }
     void dragTo(const Item_iPad1_2& piece, Point to) { game->drag(views::test3::grip(*game, piece), to); }
@@ -32,8 +32,7 @@ protected:
         return heard.empty() ? std::string() : heard.back();
     }
 
-    void playPage(int number) {
-        newVoices();  // a swipe may begin on a picture, which speaks
+    void playPage(int number) override {
         switch (number) {
             case 1:
             case 6: return sort(number);
@@ -115,30 +114,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game3Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
 
-TEST_P(Game3Playthrough, EveryPageByItsThumbnail) {
-    enterSubMenu(3);
-    for (int number = 1; number <= kPages; ++number) {
-        SCOPED_TRACE(testing::Message() << "page " << number);
-        openByThumbnail(number);
-        playPage(number);
-        if (number == 1) switchTheGameMusic();
-        homeFromGame();
-    }
-    homeFromSubMenu();
-}
+TEST_P(Game3Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
 
-TEST_P(Game3Playthrough, EveryPageBySwipes) {
-    enterSubMenu(3);
-    openByThumbnail(1);
-    for (int number = 2; number <= kPages; ++number) {
-        SCOPED_TRACE(testing::Message() << "page " << number);
-        turnPage(swipeSpot(), -60);
-        playPage(number);
-    }
-    turnPage(swipeSpot(), 60);
-    homeFromGame();
-    homeFromSubMenu();
-}
+TEST_P(Game3Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
 
 }  // namespace
 }  // namespace game::test

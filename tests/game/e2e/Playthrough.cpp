@@ -35,6 +35,34 @@ Playthrough::~Playthrough() {
     EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
 }
 
+void Playthrough::everyPageByItsThumbnail() {
+    switchTheMenuMusic();
+    enterSubMenu(gameNumber());
+    for (int page = 1; page <= pages(); ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " by its thumbnail");
+        openByThumbnail(page);
+        newVoices();
+        playPage(page);
+        if (page == 1) switchTheGameMusic();
+        homeFromGame();
+    }
+    homeFromSubMenu();
+}
+
+void Playthrough::everyPageBySwipes() {
+    enterSubMenu(gameNumber());
+    openByThumbnail(1);
+    for (int page = 2; page <= pages(); ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " by a swipe");
+        turnPage(swipeSpot(), -60);
+        newVoices();  // a swipe may begin on a picture, which speaks
+        playPage(page);
+    }
+    turnPage(swipeSpot(), 60);
+    homeFromGame();
+    homeFromSubMenu();
+}
+
 views::PagedGameScreens* Playthrough::view() const {
     views::GameScreenSet* open = game->mainView()->gameScreens();
     return open && open->parent() ? dynamic_cast<views::PagedGameScreens*>(open) : nullptr;

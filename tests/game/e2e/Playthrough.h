@@ -33,6 +33,21 @@ protected:
     Playthrough();
     ~Playthrough() override;
 
+    // What each game's playthrough tells: its number and pages, a spot where a swipe finds no picture on
+    // any page, and one right and one wrong move on page `page` where it has them, each judged by what it
+    // sounds (the item voices heard before it are already read).
+    virtual int gameNumber() const = 0;
+    virtual int pages() const = 0;
+    virtual host::geom::Point swipeSpot() const = 0;
+    virtual void playPage(int page) = 0;
+
+    // The menu's music off and on, the game's sub-menu, every page by its thumbnail with its moves (the
+    // game's music off and on on page 1), home from each page and at last from the sub-menu.
+    void everyPageByItsThumbnail();
+    // The sub-menu, page 1 by its thumbnail, every other page by a swipe with its moves, one swipe back,
+    // home from the game and from the sub-menu.
+    void everyPageBySwipes();
+
     // The open game view (null in the menu), its page items in placement order and its buttons.
     views::PagedGameScreens* view() const;
     std::vector<itemObject::Item_iPad1_2*> pageItems() const;

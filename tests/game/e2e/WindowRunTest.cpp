@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "SdlEventQueue.h"
 #include "XvfbDisplay.h"
 #include "game/Assets_iPad.h"
 #include "game/Nimblepod2_iPhone.h"
@@ -68,19 +69,13 @@ protected:
     void click(const prism::display::DisplayObject& object) {
         const auto bounds = object.getBounds(object.stage());
         const int x = static_cast<int>(bounds.x + bounds.width / 2), y = static_cast<int>(bounds.y + bounds.height / 2);
-        push(SDL_MOUSEMOTION, [&](SDL_Event& e) { e.motion.x = x, e.motion.y = y; });
-        push(SDL_MOUSEBUTTONDOWN, [&](SDL_Event& e) { e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y; });
-        driver->run(1);
-        push(SDL_MOUSEBUTTONUP, [&](SDL_Event& e) { e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y; });
-        driver->run(1);
-    }
-    template <class Fill>
-    void push(Uint32 type, Fill fill) {
-        SDL_Event event{};
-        event.type = type;
-        event.window.windowID = SDL_GetWindowID(driver->window());
-        fill(event);
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        app_test::pushSdlEvent(driver->window(), SDL_MOUSEMOTION, [&](SDL_Event& e) { e.motion.x = x, e.motion.y = y; });
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            app_test::pushSdlEvent(driver->window(), type, [&](SDL_Event& e) {
+                e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;
+            });
+            driver->run(1);
+        }
     }
 
     app_test::XvfbDisplay display;

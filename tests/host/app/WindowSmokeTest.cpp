@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "GpuScene.h"
+#include "SdlEventQueue.h"
 #include "EventLog.h"
 #include "XvfbDisplay.h"
 #include "host/app/HeadlessDriver.h"
@@ -130,11 +131,7 @@ protected:
 
     template <class Fill>
     void push(Uint32 type, Fill fill) {
-        SDL_Event event{};
-        event.type = type;
-        event.window.windowID = SDL_GetWindowID(driver->window());
-        fill(event);
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        app_test::pushSdlEvent(driver->window(), type, fill);
     }
 
     std::unique_ptr<host::WindowedDriver> driver;
