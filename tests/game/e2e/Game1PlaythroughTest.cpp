@@ -24,11 +24,16 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Widths, Game1Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Widths, Game1Playthrough, ::testing::Values(960, 1136),
+                         ::testing::PrintToStringParamName());
 
-TEST_P(Game1Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
+TEST_P(Game1Playthrough, EveryPageByItsThumbnail) {
+    everyPageByItsThumbnail();
+}
 
-TEST_P(Game1Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
+TEST_P(Game1Playthrough, EveryPageBySwipes) {
+    everyPageBySwipes();
+}
 
 }  // namespace
 }  // namespace game::test

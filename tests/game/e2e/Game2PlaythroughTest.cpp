@@ -14,7 +14,9 @@ using itemObject::Item_iPad1_2;
 
 constexpr std::string_view kPiece = "Small_";
 
-bool isPiece(const Item_iPad1_2& item) { return item.itemFace.ends_with(kPiece); }
+bool isPiece(const Item_iPad1_2& item) {
+    return item.itemFace.ends_with(kPiece);
+}
 
 // The face of the target a piece belongs on, or of the small twin of a large picture.
 std::string targetOf(const Item_iPad1_2& piece) {
@@ -98,11 +100,16 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Widths, Game2Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Widths, Game2Playthrough, ::testing::Values(960, 1136),
+                         ::testing::PrintToStringParamName());
 
-TEST_P(Game2Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
+TEST_P(Game2Playthrough, EveryPageByItsThumbnail) {
+    everyPageByItsThumbnail();
+}
 
-TEST_P(Game2Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
+TEST_P(Game2Playthrough, EveryPageBySwipes) {
+    everyPageBySwipes();
+}
 
 }  // namespace
 }  // namespace game::test

@@ -35,12 +35,17 @@ protected:
     void playPage(int number) override {
         switch (number) {
             case 1:
-            case 6: return sort(number);
+            case 6:
+                return sort(number);
             case 2:
-            case 5: return placeParts();
-            case 3: return answerTheQuestion();
-            case 4: return leadTheMouse();
-            case 7: return feedAnAnimal();
+            case 5:
+                return placeParts();
+            case 3:
+                return answerTheQuestion();
+            case 4:
+                return leadTheMouse();
+            case 7:
+                return feedAnAnimal();
         }
     }
 
@@ -73,12 +78,14 @@ protected:
     void answerTheQuestion() {
         game->tapOn(*page().questionButton());
         const int asked = page().question().instrumentNumber();
-        EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+        EXPECT_EQ(lastVoice(),
+                  DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
         const auto& instruments = page().bigItems();
         game->tapOn(*instruments[static_cast<std::size_t>(asked + 1) % instruments.size()]);
         EXPECT_TRUE(isRetry(lastVoice()));
         game->tapOn(*instruments[static_cast<std::size_t>(asked)]);
-        EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(asked)]);
+        EXPECT_EQ(lastVoice(),
+                  DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(asked)]);
     }
 
     // Down from the start into the wall below, which pushes the mouse back; then a little along the path.
@@ -112,11 +119,16 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Widths, Game3Playthrough, ::testing::Values(960, 1136), ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Widths, Game3Playthrough, ::testing::Values(960, 1136),
+                         ::testing::PrintToStringParamName());
 
-TEST_P(Game3Playthrough, EveryPageByItsThumbnail) { everyPageByItsThumbnail(); }
+TEST_P(Game3Playthrough, EveryPageByItsThumbnail) {
+    everyPageByItsThumbnail();
+}
 
-TEST_P(Game3Playthrough, EveryPageBySwipes) { everyPageBySwipes(); }
+TEST_P(Game3Playthrough, EveryPageBySwipes) {
+    everyPageBySwipes();
+}
 
 }  // namespace
 }  // namespace game::test

@@ -4,7 +4,6 @@
 
 #include "game/soundControl/SoundTags.h"
 #include "game/views/MainView.h"
-#include "prism/display/Sprite.h"
 
 namespace game::test {
 
@@ -31,7 +30,8 @@ Playthrough::Playthrough()
 Playthrough::~Playthrough() {
     EXPECT_FALSE(loading->showing()) << "the loading picture stays up after the run";
     for (const auto& showing : loading->showings())
-        EXPECT_FALSE(showing.overArmedPage) << "the loading picture from " << showing.fromMs << " ms covers a page that takes input";
+        EXPECT_FALSE(showing.overArmedPage)
+            << "the loading picture from " << showing.fromMs << " ms covers a page that takes input";
     EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
 }
 
@@ -70,7 +70,8 @@ views::PagedGameScreens* Playthrough::view() const {
 
 std::vector<Item_iPad1_2*> Playthrough::pageItems() const {
     std::vector<Item_iPad1_2*> found;
-    for (prism::display::DisplayObject* object : game->findAll([this](const prism::display::DisplayObject& candidate) {
+    for (prism::display::DisplayObject* object :
+         game->findAll([this](const prism::display::DisplayObject& candidate) {
              if (!dynamic_cast<const Item_iPad1_2*>(&candidate)) return false;
              for (const auto* above = candidate.parent(); above; above = above->parent())
                  if (above == view()) return true;
@@ -99,7 +100,9 @@ Item_iPad1_2& Playthrough::itemInReach() const {
     throw std::runtime_error("every picture of the page lies under a button");
 }
 
-prism::display::DisplayObject& Playthrough::gameButton(int index) const { return *view()->getChildAt(2 + index); }
+prism::display::DisplayObject& Playthrough::gameButton(int index) const {
+    return *view()->getChildAt(2 + index);
+}
 
 void Playthrough::openByThumbnail(int page) {
     const std::size_t before = loading->showings().size();
@@ -149,7 +152,8 @@ void Playthrough::homeFromSubMenu() {
 
 std::vector<std::string> Playthrough::newVoices() {
     const std::vector<std::string> all = game->played(SoundTags::ITEM);
-    std::vector<std::string> heard(all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
+    std::vector<std::string> heard(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
     mVoicesRead = all.size();
     return heard;
 }
@@ -158,7 +162,8 @@ void Playthrough::switchTheGameMusic() {
     const std::string track = game->sounds(SoundTags::BACKGROUND).back().url;
     game->tapOn(gameButton(1));
     EXPECT_TRUE(gameButton(2).visible());
-    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop) << "music off";
+    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
+        << "music off";
     game->tapOn(gameButton(2));
     EXPECT_TRUE(gameButton(1).visible());
     const auto music = game->sounds(SoundTags::BACKGROUND);
@@ -170,7 +175,8 @@ void Playthrough::switchTheMenuMusic() {
     game->tapOn(*menu().playSound);
     EXPECT_FALSE(menu().playState);
     EXPECT_TRUE(menu().stopSound->visible());
-    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop) << "music off";
+    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
+        << "music off";
     game->tapOn(*menu().stopSound);
     EXPECT_TRUE(menu().playState);
     const auto music = game->sounds(SoundTags::BACKGROUND);

@@ -31,9 +31,11 @@ constexpr int kWidth = 960, kHeight = 640;
 class WindowRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!display.running()) GTEST_SKIP() << "Xvfb is not installed or did not start: the window run is skipped";
+        if (!display.running())
+            GTEST_SKIP() << "Xvfb is not installed or did not start: the window run is skipped";
         host::File::setApplicationDirectory(NIMBLE_BINARY_DIR);
-        driver = std::make_unique<host::WindowedDriver>(host::WindowedDriver::Options{kWidth, kHeight, "window run"});
+        driver = std::make_unique<host::WindowedDriver>(
+            host::WindowedDriver::Options{kWidth, kHeight, "window run"});
         Nimblepod2_iPhone::launch(driver->stage());
         app = host::Ref<Nimblepod2_iPhone>(
             dynamic_cast<Nimblepod2_iPhone*>(driver->stage().getChildAt(driver->stage().numChildren() - 1)));
@@ -63,13 +65,17 @@ protected:
         while (!done() && host::getTimer() < end && !driver->closed()) driver->run(1);
         return done();
     }
-    void runFor(double seconds) { runUntil([] { return false; }, seconds); }
+    void runFor(double seconds) {
+        runUntil([] { return false; }, seconds);
+    }
 
     // A click on the middle of `object`, through SDL's event queue.
     void click(const prism::display::DisplayObject& object) {
         const auto bounds = object.getBounds(object.stage());
-        const int x = static_cast<int>(bounds.x + bounds.width / 2), y = static_cast<int>(bounds.y + bounds.height / 2);
-        app_test::pushSdlEvent(driver->window(), SDL_MOUSEMOTION, [&](SDL_Event& e) { e.motion.x = x, e.motion.y = y; });
+        const int x = static_cast<int>(bounds.x + bounds.width / 2),
+                  y = static_cast<int>(bounds.y + bounds.height / 2);
+        app_test::pushSdlEvent(driver->window(), SDL_MOUSEMOTION,
+                               [&](SDL_Event& e) { e.motion.x = x, e.motion.y = y; });
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             app_test::pushSdlEvent(driver->window(), type, [&](SDL_Event& e) {
                 e.button.button = SDL_BUTTON_LEFT, e.button.x = x, e.button.y = y;

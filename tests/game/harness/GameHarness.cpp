@@ -80,7 +80,9 @@ void GameHarness::frames(int count) {
     watchViews();
 }
 
-void GameHarness::eachFrame(std::function<void()> observer) { mFrameObservers.push_back(std::move(observer)); }
+void GameHarness::eachFrame(std::function<void()> observer) {
+    mFrameObservers.push_back(std::move(observer));
+}
 
 void GameHarness::advance(double seconds) { frames(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
 
@@ -128,7 +130,8 @@ void GameHarness::tapOn(const DisplayObject& object) {
 
 void GameHarness::drag(host::geom::Point from, host::geom::Point to, double step, bool release) {
     press(from.x, from.y);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / step)));
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / step)));
     for (int i = 1; i <= steps; ++i)
         move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
     if (release) this->release(to.x, to.y);
@@ -185,7 +188,8 @@ std::vector<host::RecordingSoundSink::Entry> GameHarness::sounds(std::string_vie
 
 std::vector<std::string> GameHarness::errors() const {
     std::vector<std::string> found = mDriver->errors();
-    for (const std::string& failure : mDriver->sound().failures()) found.push_back("Sound not played: " + failure);
+    for (const std::string& failure : mDriver->sound().failures())
+        found.push_back("Sound not played: " + failure);
     return found;
 }
 

@@ -9,7 +9,9 @@
 
 namespace game::test {
 
-inline std::string_view wellDoneVoice() { return data::RandomSoundData::gameYesSoundsArray[3]; }
+inline std::string_view wellDoneVoice() {
+    return data::RandomSoundData::gameYesSoundsArray[3];
+}
 
 inline bool isPraise(std::string_view url) {
     const auto yes = data::RandomSoundData::gameYesSoundsArray.first(3);

@@ -12,7 +12,8 @@ namespace game::test {
 
 MenuFixture::MenuFixture(int width, host::HeadlessDriver::Device device,
                          const std::function<void(GameHarness&)>& beforeFirstFrame)
-    : game(std::make_unique<GameHarness>(GameHarness::Options{.width = width, .device = device})), mWidth(width) {
+    : game(std::make_unique<GameHarness>(GameHarness::Options{.width = width, .device = device})),
+      mWidth(width) {
     if (beforeFirstFrame) beforeFirstFrame(*game);
     while (!(game->mainMenu() && game->mainMenu()->pic()) && game->nowMs() < 10000) game->frames();
     mark();
@@ -22,7 +23,9 @@ void MenuFixture::runTo(double seconds) {
     while (elapsed() < seconds) game->frames();
 }
 
-void MenuFixture::tapOn(const prism::display::DisplayObject& object) { game->tapOn(object); }
+void MenuFixture::tapOn(const prism::display::DisplayObject& object) {
+    game->tapOn(object);
+}
 
 void MenuFixture::enterSubMenu(int number) {
     runTo(2.5);

@@ -20,7 +20,8 @@ namespace game::test {
 class MenuFixture {
 protected:
     // `beforeFirstFrame` sees the new harness before it runs a frame (to watch the run from the launch).
-    explicit MenuFixture(int width, host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording,
+    explicit MenuFixture(int width,
+                         host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording,
                          const std::function<void(GameHarness&)>& beforeFirstFrame = {});
 
     int width() const { return mWidth; }

@@ -77,7 +77,9 @@ Item_iPad1_2* Game2Fixture::largePicture() const {
     return layer.numChildren() > 0 ? dynamic_cast<Item_iPad1_2*>(layer.getChildAt(0)) : nullptr;
 }
 
-host::geom::Point Game2Fixture::middle(const DisplayObject& object) const { return game.centre(object); }
+host::geom::Point Game2Fixture::middle(const DisplayObject& object) const {
+    return game.centre(object);
+}
 
 void Game2Fixture::tap(const DisplayObject& object) {
     const host::geom::Point at = middle(object);

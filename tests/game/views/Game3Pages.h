@@ -20,7 +20,8 @@ inline Game3Screens* game3View(const game::test::GameHarness& game) {
 
 // Where a finger takes a piece: its centre, unless the home button (above every item, at (20, 20) on
 // both stages) covers that; then near the piece's right edge.
-inline host::geom::Point grip(const game::test::GameHarness& game, const prism::display::DisplayObject& piece) {
+inline host::geom::Point grip(const game::test::GameHarness& game,
+                              const prism::display::DisplayObject& piece) {
     const host::geom::Point middle = game::test::GameHarness::centre(piece);
     const auto home = game.findAll([](const prism::display::DisplayObject& object) {
         return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 && object.y() == 20;

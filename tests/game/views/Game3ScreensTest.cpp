@@ -38,7 +38,9 @@ const std::string kWellDone(test::wellDoneVoice());
 using test::isPraise;
 using test::isRetry;
 
-Point centre(const prism::display::DisplayObject& object) { return GameHarness::centre(object); }
+Point centre(const prism::display::DisplayObject& object) {
+    return GameHarness::centre(object);
+}
 
 class Game3Scenario : public ::testing::TestWithParam<int> {
 protected:
@@ -62,7 +64,9 @@ protected:
         return std::count(plays.begin(), plays.end(), url);
     }
 
-    void drag(Point from, Point to, double step = 40, bool release = true) { game.drag(from, to, step, release); }
+    void drag(Point from, Point to, double step = 40, bool release = true) {
+        game.drag(from, to, step, release);
+    }
     Point grip(const prism::display::DisplayObject& piece) const { return test3::grip(game, piece); }
     void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
 

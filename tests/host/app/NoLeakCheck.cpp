@@ -3,4 +3,6 @@
 // initialisation reached through pthread_once from a module unloaded again before exit, so its frames show
 // no name that a suppression could match). None of our code is on those stacks, and the sanitizer build
 // still checks every memory access in these binaries.
-extern "C" int __lsan_is_turned_off() { return 1; }
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}

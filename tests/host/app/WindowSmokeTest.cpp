@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <memory>
 
+#include "EventLog.h"
 #include "GpuScene.h"
 #include "SdlEventQueue.h"
-#include "EventLog.h"
 #include "XvfbDisplay.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/app/WindowedDriver.h"
