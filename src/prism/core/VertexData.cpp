@@ -34,12 +34,6 @@ void VertexData::throwOutOfRange(std::int32_t vertexID, std::int32_t count) cons
                            std::to_string(count) + " of " + std::to_string(mNumVertices) + ")");
 }
 
-std::int32_t VertexData::clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
-    if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
-        return mNumVertices - vertexID;
-    return numVertices;
-}
-
 void VertexData::setNumVertices(std::int32_t value) {
     if (value < 0) throw host::RangeError(std::string(messages::NEGATIVE_VERTEX_COUNT) + std::to_string(value));
     // Existing vertices keep their values; new ones get the default vertex.
@@ -67,42 +61,6 @@ void VertexData::copyTo(VertexData& targetData, std::int32_t targetVertexID, std
     const std::size_t target = targetData.offset(targetVertexID, count);
     // memmove: source and target may be the same data, overlapping.
     std::memmove(targetData.mRawData.data() + target, mRawData.data() + source, count * kStride * sizeof(float));
-}
-
-void VertexData::copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID,
-                                   const host::geom::Matrix& matrix, std::int32_t vertexID,
-                                   std::int32_t numVertices) const {
-    const std::int32_t count = clampCount(vertexID, numVertices);
-    const float* source = mRawData.data() + offset(vertexID, count);
-    float* target = targetData.mRawData.data() + targetData.offset(targetVertexID, count);
-    // Most objects are only moved: a translation leaves the products out, and the sums stay the same
-    // (x times 1 plus y times 0 is x).
-    const bool translation = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
-    // Copied whole, then the positions overwritten. A quad, the run the batches add, has a fixed size
-    // that the compiler copies and transforms inline.
-    const auto copy = [&](std::int32_t vertices) {
-        std::memcpy(target, source, static_cast<std::size_t>(vertices) * kStride * sizeof(float));
-        if (translation) {
-            for (std::int32_t i = 0; i < vertices; ++i) {
-                float* position = target + i * kStride + POSITION_OFFSET;
-                position[0] = static_cast<float>(position[0] + matrix.tx);
-                position[1] = static_cast<float>(position[1] + matrix.ty);
-            }
-            return;
-        }
-        for (std::int32_t i = 0; i < vertices; ++i) {
-            float* position = target + i * kStride + POSITION_OFFSET;
-            const double x = position[0];
-            const double y = position[1];
-            position[0] = static_cast<float>((matrix.a * x + matrix.c * y) + matrix.tx);
-            position[1] = static_cast<float>((matrix.d * y + matrix.b * x) + matrix.ty);
-        }
-    };
-    constexpr std::int32_t kQuad = 4;
-    if (count == kQuad)
-        copy(kQuad);
-    else
-        copy(count);
 }
 
 void VertexData::append(const VertexData& data) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/core/Ref.h"
@@ -49,9 +50,19 @@ public:
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& texCoords) const;
 
     // Copies a run into another data's existing vertices with the positions transformed on the way (the
-    // sums of transformVertex); colours and texture coordinates go as they are.
+    // sums of transformVertex); colours and texture coordinates go as they are. Inline, with a branch of
+    // fixed size for one quad: the batches add every object of a frame through it.
     void copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
-                           std::int32_t vertexID = 0, std::int32_t numVertices = -1) const;
+                           std::int32_t vertexID = 0, std::int32_t numVertices = -1) const {
+        constexpr std::int32_t kQuad = 4;
+        const std::int32_t count = clampCount(vertexID, numVertices);
+        const float* source = mRawData.data() + offset(vertexID, count);
+        float* target = targetData.mRawData.data() + targetData.offset(targetVertexID, count);
+        if (count == kQuad)
+            copyTransformed(target, source, kQuad, matrix);
+        else
+            copyTransformed(target, source, count, matrix);
+    }
     void translateVertex(std::int32_t vertexID, double deltaX, double deltaY);
     void transformVertex(std::int32_t vertexID, const host::geom::Matrix& matrix, std::int32_t numVertices = 1);
     void setUniformColor(std::uint32_t color);
@@ -91,7 +102,33 @@ private:
     // The two elements of a position or texture coordinates.
     void writePair(std::int32_t vertexID, int field, double first, double second);
     host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;
-    std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept;
+    std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
+        if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
+            return mNumVertices - vertexID;
+        return numVertices;
+    }
+    // Copied whole, then the positions overwritten.
+    [[gnu::always_inline]] static void copyTransformed(float* target, const float* source, std::int32_t count,
+                                                       const host::geom::Matrix& matrix) noexcept {
+        std::memcpy(target, source, static_cast<std::size_t>(count) * ELEMENTS_PER_VERTEX * sizeof(float));
+        // Most objects are only moved: a translation leaves the products out, and the sums stay the same
+        // (x times 1 plus y times 0 is x).
+        if (matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1) {
+            for (std::int32_t i = 0; i < count; ++i) {
+                float* position = target + i * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+                position[0] = static_cast<float>(position[0] + matrix.tx);
+                position[1] = static_cast<float>(position[1] + matrix.ty);
+            }
+            return;
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            float* position = target + i * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+            const double x = position[0];
+            const double y = position[1];
+            position[0] = static_cast<float>((matrix.a * x + matrix.c * y) + matrix.tx);
+            position[1] = static_cast<float>((matrix.d * y + matrix.b * x) + matrix.ty);
+        }
+    }
     std::uint32_t readColor(std::size_t colorOffset) const noexcept;
     void writeColor(std::size_t colorOffset, std::uint32_t color) noexcept;
 

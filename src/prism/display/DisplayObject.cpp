@@ -178,6 +178,7 @@ void DisplayObject::updateTransformationMatrix() const {
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     mOrientationChanged = false;
+    mMatrixKept = true;
     mTransformationMatrix = matrix;
     mX = matrix.tx;
     mY = matrix.ty;
@@ -243,6 +244,7 @@ void DisplayObject::setPlacement(double& field, double value) noexcept {
     if (field == value) return;
     field = value;
     mOrientationChanged = true;
+    mMatrixKept = false;
 }
 
 void DisplayObject::setShape(double& field, double value) noexcept {

@@ -84,6 +84,10 @@ public:
     // Keeps a copy of the matrix as it is and decomposes it into position, scales, skews and rotation;
     // the pivot stays. The copy holds until a placement property changes.
     void setTransformationMatrix(const host::geom::Matrix& matrix);
+    // The matrix is the translation (0 + x, 0 + y) and nothing else: no scale, skew, rotation or pivot,
+    // and no copy kept from setTransformationMatrix. The render walk then prepends the position
+    // without building or reading the matrix.
+    bool isTranslation() const noexcept { return mOnlyPositioned && !mMatrixKept; }
 
     virtual bool useHandCursor() const noexcept { return mUseHandCursor; }
     // While true, the mouse cursor turns into a hand as long as a touch interacts with the object.
@@ -193,6 +197,8 @@ private:
     mutable bool mOrientationChanged = false;
     // Scale 1, no skew, rotation or pivot: the matrix is a translation, rebuilt without the steps.
     bool mOnlyPositioned = true;
+    // setTransformationMatrix's copy is in force: it may differ from the rebuilt matrix by rounding.
+    bool mMatrixKept = false;
     std::uint32_t mEnterFrameHearers = 0;
 };
 
