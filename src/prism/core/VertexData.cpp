@@ -63,6 +63,20 @@ void VertexData::copyTo(VertexData& targetData, std::int32_t targetVertexID, std
     std::memmove(targetData.mRawData.data() + target, mRawData.data() + source, count * kStride * sizeof(float));
 }
 
+std::int32_t VertexData::clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
+    if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
+        return mNumVertices - vertexID;
+    return numVertices;
+}
+
+void VertexData::copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID,
+                                    const host::geom::Matrix& matrix, std::int32_t vertexID,
+                                    std::int32_t numVertices) const {
+    const std::int32_t count = clampCount(vertexID, numVertices);
+    const float* source = mRawData.data() + offset(vertexID, count);
+    copyTransformed(targetData.mRawData.data() + targetData.offset(targetVertexID, count), source, count, matrix);
+}
+
 void VertexData::append(const VertexData& data) {
     const std::size_t oldSize = mRawData.size();
     const std::size_t added = data.mRawData.size();

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -50,18 +51,19 @@ public:
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& texCoords) const;
 
     // Copies a run into another data's existing vertices with the positions transformed on the way (the
-    // sums of transformVertex); colours and texture coordinates go as they are. Inline, with a branch of
-    // fixed size for one quad: the batches add every object of a frame through it.
+    // sums of transformVertex); colours and texture coordinates go as they are. Inline, with fixed-size
+    // code and one range test for a quad lying inside both datas: the batches add every object of a
+    // frame that way.
     void copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
                            std::int32_t vertexID = 0, std::int32_t numVertices = -1) const {
         constexpr std::int32_t kQuad = 4;
-        const std::int32_t count = clampCount(vertexID, numVertices);
-        const float* source = mRawData.data() + offset(vertexID, count);
-        float* target = targetData.mRawData.data() + targetData.offset(targetVertexID, count);
-        if (count == kQuad)
-            copyTransformed(target, source, kQuad, matrix);
-        else
-            copyTransformed(target, source, count, matrix);
+        if (numVertices == kQuad && vertexID >= 0 && vertexID <= mNumVertices - kQuad && targetVertexID >= 0 &&
+            targetVertexID <= targetData.mNumVertices - kQuad) {
+            copyTransformed(targetData.mRawData.data() + static_cast<std::size_t>(targetVertexID) * ELEMENTS_PER_VERTEX,
+                            mRawData.data() + static_cast<std::size_t>(vertexID) * ELEMENTS_PER_VERTEX, kQuad, matrix);
+        } else {
+            copyTransformedRun(targetData, targetVertexID, matrix, vertexID, numVertices);
+        }
     }
     void translateVertex(std::int32_t vertexID, double deltaX, double deltaY);
     void transformVertex(std::int32_t vertexID, const host::geom::Matrix& matrix, std::int32_t numVertices = 1);
@@ -102,18 +104,21 @@ private:
     // The two elements of a position or texture coordinates.
     void writePair(std::int32_t vertexID, int field, double first, double second);
     host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;
-    std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
-        if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
-            return mNumVertices - vertexID;
-        return numVertices;
-    }
+    std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept;
+    // copyTransformedTo for any run, range-checked.
+    void copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
+                            std::int32_t vertexID, std::int32_t numVertices) const;
     // Copied whole, then the positions overwritten.
     [[gnu::always_inline]] static void copyTransformed(float* target, const float* source, std::int32_t count,
                                                        const host::geom::Matrix& matrix) noexcept {
         std::memcpy(target, source, static_cast<std::size_t>(count) * ELEMENTS_PER_VERTEX * sizeof(float));
         // Most objects are only moved: a translation leaves the products out, and the sums stay the same
-        // (x times 1 plus y times 0 is x).
-        if (matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1) {
+        // (x times 1 plus y times 0 is x). The linear part is compared as bits, without a test per
+        // element: a -0 takes the products, which give the same positions up to the sign of a zero.
+        using Bits = std::uint64_t;
+        constexpr Bits one = std::bit_cast<Bits>(1.0);
+        if (((std::bit_cast<Bits>(matrix.a) ^ one) | std::bit_cast<Bits>(matrix.b) | std::bit_cast<Bits>(matrix.c) |
+             (std::bit_cast<Bits>(matrix.d) ^ one)) == 0) {
             for (std::int32_t i = 0; i < count; ++i) {
                 float* position = target + i * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
                 position[0] = static_cast<float>(position[0] + matrix.tx);

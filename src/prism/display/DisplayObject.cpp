@@ -202,6 +202,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
         mRotation = 0;
     }
     updateOnlyPositioned();
+    updateHasVisibleArea();
 }
 
 void DisplayObject::setUseHandCursor(bool value) {
@@ -250,6 +251,7 @@ void DisplayObject::setPlacement(double& field, double value) noexcept {
 void DisplayObject::setShape(double& field, double value) noexcept {
     setPlacement(field, value);
     updateOnlyPositioned();
+    updateHasVisibleArea();
 }
 
 void DisplayObject::updateOnlyPositioned() noexcept {
@@ -287,6 +289,7 @@ void DisplayObject::setRotation(double value) {
 
 void DisplayObject::setAlpha(double value) {
     mAlpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    updateHasVisibleArea();
 }
 
 double DisplayObject::normalizeAngle(double angle) noexcept {

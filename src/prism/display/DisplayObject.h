@@ -72,9 +72,8 @@ public:
     // parentAlpha is the product of its ancestors' alpha values.
     virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
 
-    bool hasVisibleArea() const noexcept {
-        return mAlpha != 0 && mVisible && mScaleX != 0 && mScaleY != 0;
-    }
+    // Kept by every change of alpha, visibility and scale: the render walk asks it of every object.
+    bool hasVisibleArea() const noexcept { return mHasVisibleArea; }
 
     // The object's own matrix (into its parent's space), rebuilt here when the placement changed.
     const host::geom::Matrix& transformationMatrix() const {
@@ -124,7 +123,10 @@ public:
     virtual void setAlpha(double value);
 
     bool visible() const noexcept { return mVisible; }
-    void setVisible(bool value) noexcept { mVisible = value; }
+    void setVisible(bool value) noexcept {
+        mVisible = value;
+        updateHasVisibleArea();
+    }
     bool touchable() const noexcept { return mTouchable; }
     void setTouchable(bool value) noexcept { mTouchable = value; }
     const core::BlendModeId& blendMode() const noexcept { return mBlendMode; }
@@ -171,6 +173,7 @@ private:
     // setPlacement for the fields besides the position, which also keeps mOnlyPositioned.
     void setShape(double& field, double value) noexcept;
     void updateOnlyPositioned() noexcept;
+    void updateHasVisibleArea() noexcept { mHasVisibleArea = mAlpha != 0 && mVisible && mScaleX != 0 && mScaleY != 0; }
     // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.
     void countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept;
     void onTouch(events::TouchEvent& event);
@@ -186,6 +189,7 @@ private:
     double mRotation = 0;
     double mAlpha = 1;
     bool mVisible = true;
+    bool mHasVisibleArea = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
     core::BlendModeId mBlendMode{core::BlendModeId::AUTO};

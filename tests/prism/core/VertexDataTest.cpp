@@ -171,6 +171,28 @@ TEST(VertexData, CloneCopyAndAppendMoveWholeVerticesUnconverted) {
     EXPECT_EQ(shifted.getPosition(3, point), (Point{2, 20}));
 }
 
+TEST(VertexData, TransformedCopiesGiveTheSumsOfACopyThenTransformVertex) {
+    VertexData source = numbered(6);
+    source.setColor(2, 0x123456);
+    source.setTexCoords(3, 0.25, 0.75);
+    const struct {
+        Matrix matrix;
+        int vertexID, count;
+    } cases[] = {
+        {{1, 0, 0, 1, 0.1, -2.7}, 0, 4},     // a move, one quad: the batches' case
+        {{1, 0, 0, 1, 0.1, -2.7}, 1, 5},     // a move, another run
+        {{2, 0.5, -0.5, 3, 7, 1}, 2, 4},     // the full product
+        {{1, -0.0, 0.0, 1, 0.5, 0.5}, 0, 4}  // a -0 takes the products
+    };
+    for (const auto& c : cases) {
+        VertexData expected(8), actual(8);
+        source.copyTo(expected, 3, c.vertexID, c.count);
+        expected.transformVertex(3, c.matrix, c.count);
+        source.copyTransformedTo(actual, 3, c.matrix, c.vertexID, c.count);
+        EXPECT_EQ(actual.rawData(), expected.rawData()) << c.vertexID << " " << c.count;
+    }
+}
+
 TEST(VertexData, IndicesOutsideTheVerticesRaiseInsteadOfOverrunning) {
     VertexData data(4);
     VertexData small(2);
@@ -180,6 +202,9 @@ TEST(VertexData, IndicesOutsideTheVerticesRaiseInsteadOfOverrunning) {
     EXPECT_THROW(data.getPosition(4, point), host::RangeError);
     EXPECT_THROW(data.transformVertex(2, Matrix{}, 3), host::RangeError);
     EXPECT_THROW(data.copyTo(small, 0, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(small, 0, Matrix{}, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(data, 1, Matrix{}, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(data, -1, Matrix{}, 0, 4), host::RangeError);
     EXPECT_THROW(data.clone(5), host::RangeError);
     EXPECT_EQ(data.rawData(), defaultVertices(4));
 }
