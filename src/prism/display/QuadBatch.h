@@ -62,9 +62,10 @@ public:
                  std::optional<textures::Smoothing> smoothing = std::nullopt,
                  const host::geom::Matrix* modelViewMatrix = nullptr,
                  std::optional<core::BlendModeId> blendMode = std::nullopt) {
-        if (mNumQuads == 0 || mNumQuads >= capacity()) prepareFor(quad, parentAlpha, texture, smoothing, blendMode);
-        const host::geom::Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
         const std::int32_t vertexID = mNumQuads * VERTICES_PER_QUAD;
+        if (mNumQuads == 0 || vertexID + VERTICES_PER_QUAD > mVertexData.numVertices())
+            prepareFor(quad, parentAlpha, texture, smoothing, blendMode);
+        const host::geom::Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
         const core::VertexData& vertices = quad.drawnVertexData();
         // Positions go straight into the batch, transformed.
         if (quad.premultipliedAlpha() == mVertexData.premultipliedAlpha())
