@@ -172,10 +172,18 @@ void VertexData::scaleAlpha(std::int32_t vertexID, double alpha, std::int32_t nu
     const std::int32_t count = clampCount(vertexID, numVertices);
     std::size_t o = offset(vertexID, count) + ALPHA_OFFSET;
     for (std::int32_t i = vertexID; i < vertexID + count; ++i, o += kStride) {
-        if (mPremultipliedAlpha)
-            setAlpha(i, mRawData[o] * alpha);
-        else
+        if (!mPremultipliedAlpha) {
             mRawData[o] = static_cast<float>(mRawData[o] * alpha);
+            continue;
+        }
+        // White, the colour of most faded vertices, reads back as 0xFFFFFF and is written back as the new
+        // alpha in every channel: setAlpha's values without its divisions and rounding.
+        float* rgba = mRawData.data() + o - 3;
+        const float old = rgba[3];
+        if (old > 0 && old <= std::numeric_limits<float>::max() && rgba[0] == old && rgba[1] == old && rgba[2] == old)
+            rgba[0] = rgba[1] = rgba[2] = rgba[3] = std::max(static_cast<float>(old * alpha), MIN_PREMULTIPLIED_ALPHA);
+        else
+            setAlpha(i, old * alpha);
     }
 }
 

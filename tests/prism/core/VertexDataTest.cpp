@@ -117,6 +117,25 @@ TEST(VertexData, ScaleAlphaMultipliesARunClampedToTheVertices) {
     premultiplied.scaleAlpha(0, 0.25);
     EXPECT_FLOAT_EQ(premultiplied.rawData()[2], 0.25f);
     EXPECT_EQ(premultiplied.getColor(0), 0xFF0000u);
+
+    // Premultiplied scaling stores exactly what setAlpha stores, white or not, down to the floor.
+    const std::uint32_t colours[] = {0xFFFFFF, 0xFEFFFF, 0x000000, 0x808080};
+    const double alphas[] = {1.0, 0.7, 0.3333, 0.001, 0.0};
+    const double factors[] = {0.5, 0.1, 1e-6, 0.0, 1.7};
+    for (const std::uint32_t colour : colours) {
+        for (const double alpha : alphas) {
+            for (const double factor : factors) {
+                VertexData scaled(1, true), expected(1, true);
+                for (VertexData* data : {&scaled, &expected}) {
+                    data->setColor(0, colour);
+                    data->setAlpha(0, alpha);
+                }
+                scaled.scaleAlpha(0, factor);
+                expected.setAlpha(0, expected.getAlpha(0) * factor);
+                EXPECT_EQ(scaled.rawData(), expected.rawData()) << std::hex << colour << " " << alpha << " " << factor;
+            }
+        }
+    }
 }
 
 TEST(VertexData, PositionsTransformAndBoundCorrectly) {
