@@ -34,6 +34,12 @@ void VertexData::throwOutOfRange(std::int32_t vertexID, std::int32_t count) cons
                            std::to_string(count) + " of " + std::to_string(mNumVertices) + ")");
 }
 
+std::int32_t VertexData::clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
+    if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
+        return mNumVertices - vertexID;
+    return numVertices;
+}
+
 void VertexData::setNumVertices(std::int32_t value) {
     if (value < 0) throw host::RangeError(std::string(messages::NEGATIVE_VERTEX_COUNT) + std::to_string(value));
     // Existing vertices keep their values; new ones get the default vertex.
@@ -61,12 +67,6 @@ void VertexData::copyTo(VertexData& targetData, std::int32_t targetVertexID, std
     const std::size_t target = targetData.offset(targetVertexID, count);
     // memmove: source and target may be the same data, overlapping.
     std::memmove(targetData.mRawData.data() + target, mRawData.data() + source, count * kStride * sizeof(float));
-}
-
-std::int32_t VertexData::clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept {
-    if (numVertices < 0 || static_cast<std::int64_t>(vertexID) + numVertices > mNumVertices)
-        return mNumVertices - vertexID;
-    return numVertices;
 }
 
 void VertexData::copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID,
