@@ -74,7 +74,9 @@ void VertexData::copyTransformedRun(VertexData& targetData, std::int32_t targetV
                                     std::int32_t numVertices) const {
     const std::int32_t count = clampCount(vertexID, numVertices);
     const float* source = mRawData.data() + offset(vertexID, count);
-    copyTransformed(targetData.mRawData.data() + targetData.offset(targetVertexID, count), source, count, matrix);
+    float* target = targetData.mRawData.data() + targetData.offset(targetVertexID, count);
+    std::memmove(target, source, static_cast<std::size_t>(count) * kStride * sizeof(float));
+    transformPositions(target, count, matrix);
 }
 
 void VertexData::append(const VertexData& data) {

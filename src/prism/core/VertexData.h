@@ -52,15 +52,17 @@ public:
 
     // Copies a run into another data's existing vertices with the positions transformed on the way (the
     // sums of transformVertex); colours and texture coordinates go as they are. Inline, with fixed-size
-    // code and one range test for a quad lying inside both datas: the batches add every object of a
+    // code and one range test for a quad copied into another data: the batches add every object of a
     // frame that way.
     void copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
                            std::int32_t vertexID = 0, std::int32_t numVertices = -1) const {
         constexpr std::int32_t kQuad = 4;
-        if (numVertices == kQuad && vertexID >= 0 && vertexID <= mNumVertices - kQuad && targetVertexID >= 0 &&
-            targetVertexID <= targetData.mNumVertices - kQuad) {
-            copyTransformed(targetData.mRawData.data() + static_cast<std::size_t>(targetVertexID) * ELEMENTS_PER_VERTEX,
-                            mRawData.data() + static_cast<std::size_t>(vertexID) * ELEMENTS_PER_VERTEX, kQuad, matrix);
+        if (numVertices == kQuad && &targetData != this && vertexID >= 0 && vertexID <= mNumVertices - kQuad &&
+            targetVertexID >= 0 && targetVertexID <= targetData.mNumVertices - kQuad) {
+            float* target = targetData.mRawData.data() + static_cast<std::size_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+            std::memcpy(target, mRawData.data() + static_cast<std::size_t>(vertexID) * ELEMENTS_PER_VERTEX,
+                        kQuad * ELEMENTS_PER_VERTEX * sizeof(float));
+            transformPositions(target, kQuad, matrix);
         } else {
             copyTransformedRun(targetData, targetVertexID, matrix, vertexID, numVertices);
         }
@@ -105,13 +107,12 @@ private:
     void writePair(std::int32_t vertexID, int field, double first, double second);
     host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;
     std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept;
-    // copyTransformedTo for any run, range-checked.
+    // copyTransformedTo for any run, range-checked; source and target may be the same data, overlapping.
     void copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
                             std::int32_t vertexID, std::int32_t numVertices) const;
-    // Copied whole, then the positions overwritten.
-    [[gnu::always_inline]] static void copyTransformed(float* target, const float* source, std::int32_t count,
-                                                       const host::geom::Matrix& matrix) noexcept {
-        std::memcpy(target, source, static_cast<std::size_t>(count) * ELEMENTS_PER_VERTEX * sizeof(float));
+    // The positions of `count` vertices just copied to `target`, transformed where they are.
+    [[gnu::always_inline]] static void transformPositions(float* target, std::int32_t count,
+                                                          const host::geom::Matrix& matrix) noexcept {
         // Most objects are only moved: a translation leaves the products out, and the sums stay the same
         // (x times 1 plus y times 0 is x). The linear part is compared as bits, without a test per
         // element: a -0 takes the products, which give the same positions up to the sign of a zero.

@@ -210,6 +210,13 @@ TEST(VertexData, TransformedCopiesGiveTheSumsOfACopyThenTransformVertex) {
         source.copyTransformedTo(actual, 3, c.matrix, c.vertexID, c.count);
         EXPECT_EQ(actual.rawData(), expected.rawData()) << c.vertexID << " " << c.count;
     }
+    // Within one data, overlapping, as copyTo does.
+    VertexData shifted = numbered(6), expected = numbered(6);
+    const Matrix move{1, 0, 0, 1, 0.5, 0.5};
+    expected.copyTo(expected, 1, 0, 4);
+    expected.transformVertex(1, move, 4);
+    shifted.copyTransformedTo(shifted, 1, move, 0, 4);
+    EXPECT_EQ(shifted.rawData(), expected.rawData());
 }
 
 TEST(VertexData, IndicesOutsideTheVerticesRaiseInsteadOfOverrunning) {
