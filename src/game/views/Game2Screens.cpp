@@ -93,6 +93,7 @@ void Game2Screens::createScreen() {
     itemsYArray = DataArraysGame2::ItemsYArrays[page];
     itemsOnTheScreen = static_cast<int>(itemsArray.size());
     itemsAddedToScreen = 0;
+    piecesPage = screenNumber();
     if (const DragScreen* screen = dragScreen(screenNumber())) {
         itemsSmallArray = DataArraysGame2::ItemsSmallArrays[screen->pieces];
         itemsSmallXArray = DataArraysGame2::ItemsSmallXArrays[screen->pieces];
@@ -197,7 +198,7 @@ void Game2Screens::onTouchM(TouchEvent& event) {
 // --- drag-and-drop screens --------------------------------------------------------------------------------
 
 void Game2Screens::piecePickedUp(Item_iPad1_2& piece, const host::geom::Point&) {
-    if (StringTable voices = dragScreen(screenNumber())->pickUpVoices; !voices.empty())
+    if (StringTable voices = dragScreen(piecesPage)->pickUpVoices; !voices.empty())
         PlayItemSound::playSound(entry(voices, piece.itemNumber));
 }
 
@@ -211,7 +212,7 @@ PieceDrag::Landing Game2Screens::pieceDropped(Item_iPad1_2& piece) {
     }
     piece.setVisible(false);
     target.item->setCurrentFrame(1);
-    const StringTable praise = dragScreen(screenNumber())->rightVoices;
+    const StringTable praise = dragScreen(piecesPage)->rightVoices;
     PlayItemSound::playSound(praise.empty() ? soundControl::GetRandomSound::getRandomSound("yes")
                                             : entry(praise, k));
     // The page's last piece: well done, cutting the praise short.

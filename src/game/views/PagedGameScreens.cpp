@@ -273,9 +273,6 @@ void PagedGameScreens::onTouchMove(TouchEvent& event) {
 void PagedGameScreens::onScrollPress() {
     soundControl::PlayItemSound::stopSound();
     disarmPage();
-    // The items sliding away belong to the page left, while the game already answers for the next one:
-    // a touch on them would be read with the new page's rules.
-    gameScreen->setTouchable(false);
     pageTurnStarting();
     moveBackground();
 }
@@ -295,11 +292,9 @@ void PagedGameScreens::moveBackground() {
 
 void PagedGameScreens::removeScreenItems() {
     endPage(prevScreenNumber);
-    // The item layer stays in use, empty and without listeners, and takes touches again for the new
-    // page's items.
+    // The item layer stays in use, empty and without listeners.
     gameScreen->dispose();
     gameScreen->setX(0);
-    gameScreen->setTouchable(true);
     gameScreens->removeChildAt(0);
     gameScreens->setX(0);
     // The new page's background is made anew; the entry of the page left stays cached until leaving.

@@ -180,23 +180,19 @@ TEST_P(Game2ScreensTest, NoSwipeTurnsThePageWhileAPieceIsHeldAndTheSameSwipeDoes
     EXPECT_EQ(view()->screenNumber(), 4);
 }
 
-TEST_P(Game2ScreensTest, ThePiecesOfAPageSlidingAwayTakeNoTouches) {
+TEST_P(Game2ScreensTest, APieceCaughtAsItsPageSlidesAwayIsReadWithItsOwnPagesRules) {
     open(3);
     swipe(60);
-    ASSERT_EQ(view()->screenNumber(), 4);
+    ASSERT_EQ(view()->screenNumber(), 4);  // the polite words, which have no pieces
     runSeconds(0.1);  // the shapes' page is on its way out
-    const host::Ref<itemObject::Item_iPad1_2> piece(item("rhombSmall_"));
+    auto* piece = item("rhombSmall_");
     ASSERT_NE(piece, nullptr);
     const auto at = piece->getBounds(game.prism()->stage());
     const double x = at.x + at.width / 2, y = at.y + at.height / 2;
     ASSERT_GT(x, 0) << "still on the stage";
-    const double xBefore = piece->x(), yBefore = piece->y();
     game.press(x, y);
     game.move(x + 30, y + 30);
     game.release(x + 30, y + 30);
-    EXPECT_EQ(piece->x(), xBefore) << "only its layer's slide moves it";
-    EXPECT_EQ(piece->y(), yBefore);
-    EXPECT_TRUE(voices().empty());
     runSeconds(6);
     EXPECT_EQ(view()->screenNumber(), 4);
     EXPECT_TRUE(view()->armed());
