@@ -27,6 +27,7 @@ SoakRun::SoakRun(Options options)
 
 void SoakRun::run() {
     tour();
+    if (!mFaults.empty()) return;  // without its first visits the run would compare nothing
     const auto endMs = static_cast<std::int32_t>(mOptions.minutes * 60000);
     while (mGame.nowMs() < endMs) step([this] { mMonkey.act(); });
 
@@ -38,6 +39,10 @@ void SoakRun::run() {
 
 void SoakRun::tour() {
     while (!(mGame.mainMenu() && mGame.mainMenu()->pic()) && mGame.nowMs() < 10000) mGame.frames();
+    if (!(mGame.mainMenu() && mGame.mainMenu()->pic())) {
+        mFaults.push_back("the home screen did not come up");
+        return;
+    }
     for (int gameNumber = 1; gameNumber <= 3; ++gameNumber) {
         enterSubMenu(gameNumber);
         leaveSubMenu();
@@ -51,7 +56,7 @@ void SoakRun::tour() {
 
 void SoakRun::enterSubMenu(int gameNumber) {
     mGame.advance(HOME_SCREEN_SECONDS);
-    tapOn(*mGame.mainMenu()->gameButton(gameNumber));
+    if (const prism::display::Button* button = mGame.mainMenu()->gameButton(gameNumber)) tapOn(*button);
     mGame.advance(SUB_MENU_SECONDS);
     const views::sub::SubMenuLayout* shown = mGame.mainMenu()->subMenu();
     if (!shown || shown->gameNumber() != gameNumber)
@@ -64,12 +69,12 @@ void SoakRun::leaveSubMenu() {
 }
 
 void SoakRun::visitGame(int gameNumber) {
-    tapOn(*mGame.mainMenu()->thumbnails().front());
+    if (!mGame.mainMenu()->thumbnails().empty()) tapOn(*mGame.mainMenu()->thumbnails().front());
     const auto ready = [this] {
         const auto* view = dynamic_cast<const views::PagedGameScreens*>(mGame.mainView()->gameScreens());
         return gameOpen() && view && view->armed();
     };
-    if (runUntil(ready)) {
+    if (runUntil(ready) && gameHomeButton()) {
         tapOn(*gameHomeButton());
         if (runUntil([this] { return !gameOpen(); })) onReturn(gameNumber);
     }
