@@ -223,6 +223,40 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     EXPECT_TRUE(game.errors().empty());
 }
 
+TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwhile) {
+    Game3Screens& page = open(2);
+    const auto& big = page.bigItems();
+    const auto& small = page.smallItems();
+    dragTo(*small[5], centre(*big[6]));
+    ASSERT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    const Point held = grip(*small[0]);
+    drag(held, {held.x, held.y - 30}, 40, false);
+    game.advance(0.5);
+    EXPECT_TRUE(page.dragging());
+    // A step as long as a swipe's, with the part in hand.
+    game.move(held.x - 60, held.y - 30);
+    EXPECT_EQ(page.screenNumber(), 2);
+}
+
+TEST_P(Game3Scenario, APartCaughtAsItsPageSlidesAwayLeavesNoDragToTheNextPage) {
+    Game3Screens& page = open(2);
+    const host::Ref<Item_iPad1_2> part = page.smallItems()[0];
+    game.swipe(480 + xDev, 60, -120);
+    ASSERT_EQ(page.screenNumber(), 3);
+    game.advance(0.2);
+    const Point from = centre(*part);
+    drag(from, {from.x, from.y - 40}, 40, false);
+    EXPECT_TRUE(page.dragging());
+    // The part is still held when its page is taken down.
+    game.advance(1);
+    game.release(from.x, from.y - 40);
+    test3::untilSetUp(game);
+    EXPECT_FALSE(page.dragging());
+    game.swipe(480 + xDev, 60, -120);
+    EXPECT_EQ(page.screenNumber(), 4);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
 // --- page 3: the instruments -------------------------------------------------------------------------
 
 TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
@@ -277,6 +311,30 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
                     .empty());
     test3::untilSetUp(game);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// A pointer that passed over a picture with the button up hears of its next press elsewhere too: that
+// press neither answers the question nor feeds an animal.
+TEST_P(Game3Scenario, APressElsewhereAfterThePointerPassedOverAnInstrumentOrAnAnimalTakesNeither) {
+    // Between the pictures on both pages.
+    const Point elsewhere{290 + xDev, 320};
+    Game3Screens& instruments = open(3);
+    const Item_iPad1_2& trumpet = *instruments.bigItems()[0];
+    game.move(centre(trumpet).x, centre(trumpet).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_TRUE(itemPlays().empty()) << "the trumpet answered: " << lastItemPlay();
+    EXPECT_EQ(trumpet.scaleX(), 1);
+    game.tap(25, 25);
+    game.advance(1);
+
+    Game3Screens& feeding = open(7);
+    const Item_iPad1_2& animal = *feeding.bigItems()[0];
+    const std::size_t before = itemPlays().size();
+    game.move(centre(animal).x, centre(animal).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_EQ(itemPlays().size(), before) << lastItemPlay();
+    EXPECT_EQ(frameOf(animal), 0);
+    EXPECT_EQ(feeding.score().score(), 0);
 }
 
 // The question belongs to the game, not to the page: an open question is still open after a visit to
@@ -428,6 +486,19 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(game.item("1_"), nullptr);
     EXPECT_EQ(game.item("27_"), nullptr);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// A pointer that passed over the mouse with the button up hears of its next press elsewhere too: that
+// press neither picks the mouse up nor keeps swipes off.
+TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAndSwipingAlone) {
+    Game3Screens& page = open(4);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    const Point over = grip(mouse);
+    game.move(over.x, over.y);
+    game.move(over.x + 2, over.y + 2);
+    game.swipe(800 + xDev, 600, -120);
+    EXPECT_EQ(mouse.scaleX(), 1);
+    EXPECT_EQ(page.screenNumber(), 5);
 }
 
 TEST_P(Game3Scenario, Page4NoSwipeWhileTheMouseIsDragged) {
