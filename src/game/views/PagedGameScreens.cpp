@@ -312,10 +312,13 @@ void PagedGameScreens::removeGameListeners() {
     removePageItems(_screenNumber);
     for (const std::string& key : mCachedBackgrounds) gameControl::ClearUnUsed::removeFromDictionary(key);
     mCachedBackgrounds.clear();
-    const std::string atlas = atlasName(_screenNumber);
-    if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
-        Assets_iPad::gameTextureAtlas = nullptr;
-    gameControl::ClearUnUsed::disposeTexture(atlas);
+    // Until a turn's slide ends, the atlas held is still the one of the page being left.
+    for (const int page : {_screenNumber, prevScreenNumber}) {
+        const std::string atlas = atlasName(page);
+        if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
+            Assets_iPad::gameTextureAtlas = nullptr;
+        gameControl::ClearUnUsed::disposeTexture(atlas);
+    }
     if (gameScreen) gameScreen->dispose();
     if (gameScreens) gameScreens->dispose();
     DisplayObject* const parts[] = {gameScreen.get(), gameScreens.get(), homeButton.get(), playSound.get(),

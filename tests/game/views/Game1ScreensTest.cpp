@@ -309,6 +309,10 @@ void Game1ScreensTest::leaveDuringTurn(double seconds) {
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+TEST_P(Game1ScreensTest, LeavingWhileThePagesSlideKeepsNoDecodedBackground) {
+    leaveDuringTurn(0.5);
+}
+
 TEST_P(Game1ScreensTest, LeavingBeforeTheNewAtlasIsAskedForLoadsNone) {
     leaveDuringTurn(1.5);
 }
