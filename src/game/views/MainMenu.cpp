@@ -323,6 +323,9 @@ void MainMenu::chooseGame(int gameNumber) {
 void MainMenu::removeMainMenuElement() {
     stopFrameAnimation();
     mElementsSprite->setVisible(false);
+    // Hidden until the next home screen lands it: flown on unseen, it would cost every frame of the
+    // sub-menu and the games its steps and its clip.
+    if (mLadybug) mLadybug->stop();
     MotionTween::to(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
                     Vars().set("alpha", 1).delay(kBackgroundFadeDelay).onComplete(
                         host::Callback(this, &MainMenu::addSubMenu)));
