@@ -56,10 +56,13 @@ void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sou
         throw ArgumentError("GpuTexture.uploadFromPixels: " + std::to_string(pixels.size()) +
                             " pixels are fewer than " + size(sourceWidth, sourceHeight));
 
-    // Every byte is written below: no zero fill first (a background's level 0 is 8 MB).
+    // One buffer serves every upload of the thread (the device copies the level before returning): a
+    // fresh block per level would cost a page fault per 4 KB each time, as much as the conversion
+    // itself for a background's 8 MB. It keeps the size of the largest level uploaded.
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    const auto rgba = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
-    std::uint8_t* out = rgba.get();
+    thread_local std::vector<std::uint8_t> rgba;
+    if (rgba.size() < bytes) rgba.resize(bytes);
+    std::uint8_t* out = rgba.data();
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * sourceWidth;
         for (int x = 0; x < w; ++x, out += 4) {
@@ -69,7 +72,7 @@ void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sou
             std::memcpy(out, &abgr, 4);
         }
     }
-    backend.uploadTexture(handle(), level, w, h, std::span<const std::uint8_t>(rgba.get(), bytes), markLevel(level));
+    backend.uploadTexture(handle(), level, w, h, std::span<const std::uint8_t>(rgba.data(), bytes), markLevel(level));
 }
 
 void GpuTexture::checkContainer(const TxcContainer& container) const {
