@@ -30,13 +30,15 @@ function(nimble_library name)
   nimble_warnings(${name})
 endfunction()
 
-# nimble_test(NAME LABEL label [EXTRA_LABELS ...] SOURCES ... [DEPS ...])
+# nimble_test(NAME LABEL label [EXTRA_LABELS ...] [NO_WHOLE_RUN] SOURCES ... [DEPS ...])
 # A GoogleTest executable whose tests are registered one by one with CTest under LABEL, and once more as
 # one CTest test, NAME.whole_shuffled, that runs the binary whole in a random order: one test per process
 # hides a test that leaves something behind in a process-wide table for the next, this one does not
 # (a failure prints the seed; rerun with --gtest_shuffle --gtest_random_seed=N).
+# NO_WHOLE_RUN leaves the whole run out, for binaries whose every test is a long run of the application
+# from its own launch (the playthroughs): there the whole run would only repeat them, at minutes of CPU.
 function(nimble_test name)
-  cmake_parse_arguments(ARG "" "LABEL" "EXTRA_LABELS;SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_WHOLE_RUN" "LABEL" "EXTRA_LABELS;SOURCES;DEPS" ${ARGN})
   if(NOT ARG_LABEL IN_LIST NIMBLE_TEST_LABELS)
     message(FATAL_ERROR "nimble_test(${name}): unknown label '${ARG_LABEL}'")
   endif()
@@ -57,8 +59,10 @@ function(nimble_test name)
        "  set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABEL};${ARG_EXTRA_LABELS}\")\n"
        "endif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
-  add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
-  set_tests_properties(${name}.whole_shuffled PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}")
+  if(NOT ARG_NO_WHOLE_RUN)
+    add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name}.whole_shuffled PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}")
+  endif()
 endfunction()
 
 # nimble_bench(NAME SOURCES ... [DEPS ...]): a Google Benchmark executable. Benchmarks measure; they never fail a build.

@@ -26,10 +26,9 @@ using motion::MotionTween;
 using motion::Vars;
 using prism::events::listener;
 using prism::events::TouchEvent;
-using prism::events::TouchPhase;
 using soundControl::PlayItemSound;
 using sub::Game2FindTheMatch;
-using sub::Game2PieceDrag;
+using sub::PieceDrag;
 
 namespace {
 
@@ -94,12 +93,11 @@ void Game2Screens::createScreen() {
     itemsYArray = DataArraysGame2::ItemsYArrays[page];
     itemsOnTheScreen = static_cast<int>(itemsArray.size());
     itemsAddedToScreen = 0;
-    drag.reset();
     if (const DragScreen* screen = dragScreen(screenNumber())) {
         itemsSmallArray = DataArraysGame2::ItemsSmallArrays[screen->pieces];
         itemsSmallXArray = DataArraysGame2::ItemsSmallXArrays[screen->pieces];
         itemsSmallYArray = DataArraysGame2::ItemsSmallYArrays[screen->pieces];
-        drag.emplace(itemsOnTheScreen);
+        wellDone = sub::PageScore(itemsOnTheScreen);
         addScreenBigItems();
     } else {
         addScreenItems();
@@ -147,7 +145,7 @@ void Game2Screens::addScreenSmallItems() {
     auto piece = placeItem(itemsSmallArray[i], itemsSmallXArray[i], itemsSmallYArray[i], ITEM_SLIDE_TIME,
                            DRAG_ITEM_DELAY);
     piece->itemNumber = itemsAddedToScreen;
-    piece->addEventListener(TouchEvent::TOUCH, listener(this, &Game2Screens::onTouch));
+    makeDraggable(*piece);
     addedSmallItems.push_back(std::move(piece));
     waitOn(*gameScreen, ITEM_PACING, &Game2Screens::addScreenSmallItems);
     ++itemsAddedToScreen;
@@ -198,49 +196,27 @@ void Game2Screens::onTouchM(TouchEvent& event) {
 
 // --- drag-and-drop screens --------------------------------------------------------------------------------
 
-bool Game2Screens::swipeAllowed() const { return !(drag && drag->startItemDrag()); }
-
-void Game2Screens::onTouch(TouchEvent& event) {
-    auto* piece = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    if (!piece || !drag) return;
-    // Only a touch on the piece itself counts, and not one hovering over it: a pointer that passed over a
-    // piece with the button up hears of its next press elsewhere too, and must neither pick the piece up
-    // nor keep swipes off.
-    const prism::events::Touch* touch = event.getTouch(piece);
-    if (!touch || touch->phase() == TouchPhase::HOVER) return;
-    switch (touch->phase()) {
-        case TouchPhase::BEGAN:
-            drag->pickUp(*piece);
-            if (StringTable voices = dragScreen(screenNumber())->pickUpVoices; !voices.empty())
-                PlayItemSound::playSound(entry(voices, piece->itemNumber));
-            break;
-        case TouchPhase::MOVED:
-            // The item layer's own space: the same as the stage's while the page rests at the origin.
-            Game2PieceDrag::follow(*piece, touch->getLocation(*gameScreen));
-            break;
-        case TouchPhase::ENDED:
-            if (drag->startItemDrag()) onPieceDropped(*piece);
-            break;
-        default:
-            break;
-    }
+void Game2Screens::piecePickedUp(Item_iPad1_2& piece, const host::geom::Point&) {
+    if (StringTable voices = dragScreen(screenNumber())->pickUpVoices; !voices.empty())
+        PlayItemSound::playSound(entry(voices, piece.itemNumber));
 }
 
-void Game2Screens::onPieceDropped(Item_iPad1_2& piece) {
+PieceDrag::Landing Game2Screens::pieceDropped(Item_iPad1_2& piece) {
     const int k = piece.itemNumber;
     Item_iPad1_2& target = *addedBigItems[static_cast<std::size_t>(k)];
-    const Game2PieceDrag::Drop drop = drag->drop(piece, target);
-    if (drop == Game2PieceDrag::Drop::wrong) {
+    // Any overlap with its own target is right, whatever other target the piece also covers.
+    if (!target.bounds().intersects(piece.bounds())) {
         PlayItemSound::playSound(soundControl::GetRandomSound::getRandomSound("no"));
-        return;
+        return PieceDrag::Landing::returns;
     }
+    piece.setVisible(false);
     target.item->setCurrentFrame(1);
     const StringTable praise = dragScreen(screenNumber())->rightVoices;
     PlayItemSound::playSound(praise.empty() ? soundControl::GetRandomSound::getRandomSound("yes")
                                             : entry(praise, k));
     // The page's last piece: well done, cutting the praise short.
-    if (drop == Game2PieceDrag::Drop::solved)
-        PlayItemSound::playSound(entry(data::RandomSoundData::gameYesSoundsArray, 3));
+    if (wellDone.raise()) PlayItemSound::playSound(entry(data::RandomSoundData::gameYesSoundsArray, 3));
+    return PieceDrag::Landing::stays;
 }
 
 // --- find the match ---------------------------------------------------------------------------------------
@@ -315,7 +291,6 @@ void Game2Screens::removePageItems(int) {
     addedSmallItems.clear();
     // A tap during the page's slide may have started the picture's slides again.
     removePeekingPicture();
-    drag.reset();
     itemsArray = {};
     itemsXArray = {};
     itemsYArray = {};

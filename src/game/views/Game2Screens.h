@@ -8,8 +8,8 @@
 //
 // Screens 3, 7 and 9 are drag-and-drop puzzles: the targets slide in first, then the loose pieces, then
 // the page is armed. A piece dropped so that it overlaps its own target turns the target to its second
-// frame and disappears; anything else sends it back with a retry voice. Placing the last piece of the
-// page says well done. No swipe turns the page while a piece is held.
+// frame and disappears; anything else flies back with a retry voice, the drag over at once. Placing the
+// last piece of the page says well done.
 //
 // Screen 8 adds the find-the-match task: a large picture peeks in at the bottom-left corner from a layer
 // beneath every small picture; a tap brings it into view and asks for its small twin, a right answer
@@ -17,13 +17,12 @@
 //
 // Everything the screens start is stopped when the page turns or the game is left: the large picture's
 // slides and its pending question never outlive their page.
-#include <optional>
 #include <vector>
 
 #include "game/data/TableTypes.h"
 #include "game/views/PagedGameScreens.h"
 #include "game/views/sub/Game2FindTheMatch.h"
-#include "game/views/sub/Game2PieceDrag.h"
+#include "game/views/sub/PageScore.h"
 #include "host/core/Ref.h"
 #include "prism/display/Sprite.h"
 
@@ -41,8 +40,9 @@ protected:
     void createScreen() override;
     void removePageItems(int page) override;
     void frameCreated() override;
-    bool swipeAllowed() const override;
     void pageTurnStarting() override;
+    void piecePickedUp(itemObject::Item_iPad1_2& piece, const host::geom::Point& finger) override;
+    sub::PieceDrag::Landing pieceDropped(itemObject::Item_iPad1_2& piece) override;
 
 private:
     // One picture of a tap screen per call, paced by a wait on the item layer; arms the page after the last.
@@ -52,9 +52,6 @@ private:
     void addScreenSmallItems();
     // A touch on a picture of a tap screen.
     void onTouchM(prism::events::TouchEvent& event);
-    // A touch on a piece of a drag-and-drop screen.
-    void onTouch(prism::events::TouchEvent& event);
-    void onPieceDropped(itemObject::Item_iPad1_2& piece);
 
     // Screen 8: the next large picture peeks in; a tap on it brings it into view and asks its question.
     void addRandomItem();
@@ -81,8 +78,8 @@ private:
 
     // The layer of screen 8's large picture, inside the item layer beneath every picture of a page.
     host::Ref<prism::display::Sprite> animalsSprite;
-    // The drag of the current drag-and-drop page; none on the other screens.
-    std::optional<sub::Game2PieceDrag> drag;
+    // Pieces of the current drag-and-drop page placed on their targets.
+    sub::PageScore wellDone;
     // Lives as long as the view: the large pictures go on where they stopped when screen 8 is visited again.
     sub::Game2FindTheMatch findTheMatch;
 };

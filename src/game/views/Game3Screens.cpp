@@ -11,7 +11,6 @@
 #include "game/states/GameStates.h"
 #include "game/views/sub/MazeRule.h"
 #include "game/views/sub/SortingRule.h"
-#include "motion/MotionTween.h"
 #include "prism/display/Button.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
@@ -27,8 +26,6 @@ using host::make;
 using host::geom::Point;
 using host::geom::Rectangle;
 using itemObject::Item_iPad1_2;
-using motion::MotionTween;
-using motion::Vars;
 using prism::events::listener;
 using prism::events::Touch;
 using prism::events::TouchEvent;
@@ -37,6 +34,7 @@ using soundControl::GetRandomSound;
 using soundControl::PlayItemSound;
 using states::GameStates;
 using sub::MazeRule;
+using sub::PieceDrag;
 using sub::SortingRule;
 
 namespace {
@@ -46,9 +44,7 @@ constexpr double ITEM_SLIDE = 0.4;
 constexpr double LATE_SLIDE_DELAY = 0.1;
 constexpr double MAZE_PACING = 0.05;
 constexpr double MAZE_SLIDE = 0.1;
-constexpr double SEND_BACK_TIME = 0.3;
 constexpr double PUSH_BACK_TIME = 0.8;
-constexpr double PRESSED_SCALE = 0.99;
 
 enum Page { SORT_FOOD = 1, TRUCK = 2, INSTRUMENTS = 3, MAZE = 4, HOMES = 5, SORT_SEASONS = 6, FEEDING = 7 };
 
@@ -88,7 +84,7 @@ void scaleTo(prism::display::DisplayObject& object, double scale) {
 
 }  // namespace
 
-Game3Screens::Game3Screens() : PagedGameScreens(GAME_NUMBER), itemStartX(0), itemStartY(0) {}
+Game3Screens::Game3Screens() : PagedGameScreens(GAME_NUMBER) {}
 
 // --- page set-up -------------------------------------------------------------------------------------------
 
@@ -162,7 +158,7 @@ void Game3Screens::addScreenSmallItems() {
         // Its picture may have been tapped while the tokens were not yet there.
         if (i < addedBigItems.size() && !addedBigItems[i]->touchable()) item->setVisible(false);
     } else {
-        item->addEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::onTouchItem));
+        makeDraggable(*item);
     }
     addedSmallItems.push_back(std::move(item));
     waitOn(*gameScreen, ITEM_PACING, &Game3Screens::addScreenSmallItems);
@@ -224,123 +220,82 @@ void Game3Screens::removeQuestionButton() {
 
 // --- the drag of a small item (pages 1, 2, 4, 5, 6) --------------------------------------------------------
 
-void Game3Screens::onTouchItem(TouchEvent& event) {
-    auto* piece = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    const Touch* touch = event.getTouch(stage());
-    if (!piece || !touch) return;
-    const Point location = touch->getLocation(*stage());
-    switch (touch->phase()) {
-        case TouchPhase::BEGAN:
-            // A piece caught while it flies back (or still slides in) lands first, so that its pick-up
-            // point and the score agree with where it was going.
-            MotionTween::killTweensOf(piece, true);
-            startItemDrag = true;
-            itemStartX = piece->x();
-            itemStartY = piece->y();
-            if (screenNumber() == MAZE)
-                pickUpMouse(*piece, location.x, location.y);
-            else
-                pickUpPiece(*piece);
-            break;
-        case TouchPhase::MOVED:
-            if (screenNumber() == MAZE) {
-                moveMouse(*piece, *touch, location.x, location.y);
-            } else {
-                piece->setX(location.x - piece->width() / 2);
-                piece->setY(location.y - piece->height() / 2);
-            }
-            break;
-        case TouchPhase::ENDED:
-            if (isSortingPage(screenNumber()))
-                dropSortingPiece(*piece);
-            else if (screenNumber() == MAZE)
-                dropMouse(*piece);
-            else
-                dropMatchingPiece(*piece);
-            break;
-        default:
-            break;
+void Game3Screens::piecePickedUp(Item_iPad1_2& piece, const Point& finger) {
+    if (screenNumber() == MAZE) {
+        pickUpMouse(piece, finger);
+        return;
     }
-}
-
-void Game3Screens::pickUpPiece(Item_iPad1_2& piece) {
-    if (isSortingPage(screenNumber())) {
-        wellDone.pickUp(SortingRule::liesInOwnTarget(bigItemBounds(addedBigItems.size()),
-                                                     SortingRule::targetWords(screenNumber()), piece.itemFace,
-                                                     piece.bounds()));
-    }
+    if (isSortingPage(screenNumber())) wellDone.pickUp(liesInOwnTarget(piece));
     const data::StringTable voices = pickUpVoices(screenNumber());
     const auto n = static_cast<std::size_t>(piece.itemNumber);
     if (n < voices.size()) PlayItemSound::playSound(voices[n]);
 }
 
-void Game3Screens::dropSortingPiece(Item_iPad1_2& piece) {
-    if (SortingRule::liesInOwnTarget(bigItemBounds(addedBigItems.size()),
-                                     SortingRule::targetWords(screenNumber()), piece.itemFace,
-                                     piece.bounds())) {
-        praise();
-        addPoint();
-    } else {
-        sendBack(piece);
-        wellDone.sendBack();
-    }
-    // The drag flag goes at once; a send-back clears it once more when the piece has landed.
-    stopItemDrag();
+void Game3Screens::pieceMoved(Item_iPad1_2& piece, const Touch& touch, const Point& finger) {
+    if (screenNumber() == MAZE)
+        moveMouse(piece, touch, finger);
+    else
+        PagedGameScreens::pieceMoved(piece, touch, finger);
 }
 
-void Game3Screens::dropMatchingPiece(Item_iPad1_2& piece) {
+PieceDrag::Landing Game3Screens::pieceDropped(Item_iPad1_2& piece) {
+    if (isSortingPage(screenNumber())) return dropSortingPiece(piece);
+    if (screenNumber() == MAZE) return dropMouse(piece);
+    return dropMatchingPiece(piece);
+}
+
+bool Game3Screens::liesInOwnTarget(const Item_iPad1_2& piece) const {
+    return SortingRule::liesInOwnTarget(bigItemBounds(addedBigItems.size()),
+                                        SortingRule::targetWords(screenNumber()), piece.itemFace,
+                                        piece.bounds());
+}
+
+PieceDrag::Landing Game3Screens::dropSortingPiece(Item_iPad1_2& piece) {
+    if (liesInOwnTarget(piece)) {
+        praise();
+        addPoint();
+        return PieceDrag::Landing::stays;
+    }
+    reject();
+    wellDone.sendBack();
+    return PieceDrag::Landing::returns;
+}
+
+PieceDrag::Landing Game3Screens::dropMatchingPiece(Item_iPad1_2& piece) {
     const auto n = static_cast<std::size_t>(piece.itemNumber);
     Item_iPad1_2& partner = *addedBigItems.at(n);
     if (!partner.bounds().intersects(piece.bounds())) {
-        sendBack(piece);
-        return;
+        reject();
+        // Unlike a sorting piece, a part is still being dragged until it is back.
+        return PieceDrag::Landing::returnsHeld;
     }
     partner.item->setCurrentFrame(1);
     praise();
     piece.setVisible(false);
     addPoint();
-    stopItemDrag();
-}
-
-void Game3Screens::stopItemDrag() {
-    if (screenNumber() == MAZE && !addedSmallItems.empty())
-        addedSmallItems.front()->addEventListener(TouchEvent::TOUCH,
-                                                  listener(this, &Game3Screens::onTouchItem));
-    startItemDrag = false;
+    return PieceDrag::Landing::stays;
 }
 
 // --- the maze (page 4) -----------------------------------------------------------------------------------
 
-void Game3Screens::pickUpMouse(Item_iPad1_2& mouse, double x, double y) {
+void Game3Screens::pickUpMouse(Item_iPad1_2& mouse, const Point& finger) {
     scaleTo(mouse, MazeRule::kDragScale);
-    fromBegin = true;
-    mouse.setX(x - mouse.width() / 2);
-    mouse.setY(y - mouse.height() / 2);
+    PieceDrag::follow(mouse, finger);
 }
 
-void Game3Screens::moveMouse(Item_iPad1_2& mouse, const Touch& touch, double x, double y) {
-    if (!fromBegin) return;
+void Game3Screens::moveMouse(Item_iPad1_2& mouse, const Touch& touch, const Point& finger) {
     // Tested where the mouse stood before this move: it is followed one step past a wall.
     const Rectangle before = mouse.bounds();
     if (MazeRule::onPath(bigItemBounds(MazeRule::kPathPieces), before)) {
-        mouse.setX(x - mouse.width() / 2);
-        mouse.setY(y - mouse.height() / 2);
+        PieceDrag::follow(mouse, finger);
         return;
     }
-    const Point target = MazeRule::pushBackTarget(before, touch.getMovement(mouse));
     // Neither the rest of this touch nor a new one reaches the mouse until it has been pushed back.
-    mouse.removeEventListener(TouchEvent::TOUCH, listener(this, &Game3Screens::onTouchItem));
-    fromBegin = false;
-    MotionTween::to(host::Ref<Item_iPad1_2>(&mouse), PUSH_BACK_TIME,
-                    Vars()
-                        .set("x", target.x)
-                        .set("y", target.y)
-                        .onComplete(host::Callback(this, &Game3Screens::stopItemDrag)));
-    PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
+    cancelDrag(mouse, MazeRule::pushBackTarget(before, touch.getMovement(mouse)), PUSH_BACK_TIME);
+    reject();
 }
 
-void Game3Screens::dropMouse(Item_iPad1_2& mouse) {
-    fromBegin = false;
+PieceDrag::Landing Game3Screens::dropMouse(Item_iPad1_2& mouse) {
     Item_iPad1_2& exit = *addedBigItems.at(MazeRule::kExit);
     if (exit.bounds().intersects(mouse.bounds())) {
         exit.item->setCurrentFrame(1);
@@ -354,7 +309,7 @@ void Game3Screens::dropMouse(Item_iPad1_2& mouse) {
     }
     // Released anywhere else the mouse stays, small, where it lies; the drag is over all the same, so
     // swipes turn the page again.
-    stopItemDrag();
+    return PieceDrag::Landing::stays;
 }
 
 void Game3Screens::showMouse(TouchEvent& event) {
@@ -369,7 +324,9 @@ void Game3Screens::showMouse(TouchEvent& event) {
 
 void Game3Screens::onTouchBigItem(TouchEvent& event) {
     auto* picture = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    if (!picture || !event.getTouch(stage(), TouchPhase::BEGAN)) return;
+    // A touch on the picture itself: a press elsewhere is heard here too when the pointer passed over
+    // the picture before.
+    if (!picture || !event.getTouch(picture, TouchPhase::BEGAN)) return;
     const auto n = static_cast<std::size_t>(picture->itemNumber);
     picture->item->setCurrentFrame(1);
     picture->setTouchable(false);
@@ -379,19 +336,14 @@ void Game3Screens::onTouchBigItem(TouchEvent& event) {
 }
 
 void Game3Screens::onTouchInstrument(TouchEvent& event) {
-    auto* instrument = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
-    const Touch* touch = event.getTouch(stage());
-    if (!instrument || !touch) return;
-    if (touch->phase() != TouchPhase::BEGAN) {
-        scaleTo(*instrument, 1);
-        return;
-    }
-    scaleTo(*instrument, PRESSED_SCALE);
+    Item_iPad1_2* instrument = pressedPicture(event);
+    if (!instrument) return;
+    dipPicture(*instrument);
     if (mQuestion.answer(instrument->itemNumber))
         PlayItemSound::playSound(
             DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(instrument->itemNumber)]);
     else
-        PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
+        reject();
 }
 
 void Game3Screens::buttonTriggered(prism::display::Button& button) {
@@ -408,12 +360,7 @@ void Game3Screens::praise() {
     PlayItemSound::playSound(GetRandomSound::getRandomSound("yes"));
 }
 
-void Game3Screens::sendBack(Item_iPad1_2& piece) {
-    MotionTween::to(host::Ref<Item_iPad1_2>(&piece), SEND_BACK_TIME,
-                    Vars()
-                        .set("x", itemStartX)
-                        .set("y", itemStartY)
-                        .onComplete(host::Callback(this, &Game3Screens::stopItemDrag)));
+void Game3Screens::reject() {
     PlayItemSound::playSound(GetRandomSound::getRandomSound("no"));
 }
 

@@ -7,14 +7,13 @@
 //   3 touching the instrument the question button names 7 tapping the animals, whose food tokens go
 //   4 dragging the mouse through the maze to its exit
 //
-// Pages 1, 2, 4, 5 and 6 drag their small items (onTouchItem): the pick-up point is kept, the piece
-// follows the finger centred under it, and the drop is judged by the page's rule, which praises, sends
-// the piece back in 0.3 s with a "no", or completes the page. While a piece is dragged, swipes do not
-// turn the page. Page 3 answers touches on its instruments and presses of its question button; page 7
-// answers taps on its pictures, even while they slide in.
+// Pages 1, 2, 4, 5 and 6 drag their small items on the paged scheme's drag: the page's rule judges the
+// drop, which praises, sends the piece back with a "no", or completes the page (the maze has rules of
+// its own for every step). Page 3 answers touches on its instruments and presses of its question button;
+// page 7 answers taps on its pictures, even while they slide in.
 //
-// The question (page 3) and the maze's drag-began flag (page 4) belong to the view and keep their state
-// across page turns until the game is left; a page's items and score start afresh with the page.
+// The question (page 3) belongs to the view and keeps its state across page turns until the game is
+// left; a page's items, drag and score start afresh with the page.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -50,13 +49,15 @@ public:
     prism::display::Button* questionButton() const noexcept { return selectButton.get(); }
     const sub::PageScore& score() const noexcept { return wellDone; }
     const sub::InstrumentQuestion& question() const noexcept { return mQuestion; }
-    bool dragging() const noexcept { return startItemDrag; }
 
 protected:
     void createScreen() override;
     void removePageItems(int page) override;
-    bool swipeAllowed() const override { return !startItemDrag; }
     void buttonTriggered(prism::display::Button& button) override;
+    void piecePickedUp(itemObject::Item_iPad1_2& piece, const host::geom::Point& finger) override;
+    void pieceMoved(itemObject::Item_iPad1_2& piece, const prism::events::Touch& touch,
+                    const host::geom::Point& finger) override;
+    sub::PieceDrag::Landing pieceDropped(itemObject::Item_iPad1_2& piece) override;
 
 private:
     // Placement chains: one item per call, the next one a pacing tween of the item layer later.
@@ -64,23 +65,23 @@ private:
     void addScreenSmallItems();
     void addInstruments();
 
-    void onTouchItem(prism::events::TouchEvent& event);
     void onTouchBigItem(prism::events::TouchEvent& event);
     void onTouchInstrument(prism::events::TouchEvent& event);
     void showMouse(prism::events::TouchEvent& event);
-    void stopItemDrag();
 
-    // The page rules of a drag: pick-up (phase "began") and drop (phase "ended").
-    void pickUpPiece(itemObject::Item_iPad1_2& piece);
-    void dropSortingPiece(itemObject::Item_iPad1_2& piece);
-    void dropMatchingPiece(itemObject::Item_iPad1_2& piece);
-    void pickUpMouse(itemObject::Item_iPad1_2& mouse, double x, double y);
-    void moveMouse(itemObject::Item_iPad1_2& mouse, const prism::events::Touch& touch, double x, double y);
-    void dropMouse(itemObject::Item_iPad1_2& mouse);
+    // The page rules of a drop, and the maze's rules of every step.
+    sub::PieceDrag::Landing dropSortingPiece(itemObject::Item_iPad1_2& piece);
+    sub::PieceDrag::Landing dropMatchingPiece(itemObject::Item_iPad1_2& piece);
+    void pickUpMouse(itemObject::Item_iPad1_2& mouse, const host::geom::Point& finger);
+    void moveMouse(itemObject::Item_iPad1_2& mouse, const prism::events::Touch& touch,
+                   const host::geom::Point& finger);
+    sub::PieceDrag::Landing dropMouse(itemObject::Item_iPad1_2& mouse);
+    // A sorting piece lies in the first target it overlaps, and that target is its own.
+    bool liesInOwnTarget(const itemObject::Item_iPad1_2& piece) const;
 
-    // The shared results of a drop.
+    // The shared results of a drop: a random "yes", or a random "no" as the piece flies back.
     void praise();
-    void sendBack(itemObject::Item_iPad1_2& piece);
+    void reject();
     // A right placement or tap: raises the score and plays the completion voice when it reaches the goal.
     void addPoint();
 
@@ -99,10 +100,6 @@ private:
     std::vector<host::Ref<itemObject::Item_iPad1_2>> addedSmallItems;
     sub::PageScore wellDone;
 
-    double itemStartX;
-    double itemStartY;
-    bool startItemDrag = false;
-    bool fromBegin = false;
     host::Ref<prism::display::Button> selectButton;
     sub::InstrumentQuestion mQuestion;
 };

@@ -124,7 +124,7 @@ void PagedGameScreens::createBackground() {
     stopSound->setVisible(false);
     frameCreated();
     dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
-    createScreen();
+    startPage();
 }
 
 Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
@@ -137,7 +137,18 @@ Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
 
 void PagedGameScreens::removeLoader() {
     events::BusEvents::post(events::BusEvents::SCREEN_READY);
+    startPage();
+}
+
+void PagedGameScreens::startPage() {
+    mPieceDrag.emplace(static_cast<sub::PieceDrag::Rule&>(*this), *gameScreen);
     createScreen();
+}
+
+void PagedGameScreens::endPage(int page) {
+    removePageItems(page);
+    // A piece held as its page goes never hears its drop: the next page must not inherit the drag.
+    mPieceDrag.reset();
 }
 
 // --- items ---------------------------------------------------------------------------------------------
@@ -164,6 +175,38 @@ void PagedGameScreens::releaseItem(itemObject::Item_iPad1_2& item) {
         if (auto* juggler = prism::core::Prism::currentJuggler()) juggler->remove(clip.get());
     }
     item.removeFromParent();
+}
+
+void PagedGameScreens::makeDraggable(itemObject::Item_iPad1_2& piece) {
+    piece.addEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchPiece));
+}
+
+void PagedGameScreens::cancelDrag(itemObject::Item_iPad1_2& piece, const host::geom::Point& to,
+                                  double seconds) {
+    mPieceDrag->cancel(piece, to, seconds);
+}
+
+void PagedGameScreens::onTouchPiece(TouchEvent& event) {
+    if (mPieceDrag) mPieceDrag->onTouch(event);
+}
+
+// Only items are made draggable.
+void PagedGameScreens::pickedUp(DisplayObject& piece, const host::geom::Point& finger) {
+    piecePickedUp(static_cast<itemObject::Item_iPad1_2&>(piece), finger);
+}
+
+void PagedGameScreens::moved(DisplayObject& piece, const prism::events::Touch& touch,
+                             const host::geom::Point& finger) {
+    pieceMoved(static_cast<itemObject::Item_iPad1_2&>(piece), touch, finger);
+}
+
+sub::PieceDrag::Landing PagedGameScreens::dropped(DisplayObject& piece) {
+    return pieceDropped(static_cast<itemObject::Item_iPad1_2&>(piece));
+}
+
+void PagedGameScreens::pieceMoved(itemObject::Item_iPad1_2& piece, const prism::events::Touch&,
+                                  const host::geom::Point& finger) {
+    sub::PieceDrag::follow(piece, finger);
 }
 
 void PagedGameScreens::wait(DisplayObject& layer, double seconds, host::Callback step) {
@@ -218,7 +261,7 @@ void PagedGameScreens::disarmPage() {
 
 void PagedGameScreens::onTouchMove(TouchEvent& event) {
     const auto* touch = event.getTouch(this, TouchPhase::MOVED);
-    if (!touch || !swipeAllowed()) return;
+    if (!touch || dragging()) return;
     // Only this one step of the move counts; nothing is summed over the gesture.
     const double dx = touch->getPreviousLocation(*this).x - touch->getLocation(*this).x;
     if (dx > SWIPE_STEP && _screenNumber < _screensNumber) {
@@ -258,7 +301,7 @@ void PagedGameScreens::moveBackground() {
 }
 
 void PagedGameScreens::removeScreenItems() {
-    removePageItems(prevScreenNumber);
+    endPage(prevScreenNumber);
     // The item layer stays in use, empty and without listeners.
     gameScreen->dispose();
     gameScreen->setX(0);
@@ -309,7 +352,7 @@ void PagedGameScreens::removeGameListeners() {
     // Pending waits and slides would otherwise call into a disposed view.
     if (gameScreens) MotionTween::killTweensOf(gameScreens.get());
     if (gameScreen) MotionTween::killTweensOf(gameScreen.get());
-    removePageItems(_screenNumber);
+    endPage(_screenNumber);
     for (const std::string& key : mCachedBackgrounds) gameControl::ClearUnUsed::removeFromDictionary(key);
     mCachedBackgrounds.clear();
     // Until a turn's slide ends, the atlas held is still the one of the page being left.

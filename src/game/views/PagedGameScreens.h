@@ -27,7 +27,9 @@
 //     game is left.
 //   - frameCreated(): extra layers, built once per opening right after the item layer and the buttons
 //     (for example a layer inside gameScreen beneath every item).
-//   - swipeAllowed(): false while a swipe must not turn the page (for example while a piece is dragged).
+//   - piecePickedUp(), pieceMoved(), pieceDropped(): the game's rule for the loose pieces it made
+//     draggable with makeDraggable(). The drag itself (sub::PieceDrag) belongs to the scheme: it starts
+//     afresh with every page, ends with it, and no swipe turns the page while it is under way.
 //   - pageTurnStarting(): the page turn has begun; input is already off and the item sound stopped.
 //   - buttonTriggered(button): a button other than home and music was triggered on an armed page.
 // The home button ends input at once: the page is disarmed and the whole view stops taking touches
@@ -37,11 +39,13 @@
 // layers' tweens (a game kills the tweens of objects of its own), the items (through removePageItems),
 // every background entry the view cached (one per page visited), the atlas, the layers and the buttons;
 // an atlas that arrives after leaving is disposed on arrival.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/views/GameScreenSet.h"
+#include "game/views/sub/PieceDrag.h"
 #include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "prism/display/Button.h"
@@ -50,6 +54,7 @@
 
 namespace prism::events {
 class Event;
+class Touch;
 class TouchEvent;
 }  // namespace prism::events
 
@@ -59,7 +64,7 @@ class Item_iPad1_2;
 
 namespace game::views {
 
-class PagedGameScreens : public GameScreenSet {
+class PagedGameScreens : public GameScreenSet, private sub::PieceDrag::Rule {
 public:
     static constexpr std::string_view SCROLL_RIGHT = "scrollRight";
     static constexpr std::string_view SCROLL_LEFT = "scrollLeft";
@@ -80,6 +85,8 @@ public:
     std::string atlasName(int page) const;
     // True from the last item placed until a page turn, the home button or leaving.
     bool armed() const noexcept { return mArmed; }
+    // A piece of the page is dragged (or flies back with its drag still lasting).
+    bool dragging() const noexcept { return mPieceDrag && mPieceDrag->underWay(); }
 
 protected:
     explicit PagedGameScreens(int gameNumber);
@@ -87,9 +94,17 @@ protected:
     virtual void createScreen() = 0;
     virtual void removePageItems(int page) = 0;
     virtual void frameCreated() {}
-    virtual bool swipeAllowed() const { return true; }
     virtual void pageTurnStarting() {}
     virtual void buttonTriggered(prism::display::Button&) {}
+    // The rule of the pieces made draggable; `finger` is in the item layer's coordinates. A move makes the
+    // piece follow the finger unless the game says otherwise; a drop leaves it where it is unless the
+    // game sends it back.
+    virtual void piecePickedUp(itemObject::Item_iPad1_2&, const host::geom::Point& /*finger*/) {}
+    virtual void pieceMoved(itemObject::Item_iPad1_2& piece, const prism::events::Touch& touch,
+                            const host::geom::Point& finger);
+    virtual sub::PieceDrag::Landing pieceDropped(itemObject::Item_iPad1_2&) {
+        return sub::PieceDrag::Landing::stays;
+    }
 
     // A new item with its clip built, added on top of gameScreen at the stage's right edge and y, sliding
     // in `slideTime` seconds (after `delay`) to x + xDev with Circ.easeOut.
@@ -99,6 +114,10 @@ protected:
     // keys, kept for the catalogue's sake), its touch listeners, its tweens, its clip's juggler entry and
     // completion listeners, and its place in the tree. The item is not disposed.
     void releaseItem(itemObject::Item_iPad1_2& item);
+    // `piece` can be picked up and dragged on this page (releaseItem undoes it).
+    void makeDraggable(itemObject::Item_iPad1_2& piece);
+    // Ends the drag of the piece held before its drop (see sub::PieceDrag::cancel).
+    void cancelDrag(itemObject::Item_iPad1_2& piece, const host::geom::Point& to, double seconds);
     // Calls `step` on this view after `seconds`, timed by a tween of `layer` (so it is cancelled by the
     // next tween of that layer, and by leaving).
     template <class View>
@@ -138,6 +157,14 @@ private:
     // A picture's frames have played: it leaves the juggler.
     void onMovieComplete(prism::events::Event& event);
     void disarmPage();
+    // A page's life: its drag starts with it and ends when its items are taken down.
+    void startPage();
+    void endPage(int page);
+    void onTouchPiece(prism::events::TouchEvent& event);
+    void pickedUp(prism::display::DisplayObject& piece, const host::geom::Point& finger) override;
+    void moved(prism::display::DisplayObject& piece, const prism::events::Touch& touch,
+               const host::geom::Point& finger) override;
+    sub::PieceDrag::Landing dropped(prism::display::DisplayObject& piece) override;
 
     void onAddedToStage();
     void addScreenBgImage();
@@ -159,6 +186,7 @@ private:
     int _gameNumber;
     bool mArmed = false;
     bool mLeft = false;
+    std::optional<sub::PieceDrag> mPieceDrag;
     // The background entries this view put in the catalogue, one per page visited: the scheme keeps the
     // entry of a page it leaves, so leaving the game drops them all.
     std::vector<std::string> mCachedBackgrounds;

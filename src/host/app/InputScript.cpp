@@ -20,8 +20,10 @@ using Kind = InputCommand::Kind;
 // A word as errors quote it: whole when short, else its start and an ellipsis.
 std::string excerpt(std::string_view word) {
     constexpr std::size_t kExcerpt = 24;
-    if (word.size() <= kExcerpt) return "'" + std::string(word) + "'";
-    return "'" + std::string(word.substr(0, kExcerpt)) + "...'";
+    // Appended rather than added to a literal: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
+    std::string quoted = "'";
+    quoted.append(word.substr(0, kExcerpt)).append(word.size() <= kExcerpt ? "'" : "...'");
+    return quoted;
 }
 
 [[noreturn]] void failAt(std::string_view name, int number, const std::string& problem) {

@@ -1,7 +1,8 @@
 #pragma once
 // The headless sink: no audio device. Channels advance with the current clock (the headless driver's
 // virtual one) each time the loop pumps, and every play, stop and completion is listed with the time it
-// happened, so tests can read what sounded when.
+// happened, so tests can read what sounded when. Sounds that could not be loaded are listed apart: a
+// recording with failures is a run in which something asked for was never heard.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,15 +28,22 @@ public:
     RecordingSoundSink();
 
     const std::vector<Entry>& entries() const { return mEntries; }
-    void clear() { mEntries.clear(); }
+    // One line per sound that could not be loaded, naming its file and the reason.
+    const std::vector<std::string>& failures() const { return mFailures; }
+    void clear() {
+        mEntries.clear();
+        mFailures.clear();
+    }
 
 private:
     void advance() override;
     void note(Change change, const SoundChannel& channel) override;
+    void loadFailed(const std::string& problem) override { mFailures.push_back(problem); }
 
     double mOriginMs;  // clock time of frame 0
     std::int64_t mRendered = 0;
     std::vector<Entry> mEntries;
+    std::vector<std::string> mFailures;
 };
 
 }  // namespace host

@@ -89,6 +89,7 @@ void Sound::finish(Load& load) {
 void Sound::fail(std::string_view problem) {
     mState = State::Failed;
     trace("Sound not played: " + std::string(problem));
+    SoundSink::current().loadFailed(std::string(problem));
     for (const WeakRef<SoundChannel>& waiting : std::exchange(mWaiting, {}))
         if (Ref<SoundChannel> channel = waiting.lock()) channel->silence();
 }

@@ -10,6 +10,7 @@
 // recording sink that nothing pumps (sounds then never advance, which suits code run outside a loop).
 #include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "host/core/Ref.h"
@@ -40,8 +41,13 @@ protected:
     virtual void advance() {}
     // A channel was asked to play, was stopped, or completed.
     virtual void note(Change, const SoundChannel&) {}
+    // A sound could not be loaded (refused, missing, unreadable or not MP3): `problem` names the file and
+    // the reason. Told to the sink that is current when the load ends, whether or not a channel waits for
+    // the sound, so a sound asked for and stopped at once is not missed.
+    virtual void loadFailed(const std::string& /*problem*/) {}
 
 private:
+    friend class Sound;
     friend class SoundChannel;
     void attach(const Ref<SoundChannel>& channel);
     // The channel ended without completing: stopped (noted) or silenced.

@@ -57,14 +57,14 @@ public:
     }
     // Inline, like transformMatrix: this module asks nothing of the display tree's library.
     static void transformMatrixForObject(host::geom::Matrix& matrix, const display::DisplayObject& object) {
-        const host::geom::Matrix& own = object.transformationMatrix();
-        // Most objects are only moved: their matrix prepends as the translation part of the full
-        // product, with the same sums.
-        if (own.a == 1 && own.b == 0 && own.c == 0 && own.d == 1) {
-            matrix.tx = (matrix.tx + matrix.a * own.tx) + matrix.c * own.ty;
-            matrix.ty = (matrix.ty + matrix.b * own.tx) + matrix.d * own.ty;
+        // Most objects are only moved: their position prepends as the translation part of the full
+        // product, with the same sums, and their own matrix is neither rebuilt nor read.
+        if (object.isTranslation()) {
+            const double x = 0.0 + object.x(), y = 0.0 + object.y();
+            matrix.tx = (matrix.tx + matrix.a * x) + matrix.c * y;
+            matrix.ty = (matrix.ty + matrix.b * x) + matrix.d * y;
         } else {
-            utils::MatrixUtil::prependMatrix(matrix, own);
+            utils::MatrixUtil::prependMatrix(matrix, object.transformationMatrix());
         }
     }
 

@@ -69,40 +69,14 @@ void VertexData::copyTo(VertexData& targetData, std::int32_t targetVertexID, std
     std::memmove(targetData.mRawData.data() + target, mRawData.data() + source, count * kStride * sizeof(float));
 }
 
-void VertexData::copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID,
-                                   const host::geom::Matrix& matrix, std::int32_t vertexID,
-                                   std::int32_t numVertices) const {
+void VertexData::copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID,
+                                    const host::geom::Matrix& matrix, std::int32_t vertexID,
+                                    std::int32_t numVertices) const {
     const std::int32_t count = clampCount(vertexID, numVertices);
     const float* source = mRawData.data() + offset(vertexID, count);
     float* target = targetData.mRawData.data() + targetData.offset(targetVertexID, count);
-    // Most objects are only moved: a translation leaves the products out, and the sums stay the same
-    // (x times 1 plus y times 0 is x).
-    const bool translation = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1;
-    // Copied whole, then the positions overwritten. A quad, the run the batches add, has a fixed size
-    // that the compiler copies and transforms inline.
-    const auto copy = [&](std::int32_t vertices) {
-        std::memcpy(target, source, static_cast<std::size_t>(vertices) * kStride * sizeof(float));
-        if (translation) {
-            for (std::int32_t i = 0; i < vertices; ++i) {
-                float* position = target + i * kStride + POSITION_OFFSET;
-                position[0] = static_cast<float>(position[0] + matrix.tx);
-                position[1] = static_cast<float>(position[1] + matrix.ty);
-            }
-            return;
-        }
-        for (std::int32_t i = 0; i < vertices; ++i) {
-            float* position = target + i * kStride + POSITION_OFFSET;
-            const double x = position[0];
-            const double y = position[1];
-            position[0] = static_cast<float>((matrix.a * x + matrix.c * y) + matrix.tx);
-            position[1] = static_cast<float>((matrix.d * y + matrix.b * x) + matrix.ty);
-        }
-    };
-    constexpr std::int32_t kQuad = 4;
-    if (count == kQuad)
-        copy(kQuad);
-    else
-        copy(count);
+    std::memmove(target, source, static_cast<std::size_t>(count) * kStride * sizeof(float));
+    transformPositions(target, count, matrix);
 }
 
 void VertexData::append(const VertexData& data) {
@@ -200,10 +174,18 @@ void VertexData::scaleAlpha(std::int32_t vertexID, double alpha, std::int32_t nu
     const std::int32_t count = clampCount(vertexID, numVertices);
     std::size_t o = offset(vertexID, count) + ALPHA_OFFSET;
     for (std::int32_t i = vertexID; i < vertexID + count; ++i, o += kStride) {
-        if (mPremultipliedAlpha)
-            setAlpha(i, mRawData[o] * alpha);
-        else
+        if (!mPremultipliedAlpha) {
             mRawData[o] = static_cast<float>(mRawData[o] * alpha);
+            continue;
+        }
+        // White, the colour of most faded vertices, reads back as 0xFFFFFF and is written back as the new
+        // alpha in every channel: setAlpha's values without its divisions and rounding.
+        float* rgba = mRawData.data() + o - 3;
+        const float old = rgba[3];
+        if (old > 0 && old <= std::numeric_limits<float>::max() && rgba[0] == old && rgba[1] == old && rgba[2] == old)
+            rgba[0] = rgba[1] = rgba[2] = rgba[3] = std::max(static_cast<float>(old * alpha), MIN_PREMULTIPLIED_ALPHA);
+        else
+            setAlpha(i, old * alpha);
     }
 }
 

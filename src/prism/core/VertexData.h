@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/core/Ref.h"
@@ -49,9 +51,22 @@ public:
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& texCoords) const;
 
     // Copies a run into another data's existing vertices with the positions transformed on the way (the
-    // sums of transformVertex); colours and texture coordinates go as they are.
+    // sums of transformVertex); colours and texture coordinates go as they are. Inline, with fixed-size
+    // code and one range test for a quad copied into another data: the batches add every object of a
+    // frame that way.
     void copyTransformedTo(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
-                           std::int32_t vertexID = 0, std::int32_t numVertices = -1) const;
+                           std::int32_t vertexID = 0, std::int32_t numVertices = -1) const {
+        constexpr std::int32_t kQuad = 4;
+        if (numVertices == kQuad && &targetData != this && vertexID >= 0 && vertexID <= mNumVertices - kQuad &&
+            targetVertexID >= 0 && targetVertexID <= targetData.mNumVertices - kQuad) {
+            float* target = targetData.mRawData.data() + static_cast<std::size_t>(targetVertexID) * ELEMENTS_PER_VERTEX;
+            std::memcpy(target, mRawData.data() + static_cast<std::size_t>(vertexID) * ELEMENTS_PER_VERTEX,
+                        kQuad * ELEMENTS_PER_VERTEX * sizeof(float));
+            transformPositions(target, kQuad, matrix);
+        } else {
+            copyTransformedRun(targetData, targetVertexID, matrix, vertexID, numVertices);
+        }
+    }
     void translateVertex(std::int32_t vertexID, double deltaX, double deltaY);
     void transformVertex(std::int32_t vertexID, const host::geom::Matrix& matrix, std::int32_t numVertices = 1);
     void setUniformColor(std::uint32_t color);
@@ -92,6 +107,34 @@ private:
     void writePair(std::int32_t vertexID, int field, double first, double second);
     host::geom::Point& readPair(std::int32_t vertexID, int field, host::geom::Point& result) const;
     std::int32_t clampCount(std::int32_t vertexID, std::int32_t numVertices) const noexcept;
+    // copyTransformedTo for any run, range-checked; source and target may be the same data, overlapping.
+    void copyTransformedRun(VertexData& targetData, std::int32_t targetVertexID, const host::geom::Matrix& matrix,
+                            std::int32_t vertexID, std::int32_t numVertices) const;
+    // The positions of `count` vertices just copied to `target`, transformed where they are.
+    [[gnu::always_inline]] static void transformPositions(float* target, std::int32_t count,
+                                                          const host::geom::Matrix& matrix) noexcept {
+        // Most objects are only moved: a translation leaves the products out, and the sums stay the same
+        // (x times 1 plus y times 0 is x). The linear part is compared as bits, without a test per
+        // element: a -0 takes the products, which give the same positions up to the sign of a zero.
+        using Bits = std::uint64_t;
+        constexpr Bits one = std::bit_cast<Bits>(1.0);
+        if (((std::bit_cast<Bits>(matrix.a) ^ one) | std::bit_cast<Bits>(matrix.b) | std::bit_cast<Bits>(matrix.c) |
+             (std::bit_cast<Bits>(matrix.d) ^ one)) == 0) {
+            for (std::int32_t i = 0; i < count; ++i) {
+                float* position = target + i * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+                position[0] = static_cast<float>(position[0] + matrix.tx);
+                position[1] = static_cast<float>(position[1] + matrix.ty);
+            }
+            return;
+        }
+        for (std::int32_t i = 0; i < count; ++i) {
+            float* position = target + i * ELEMENTS_PER_VERTEX + POSITION_OFFSET;
+            const double x = position[0];
+            const double y = position[1];
+            position[0] = static_cast<float>((matrix.a * x + matrix.c * y) + matrix.tx);
+            position[1] = static_cast<float>((matrix.d * y + matrix.b * x) + matrix.ty);
+        }
+    }
     std::uint32_t readColor(std::size_t colorOffset) const noexcept;
     void writeColor(std::size_t colorOffset, std::uint32_t color) noexcept;
 

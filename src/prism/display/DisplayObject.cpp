@@ -178,6 +178,7 @@ void DisplayObject::updateTransformationMatrix() const {
 
 void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     mOrientationChanged = false;
+    mMatrixKept = true;
     mTransformationMatrix = matrix;
     mX = matrix.tx;
     mY = matrix.ty;
@@ -201,6 +202,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
         mRotation = 0;
     }
     updateOnlyPositioned();
+    updateHasVisibleArea();
 }
 
 void DisplayObject::setUseHandCursor(bool value) {
@@ -243,11 +245,13 @@ void DisplayObject::setPlacement(double& field, double value) noexcept {
     if (field == value) return;
     field = value;
     mOrientationChanged = true;
+    mMatrixKept = false;
 }
 
 void DisplayObject::setShape(double& field, double value) noexcept {
     setPlacement(field, value);
     updateOnlyPositioned();
+    updateHasVisibleArea();
 }
 
 void DisplayObject::updateOnlyPositioned() noexcept {
@@ -285,6 +289,7 @@ void DisplayObject::setRotation(double value) {
 
 void DisplayObject::setAlpha(double value) {
     mAlpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    updateHasVisibleArea();
 }
 
 double DisplayObject::normalizeAngle(double angle) noexcept {

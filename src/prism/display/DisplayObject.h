@@ -72,9 +72,8 @@ public:
     // parentAlpha is the product of its ancestors' alpha values.
     virtual void render(core::RenderSupport& support, double parentAlpha) = 0;
 
-    bool hasVisibleArea() const noexcept {
-        return mAlpha != 0 && mVisible && mScaleX != 0 && mScaleY != 0;
-    }
+    // Kept by every change of alpha, visibility and scale: the render walk asks it of every object.
+    bool hasVisibleArea() const noexcept { return mHasVisibleArea; }
 
     // The object's own matrix (into its parent's space), rebuilt here when the placement changed.
     const host::geom::Matrix& transformationMatrix() const {
@@ -84,6 +83,10 @@ public:
     // Keeps a copy of the matrix as it is and decomposes it into position, scales, skews and rotation;
     // the pivot stays. The copy holds until a placement property changes.
     void setTransformationMatrix(const host::geom::Matrix& matrix);
+    // The matrix is the translation (0 + x, 0 + y) and nothing else: no scale, skew, rotation or pivot,
+    // and no copy kept from setTransformationMatrix. The render walk then prepends the position
+    // without building or reading the matrix.
+    bool isTranslation() const noexcept { return mOnlyPositioned && !mMatrixKept; }
 
     virtual bool useHandCursor() const noexcept { return mUseHandCursor; }
     // While true, the mouse cursor turns into a hand as long as a touch interacts with the object.
@@ -120,7 +123,10 @@ public:
     virtual void setAlpha(double value);
 
     bool visible() const noexcept { return mVisible; }
-    void setVisible(bool value) noexcept { mVisible = value; }
+    void setVisible(bool value) noexcept {
+        mVisible = value;
+        updateHasVisibleArea();
+    }
     bool touchable() const noexcept { return mTouchable; }
     void setTouchable(bool value) noexcept { mTouchable = value; }
     const core::BlendModeId& blendMode() const noexcept { return mBlendMode; }
@@ -167,6 +173,7 @@ private:
     // setPlacement for the fields besides the position, which also keeps mOnlyPositioned.
     void setShape(double& field, double value) noexcept;
     void updateOnlyPositioned() noexcept;
+    void updateHasVisibleArea() noexcept { mHasVisibleArea = mAlpha != 0 && mVisible && mScaleX != 0 && mScaleY != 0; }
     // Adds (or takes back) this subtree's enterFrame hearers to every ancestor's count.
     void countEnterFrameHearersUp(DisplayObjectContainer* from, bool add) noexcept;
     void onTouch(events::TouchEvent& event);
@@ -182,6 +189,7 @@ private:
     double mRotation = 0;
     double mAlpha = 1;
     bool mVisible = true;
+    bool mHasVisibleArea = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
     core::BlendModeId mBlendMode{core::BlendModeId::AUTO};
@@ -193,6 +201,8 @@ private:
     mutable bool mOrientationChanged = false;
     // Scale 1, no skew, rotation or pivot: the matrix is a translation, rebuilt without the steps.
     bool mOnlyPositioned = true;
+    // setTransformationMatrix's copy is in force: it may differ from the rebuilt matrix by rounding.
+    bool mMatrixKept = false;
     std::uint32_t mEnterFrameHearers = 0;
 };
 

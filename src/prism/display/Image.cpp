@@ -29,6 +29,7 @@ Image::Image(const Rectangle& frame, const host::Ref<textures::Texture>& texture
     mVertexData.setTexCoords(1, 1, 0);
     mVertexData.setTexCoords(2, 0, 1);
     mVertexData.setTexCoords(3, 1, 1);
+    drawVerticesFrom(mVertexDataCache);
 }
 
 host::Ref<Image> Image::fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps, double scale) {
@@ -58,13 +59,9 @@ host::geom::Point& Image::getTexCoords(std::int32_t vertexID, host::geom::Point&
     return mVertexData.getTexCoords(vertexID, resultPoint);
 }
 
-const core::VertexData& Image::drawnVertexData() const {
-    if (mVertexDataCacheInvalid) {
-        mVertexDataCacheInvalid = false;
-        mVertexData.copyTo(mVertexDataCache);
-        mTexture->adjustVertexData(mVertexDataCache, 0, 4);
-    }
-    return mVertexDataCache;
+void Image::rebuildDrawnVertexData() const {
+    mVertexData.copyTo(mVertexDataCache);
+    mTexture->adjustVertexData(mVertexDataCache, 0, 4);
 }
 
 void Image::setTexture(host::Ref<textures::Texture> value) {

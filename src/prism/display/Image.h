@@ -30,8 +30,6 @@ public:
     host::geom::Point getTexCoords(std::int32_t vertexID) const;
     host::geom::Point& getTexCoords(std::int32_t vertexID, host::geom::Point& resultPoint) const;
 
-    const core::VertexData& drawnVertexData() const override;
-
     textures::Texture& texture() const noexcept { return *mTexture; }
     // ArgumentError "Texture cannot be null" for null. Another texture converts the stored colours to
     // its alpha kind; the size stays until readjustSize.
@@ -44,7 +42,7 @@ public:
     void render(core::RenderSupport& support, double parentAlpha) override;
 
 protected:
-    void onVertexDataChanged() override { mVertexDataCacheInvalid = true; }
+    void rebuildDrawnVertexData() const override;
 
 private:
     // The size is read before anything is built, so a null texture is refused first.
@@ -52,8 +50,8 @@ private:
 
     host::Ref<textures::Texture> mTexture;
     textures::Smoothing mSmoothing = textures::Smoothing::Bilinear;
+    // The vertices as drawn.
     mutable core::VertexData mVertexDataCache;
-    mutable bool mVertexDataCacheInvalid = true;
 };
 
 }  // namespace prism::display

@@ -34,8 +34,15 @@ public:
     void copyVertexDataTo(core::VertexData& targetData, std::int32_t targetVertexID = 0) const {
         drawnVertexData().copyTo(targetData, targetVertexID, 0, -1);
     }
-    // The four vertices as drawn (an image: adjusted to its texture).
-    virtual const core::VertexData& drawnVertexData() const { return mVertexData; }
+    // The four vertices as drawn (an image: adjusted to its texture). Inline, as every frame asks it of
+    // every quad: they are rebuilt only when asked for after a change.
+    const core::VertexData& drawnVertexData() const {
+        if (mDrawnVertexDataStale) {
+            mDrawnVertexDataStale = false;
+            rebuildDrawnVertexData();
+        }
+        return *mDrawnVertexData;
+    }
     bool tinted() const noexcept { return mTinted; }
     // Whether the vertex colours are stored multiplied by their alpha.
     bool premultipliedAlpha() const noexcept { return mVertexData.premultipliedAlpha(); }
@@ -47,7 +54,14 @@ public:
 
 protected:
     // Called after every change of mVertexData.
-    virtual void onVertexDataChanged() {}
+    void onVertexDataChanged() noexcept { mDrawnVertexDataStale = true; }
+    // For a subclass that draws other vertices than mVertexData: they live in `drawn`, which
+    // rebuildDrawnVertexData fills from mVertexData.
+    void drawVerticesFrom(const core::VertexData& drawn) noexcept {
+        mDrawnVertexData = &drawn;
+        mDrawnVertexDataStale = true;
+    }
+    virtual void rebuildDrawnVertexData() const {}
 
     core::VertexData mVertexData;
 
@@ -55,6 +69,8 @@ private:
     void updateTinted(bool known) { mTinted = known || alpha() < 1 || mVertexData.tinted(); }
 
     bool mTinted;
+    const core::VertexData* mDrawnVertexData = &mVertexData;
+    mutable bool mDrawnVertexDataStale = false;
 };
 
 }  // namespace prism::display

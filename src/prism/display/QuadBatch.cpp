@@ -35,7 +35,6 @@ using textures::Texture;
 namespace {
 
 constexpr int INDICES_PER_QUAD = 6;
-constexpr int VERTICES_PER_QUAD = 4;
 
 host::GpuContext& requireContext() {
     host::GpuContext* context = core::CurrentInstance::context();
@@ -86,32 +85,20 @@ void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoot
     mVertexData.setPremultipliedAlpha(premultipliedAlpha, false);
 }
 
-void QuadBatch::addQuad(const Quad& quad, double parentAlpha, const Texture* texture, std::optional<Smoothing> smoothing,
-                        const Matrix* modelViewMatrix, std::optional<BlendModeId> blendMode) {
-    const Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
-    const bool tinted = texture && (quad.tinted() || parentAlpha != 1.0);
-    const double alpha = parentAlpha * quad.alpha();
-    const std::int32_t vertexID = mNumQuads * VERTICES_PER_QUAD;
+void QuadBatch::prepareFor(const Quad& quad, double parentAlpha, const Texture* texture,
+                           std::optional<Smoothing> smoothing, std::optional<BlendModeId> blendMode) {
     if (mNumQuads + 1 > capacity()) expand();
     if (mNumQuads == 0)
-        takeState(texture, smoothing, tinted, texture ? texture->premultipliedAlpha() : true,
-                  blendMode.value_or(quad.blendMode()));
+        takeState(texture, smoothing, texture && (quad.tinted() || parentAlpha != 1.0),
+                  texture ? texture->premultipliedAlpha() : true, blendMode.value_or(quad.blendMode()));
+}
 
-    const VertexData* vertices = &quad.drawnVertexData();
-    if (quad.premultipliedAlpha() != mVertexData.premultipliedAlpha()) {
-        // Straight colours into a premultiplied batch (or the reverse) are converted on the way in.
-        static VertexData converted(VERTICES_PER_QUAD);
-        converted.setPremultipliedAlpha(quad.premultipliedAlpha(), false);
-        vertices->copyTo(converted, 0);
-        converted.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), true);
-        vertices = &converted;
-    }
-    // Positions go straight into the batch, transformed.
-    vertices->copyTransformedTo(mVertexData, vertexID, matrix, 0, VERTICES_PER_QUAD);
-    if (alpha != 1.0) mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
-    mWholeTexels = mWholeTexels && coversWholeTexels(vertexID);
-    mSyncRequired = true;
-    ++mNumQuads;
+void QuadBatch::copyConverted(const Quad& quad, std::int32_t vertexID, const Matrix& matrix) {
+    static VertexData converted(VERTICES_PER_QUAD);
+    converted.setPremultipliedAlpha(quad.premultipliedAlpha(), false);
+    quad.drawnVertexData().copyTo(converted, 0);
+    converted.setPremultipliedAlpha(mVertexData.premultipliedAlpha(), true);
+    converted.copyTransformedTo(mVertexData, vertexID, matrix, 0, VERTICES_PER_QUAD);
 }
 
 void QuadBatch::addImage(const Image& image, double parentAlpha, const Matrix* modelViewMatrix,

@@ -12,6 +12,7 @@
 #include "prism/core/BlendModeId.h"
 #include "prism/core/VertexData.h"
 #include "prism/display/DisplayObject.h"
+#include "prism/display/Quad.h"
 #include "prism/textures/Texture.h"
 #include "prism/textures/TextureSmoothing.h"
 
@@ -19,7 +20,6 @@ namespace prism::display {
 
 class DisplayObjectContainer;
 class Image;
-class Quad;
 
 // Quads that share one render state (texture, repeat, smoothing, tint, blend mode), drawn with one
 // draw call. The render support fills a pool of batches while the tree renders; a flattened sprite
@@ -57,10 +57,27 @@ public:
     }
     // Appends a quad, transformed into the batch's space by `modelViewMatrix` (the quad's own matrix when
     // null) and with its alpha times parentAlpha. A null blend mode takes the quad's own.
+    // Inline: the render support adds every quad of a frame through it.
     void addQuad(const Quad& quad, double parentAlpha = 1.0, const textures::Texture* texture = nullptr,
                  std::optional<textures::Smoothing> smoothing = std::nullopt,
                  const host::geom::Matrix* modelViewMatrix = nullptr,
-                 std::optional<core::BlendModeId> blendMode = std::nullopt);
+                 std::optional<core::BlendModeId> blendMode = std::nullopt) {
+        const std::int32_t vertexID = mNumQuads * VERTICES_PER_QUAD;
+        if (mNumQuads == 0 || vertexID + VERTICES_PER_QUAD > mVertexData.numVertices())
+            prepareFor(quad, parentAlpha, texture, smoothing, blendMode);
+        const host::geom::Matrix& matrix = modelViewMatrix ? *modelViewMatrix : quad.transformationMatrix();
+        const core::VertexData& vertices = quad.drawnVertexData();
+        // Positions go straight into the batch, transformed.
+        if (quad.premultipliedAlpha() == mVertexData.premultipliedAlpha())
+            vertices.copyTransformedTo(mVertexData, vertexID, matrix, 0, VERTICES_PER_QUAD);
+        else
+            copyConverted(quad, vertexID, matrix);
+        const double alpha = parentAlpha * quad.alpha();
+        if (alpha != 1.0) mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
+        if (mWholeTexels) mWholeTexels = coversWholeTexels(vertexID);
+        mSyncRequired = true;
+        ++mNumQuads;
+    }
     void addImage(const Image& image, double parentAlpha = 1.0, const host::geom::Matrix* modelViewMatrix = nullptr,
                   std::optional<core::BlendModeId> blendMode = std::nullopt);
     // Appends every quad of another batch; it grows to the exact size needed.
@@ -101,6 +118,13 @@ public:
                         std::vector<host::Ref<textures::Texture>>* filterTextures = nullptr);
 
 private:
+    static constexpr std::int32_t VERTICES_PER_QUAD = 4;
+
+    // Room for one more quad, and the state of the first quad added to an empty batch.
+    void prepareFor(const Quad& quad, double parentAlpha, const textures::Texture* texture,
+                    std::optional<textures::Smoothing> smoothing, std::optional<core::BlendModeId> blendMode);
+    // Straight colours into a premultiplied batch (or the reverse) are converted on the way in.
+    void copyConverted(const Quad& quad, std::int32_t vertexID, const host::geom::Matrix& matrix);
     // The state taken from the first quad of an empty batch.
     void takeState(const textures::Texture* texture, std::optional<textures::Smoothing> smoothing, bool tinted,
                    bool premultipliedAlpha, core::BlendModeId blendMode);

@@ -106,10 +106,10 @@ private:
     void applyFontName(std::string value);
     void markDirty() noexcept { mRequiresRedraw = true; }
     // Stores a new value of what the contents show; an equal value changes nothing.
-    template <class T>
-    void updateContent(T& field, T value) {
+    template <class T, class Value>
+    void updateContent(T& field, Value&& value) {
         if (value == field) return;
-        field = std::move(value);
+        field = std::forward<Value>(value);
         markDirty();
     }
     void onFlatten();

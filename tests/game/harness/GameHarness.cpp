@@ -78,8 +78,13 @@ void GameHarness::frames(int count) {
     for (int i = 0; i < count; ++i) {
         watchViews();
         mDriver->runFrames(1);
+        for (const auto& observer : mFrameObservers) observer();
     }
     watchViews();
+}
+
+void GameHarness::eachFrame(std::function<void()> observer) {
+    mFrameObservers.push_back(std::move(observer));
 }
 
 void GameHarness::advance(double seconds) { frames(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
@@ -114,6 +119,25 @@ void GameHarness::deactivate() {
 void GameHarness::activate() {
     mDriver->activate();
     frames(1);
+}
+
+host::geom::Point GameHarness::centre(const DisplayObject& object) {
+    const host::geom::Rectangle bounds = object.getBounds(object.stage());
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+void GameHarness::tapOn(const DisplayObject& object) {
+    const host::geom::Point at = centre(object);
+    tap(at.x, at.y);
+}
+
+void GameHarness::drag(host::geom::Point from, host::geom::Point to, double step, bool release) {
+    press(from.x, from.y);
+    const int steps =
+        std::max(1, static_cast<int>(std::ceil(std::hypot(to.x - from.x, to.y - from.y) / step)));
+    for (int i = 1; i <= steps; ++i)
+        move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    if (release) this->release(to.x, to.y);
 }
 
 views::MainView* GameHarness::mainView() const {
@@ -163,6 +187,20 @@ std::vector<host::RecordingSoundSink::Entry> GameHarness::sounds(std::string_vie
     for (const auto& entry : sounds())
         if (entry.tag == tag) tagged.push_back(entry);
     return tagged;
+}
+
+std::vector<std::string> GameHarness::errors() const {
+    std::vector<std::string> found = mDriver->errors();
+    for (const std::string& failure : mDriver->sound().failures())
+        found.push_back("Sound not played: " + failure);
+    return found;
+}
+
+std::vector<std::string> GameHarness::played(std::string_view tag) const {
+    std::vector<std::string> urls;
+    for (const auto& entry : sounds())
+        if (entry.tag == tag && entry.change == host::SoundSink::Change::Play) urls.push_back(entry.url);
+    return urls;
 }
 
 void GameHarness::note(std::string text) { mEvents.push_back(text + "@" + std::to_string(host::getTimer())); }

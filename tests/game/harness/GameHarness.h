@@ -37,6 +37,7 @@
 #include "host/app/HeadlessDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Trace.h"
+#include "host/geom/Point.h"
 #include "host/media/RecordingSoundSink.h"
 #include "prism/display/DisplayObject.h"
 
@@ -80,6 +81,17 @@ public:
     // The application leaves and regains the foreground (delivered in the next frame, which runs).
     void deactivate();
     void activate();
+    // A tap on the middle of `object` as the stage sees it.
+    void tapOn(const prism::display::DisplayObject& object);
+    // Presses at `from`, moves the finger in steps of at most `step` points (one step per frame) to `to`
+    // and, unless `release` is false, lifts it there.
+    void drag(host::geom::Point from, host::geom::Point to, double step = 40, bool release = true);
+    // The middle of `object` in stage coordinates.
+    static host::geom::Point centre(const prism::display::DisplayObject& object);
+
+    // Calls `observer` after every frame from now on (before the input calls and waits return), so a test
+    // can watch every frame of a long run.
+    void eachFrame(std::function<void()> observer);
 
     // The game.
     Nimblepod2_iPhone& app() const { return *mApp; }
@@ -108,6 +120,8 @@ public:
     // Sounds, as the recording sink lists them; `tag` picks one channel kind (SoundTags).
     const std::vector<host::RecordingSoundSink::Entry>& sounds() const { return mDriver->sound().entries(); }
     std::vector<host::RecordingSoundSink::Entry> sounds(std::string_view tag) const;
+    // The urls that started playing on channel kind `tag`, in order.
+    std::vector<std::string> played(std::string_view tag) const;
 
     // "bus addPreloader@<ms>", "bus screenReady@<ms>", and the views' events heard by the root view:
     // "menu changeGameScreen 1 3@<ms>", "game backgroundSoundControl stopPlay@<ms>",
@@ -115,8 +129,9 @@ public:
     // what the root view posts on the bus in answer comes first.
     const std::vector<std::string>& events() const { return mEvents; }
     void clearEvents() { mEvents.clear(); }
-    // Errors that escaped a callback (one trace line each) and every traced line.
-    const std::vector<std::string>& errors() const { return mDriver->errors(); }
+    // What went wrong in the run: errors that escaped a callback (one trace line each), then the sounds that
+    // could not be loaded (a sound the game asks for must exist on disk and decode). And every traced line.
+    std::vector<std::string> errors() const;
     const std::vector<std::string>& traces() const { return mTrace.lines(); }
 
     host::HeadlessDriver& driver() const { return *mDriver; }
@@ -134,6 +149,7 @@ private:
     appbus::control::AppEventListener mBusListener;
     std::vector<host::WeakRef<prism::display::DisplayObject>> mWatched;
     std::vector<std::string> mEvents;
+    std::vector<std::function<void()>> mFrameObservers;
 };
 
 }  // namespace game::test

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "game/soundControl/SoundTags.h"
 #include "motion/core/MotionEngine.h"
 #include "prism/animation/Juggler.h"
 #include "prism/core/Prism.h"
@@ -9,8 +10,11 @@
 
 namespace game::test {
 
-MenuFixture::MenuFixture(int width, host::HeadlessDriver::Device device)
-    : game(std::make_unique<GameHarness>(GameHarness::Options{.width = width, .device = device})), mWidth(width) {
+MenuFixture::MenuFixture(int width, host::HeadlessDriver::Device device,
+                         const std::function<void(GameHarness&)>& beforeFirstFrame)
+    : game(std::make_unique<GameHarness>(GameHarness::Options{.width = width, .device = device})),
+      mWidth(width) {
+    if (beforeFirstFrame) beforeFirstFrame(*game);
     while (!(game->mainMenu() && game->mainMenu()->pic()) && game->nowMs() < 10000) game->frames();
     mark();
 }
@@ -20,8 +24,29 @@ void MenuFixture::runTo(double seconds) {
 }
 
 void MenuFixture::tapOn(const prism::display::DisplayObject& object) {
-    const auto bounds = object.getBounds(object.stage());
-    game->tap(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
+    game->tapOn(object);
+}
+
+void MenuFixture::enterSubMenu(int number) {
+    runTo(2.5);
+    tapOn(*menu().gameButton(number));
+    mark();
+    runUntil([&] { return promptPlayed(); });
+    game->advance(0.5);
+}
+
+bool MenuFixture::promptPlayed() const {
+    const auto voices = played(soundControl::SoundTags::MENU_VOICE);
+    return !voices.empty() && voices.back() == "chooseScreen.mp3";
+}
+
+void MenuFixture::pressHome() {
+    tapOn(menu().homeButton());
+    mark();
+}
+
+double MenuFixture::homeScreenBack() {
+    return runUntil([&] { return menu().pic() != nullptr; });
 }
 
 std::vector<std::string> MenuFixture::played(std::string_view tag) const {

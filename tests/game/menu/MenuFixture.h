@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,7 +19,10 @@ namespace game::test {
 
 class MenuFixture {
 protected:
-    explicit MenuFixture(int width, host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording);
+    // `beforeFirstFrame` sees the new harness before it runs a frame (to watch the run from the launch).
+    explicit MenuFixture(int width,
+                         host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording,
+                         const std::function<void(GameHarness&)>& beforeFirstFrame = {});
 
     int width() const { return mWidth; }
     double xDev() const { return mWidth == 1136 ? 88 : 0; }
@@ -39,6 +43,15 @@ protected:
 
     // A tap on the middle of the object as the stage sees it.
     void tapOn(const prism::display::DisplayObject& object);
+
+    // Chooses game `number` once the home screen is still and runs until the last thumbnail rests.
+    void enterSubMenu(int number);
+    // The menu has asked the player to choose a screen.
+    bool promptPlayed() const;
+    // Presses the menu's home button; time 0 is the press.
+    void pressHome();
+    // Runs until the home screen is back: the seconds since the mark then (-1 if it never came).
+    double homeScreenBack();
 
     // The urls played on one channel kind since the harness started, file names only.
     std::vector<std::string> played(std::string_view tag) const;

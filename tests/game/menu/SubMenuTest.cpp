@@ -44,26 +44,6 @@ class SubMenuFixture : public MenuFixture {
 protected:
     using MenuFixture::MenuFixture;
 
-    bool promptPlayed() const {
-        const auto voices = played(SoundTags::MENU_VOICE);
-        return !voices.empty() && voices.back() == "chooseScreen.mp3";
-    }
-    // Chooses game `number` once the home screen is still and runs until the last thumbnail rests.
-    void enterSubMenu(int number) {
-        runTo(2.5);
-        tapOn(*menu().gameButton(number));
-        mark();
-        runUntil([&] { return promptPlayed(); });
-        game->advance(0.5);
-    }
-    // Presses home; time 0 is the press.
-    void pressHome() {
-        tapOn(menu().homeButton());
-        mark();
-    }
-    double homeScreenBack() {
-        return runUntil([&] { return menu().pic() != nullptr; });
-    }
     // Opens `screen` of the sub-menu shown, runs the stand-in game until it is ready and presses its home
     // button; time 0 is that press.
     void playAndComeBack(int screen) {

@@ -75,12 +75,7 @@ protected:
     // the background, where no item lies.
     void swipe(double fingerDx) { game.swipe(width() / 2.0 - fingerDx / 2, 632, fingerDx); }
 
-    std::vector<std::string> itemSoundsPlayed() const {
-        std::vector<std::string> urls;
-        for (const auto& entry : game.sounds("item"))
-            if (entry.change == host::SoundSink::Change::Play) urls.push_back(entry.url);
-        return urls;
-    }
+    std::vector<std::string> itemSoundsPlayed() const { return game.played("item"); }
     // Times of the logged events that begin with `what` ("bus addPreloader", "game assetsLoaded", ...).
     std::vector<int> eventTimes(std::string_view what) const {
         std::vector<int> times;

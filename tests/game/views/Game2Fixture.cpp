@@ -78,8 +78,7 @@ Item_iPad1_2* Game2Fixture::largePicture() const {
 }
 
 host::geom::Point Game2Fixture::middle(const DisplayObject& object) const {
-    const host::geom::Rectangle bounds = object.getBounds(game.prism()->stage());
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    return game.centre(object);
 }
 
 void Game2Fixture::tap(const DisplayObject& object) {
@@ -89,13 +88,7 @@ void Game2Fixture::tap(const DisplayObject& object) {
 }
 
 void Game2Fixture::drag(const DisplayObject& piece, double x, double y, bool release) {
-    const host::geom::Point start = middle(piece);
-    const host::geom::Point end{x + piece.width() / 2, y + piece.height() / 2};
-    game.press(start.x, start.y);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(end.x - start.x, end.y - start.y) / 40)));
-    for (int i = 1; i <= steps; ++i)
-        game.move(start.x + (end.x - start.x) * i / steps, start.y + (end.y - start.y) * i / steps);
-    if (release) game.release(end.x, end.y);
+    game.drag(middle(piece), {x + piece.width() / 2, y + piece.height() / 2}, 40, release);
 }
 
 void Game2Fixture::swipe(double step) {

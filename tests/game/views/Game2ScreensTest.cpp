@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Game2Fixture.h"
+#include "GameVoices.h"
+#include "game/data/DataArraysGame2.h"
 #include "game/data/RandomSoundData.h"
 #include "game/states/GameStates.h"
 #include "prism/core/Prism.h"
@@ -18,10 +20,7 @@ using Voices = std::vector<std::string>;
 
 std::string voice(std::string_view path) { return "../assets/game2/" + std::string(path) + ".mp3"; }
 
-bool isRetry(const std::string& url) {
-    const auto& no = data::RandomSoundData::gameNoSoundsArray;
-    return std::find(no.begin(), no.end(), url) != no.end();
-}
+using game::test::isRetry;
 
 class Game2ScreensTest : public Game2Fixture {
 protected:
@@ -145,6 +144,29 @@ TEST_P(Game2ScreensTest, AShapeOnItsOwnTargetFillsItAndAShapeOnAnotherFliesBackW
     runSeconds(0.2);
     EXPECT_EQ(triangleSmall->x(), homeX);
     EXPECT_EQ(triangleSmall->y(), homeY);
+}
+
+TEST_P(Game2ScreensTest, AShapeCaughtAsItSlidesInIsSentBackToItsPlaceAndNotToAPointOnTheWay) {
+    openOnly(3);
+    // The star slides from the right edge to the left one; it is caught near the end of its way, where it
+    // moves slowly enough for a finger to take it.
+    const double placeX = data::DataArraysGame2::ItemsSmallXArrays[0][3] + states::GameStates::xDev;
+    itemObject::Item_iPad1_2* star = nullptr;
+    for (int frame = 0; frame < 600 && !(star && star->x() < placeX + 150); ++frame) {
+        game.frames(1);
+        star = view()->numChildren() >= 2 ? item("starSmall_") : nullptr;
+    }
+    ASSERT_NE(star, nullptr);
+    ASSERT_GT(star->x(), placeX + 100) << "still on its way";
+    game.press(star->x() + star->width() / 2, star->y() + star->height() / 2);
+    // Dropped far from its own target.
+    const double dropX = GetParam() / 2.0 + 250;
+    game.move(dropX, 300);
+    ASSERT_EQ(star->x(), dropX - star->width() / 2) << "held";
+    game.release(dropX, 300);
+    runSeconds(0.35);
+    EXPECT_EQ(star->x(), placeX);
+    EXPECT_EQ(star->y(), data::DataArraysGame2::ItemsSmallYArrays[0][3]);
 }
 
 TEST_P(Game2ScreensTest, NoSwipeTurnsThePageWhileAPieceIsHeldAndTheSameSwipeDoesAfterTheDrop) {

@@ -1,11 +1,12 @@
 #pragma once
-// Finding game 3's view in a harness run and waiting for its page to be set up, for the scenario and
-// golden tests.
+// Finding game 3's view in a harness run, waiting for its page to be set up and taking its pieces, for
+// the scenario, golden and playthrough tests.
 #include <functional>
 #include <stdexcept>
 
 #include "GameHarness.h"
 #include "game/views/Game3Screens.h"
+#include "prism/display/Button.h"
 
 namespace game::views::test3 {
 
@@ -15,6 +16,19 @@ inline Game3Screens* game3View(const game::test::GameHarness& game) {
         return dynamic_cast<const Game3Screens*>(&object);
     });
     return found.empty() ? nullptr : static_cast<Game3Screens*>(found.front());
+}
+
+// Where a finger takes a piece: its centre, unless the home button (above every item, at (20, 20) on
+// both stages) covers that; then near the piece's right edge.
+inline host::geom::Point grip(const game::test::GameHarness& game,
+                              const prism::display::DisplayObject& piece) {
+    const host::geom::Point middle = game::test::GameHarness::centre(piece);
+    const auto home = game.findAll([](const prism::display::DisplayObject& object) {
+        return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 && object.y() == 20;
+    });
+    if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle)) return middle;
+    const auto bounds = piece.getBounds(piece.stage());
+    return {bounds.right() - 8, middle.y};
 }
 
 // Runs frames until the view's page is armed (`eachFrame` sees the view after every frame), then half a

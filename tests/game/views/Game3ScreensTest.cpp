@@ -13,8 +13,8 @@
 
 #include "Game3Pages.h"
 #include "GameHarness.h"
+#include "GameVoices.h"
 #include "game/data/DataArraysGame3.h"
-#include "game/data/RandomSoundData.h"
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
 #include "game/soundControl/SoundTags.h"
@@ -30,25 +30,16 @@ namespace game::views {
 namespace {
 
 using data::DataArraysGame3;
-using data::RandomSoundData;
 using host::geom::Point;
 using itemObject::Item_iPad1_2;
 using test::GameHarness;
 
-const std::string kWellDone(RandomSoundData::gameYesSoundsArray[3]);
-
-bool isYes(const std::string& url) {
-    const auto yes = RandomSoundData::gameYesSoundsArray.first(3);
-    return std::find(yes.begin(), yes.end(), url) != yes.end();
-}
-bool isNo(const std::string& url) {
-    const auto no = RandomSoundData::gameNoSoundsArray;
-    return std::find(no.begin(), no.end(), url) != no.end();
-}
+const std::string kWellDone(test::wellDoneVoice());
+using test::isPraise;
+using test::isRetry;
 
 Point centre(const prism::display::DisplayObject& object) {
-    const auto bounds = object.getBounds(object.stage());
-    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    return GameHarness::centre(object);
 }
 
 class Game3Scenario : public ::testing::TestWithParam<int> {
@@ -63,12 +54,7 @@ protected:
         return test3::untilSetUp(game, eachFrame);
     }
 
-    std::vector<std::string> itemPlays() const {
-        std::vector<std::string> urls;
-        for (const auto& entry : game.sounds(soundControl::SoundTags::ITEM))
-            if (entry.change == host::SoundSink::Change::Play) urls.push_back(entry.url);
-        return urls;
-    }
+    std::vector<std::string> itemPlays() const { return game.played(soundControl::SoundTags::ITEM); }
     std::string lastItemPlay() const {
         const auto plays = itemPlays();
         return plays.empty() ? std::string() : plays.back();
@@ -78,29 +64,10 @@ protected:
         return std::count(plays.begin(), plays.end(), url);
     }
 
-    // Presses at `from`, moves the finger in steps of at most `step` points to `to` (one step per frame)
-    // and, unless `release` is false, lifts it there.
     void drag(Point from, Point to, double step = 40, bool release = true) {
-        game.press(from.x, from.y);
-        const double distance = std::hypot(to.x - from.x, to.y - from.y);
-        const int steps = std::max(1, static_cast<int>(std::ceil(distance / step)));
-        for (int i = 1; i <= steps; ++i)
-            game.move(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        if (release) game.release(to.x, to.y);
+        game.drag(from, to, step, release);
     }
-    // Where a finger takes the piece: its centre, unless the home button (above every item, at (20, 20)
-    // on both stages) covers that; then near the piece's right edge.
-    Point grip(const prism::display::DisplayObject& piece) const {
-        const Point middle = centre(piece);
-        const auto home = game.findAll([](const prism::display::DisplayObject& object) {
-            return dynamic_cast<const prism::display::Button*>(&object) && object.x() == 20 &&
-                   object.y() == 20;
-        });
-        if (home.empty() || !home.front()->getBounds(home.front()->stage()).containsPoint(middle))
-            return middle;
-        const auto bounds = piece.getBounds(piece.stage());
-        return {bounds.right() - 8, middle.y};
-    }
+    Point grip(const prism::display::DisplayObject& piece) const { return test3::grip(game, piece); }
     void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
 
     static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
@@ -146,21 +113,21 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
 
     dragTo(*small[1], fruitSpot(0));
     EXPECT_EQ(small[1]->itemFace, "fruit_apple");
-    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
 
     const Point lukStart{small[13]->x(), small[13]->y()};
     dragTo(*small[13], fruitSpot(1));
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     game.advance(0.35);
     EXPECT_EQ((Point{small[13]->x(), small[13]->y()}), lukStart);
 
     // Between the baskets, over both: the fruit basket alone decides.
     const Point between{fruitBasket.x() + 230, (fruitBasket.y() + fruitBasket.height() + vegBasket.y()) / 2};
     dragTo(*small[10], between);
-    EXPECT_TRUE(isNo(lastItemPlay())) << "a vegetable over both baskets";
+    EXPECT_TRUE(isRetry(lastItemPlay())) << "a vegetable over both baskets";
     game.advance(0.35);
     dragTo(*small[0], between);
-    EXPECT_TRUE(isYes(lastItemPlay())) << "a fruit over both baskets";
+    EXPECT_TRUE(isPraise(lastItemPlay())) << "a fruit over both baskets";
 
     int fruit = 1;
     int veg = 0;
@@ -172,14 +139,14 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     EXPECT_EQ(count(kWellDone), 0);
     dragTo(*small[13], vegSpot(veg++));
     EXPECT_EQ(lastItemPlay(), kWellDone);
-    EXPECT_TRUE(isYes(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
+    EXPECT_TRUE(isPraise(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
     EXPECT_EQ(page.score().score(), 18);
 
     // A placed fruit lifted and dropped on the vegetables flies back into its basket with its point; put
     // in again, it completes the page again.
     const Point appleInBasket = centre(*small[1]);
     dragTo(*small[1], vegSpot(10));
-    EXPECT_TRUE(isNo(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastItemPlay()));
     game.advance(0.35);
     EXPECT_EQ(centre(*small[1]), appleInBasket);
     EXPECT_EQ(page.score().score(), 18);
@@ -200,7 +167,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
 
     // Wheel 5 on wheel place 6: the same picture, not its place.
     dragTo(*small[5], centre(*big[6]));
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     EXPECT_EQ(frameOf(*big[6]), 0);
     EXPECT_TRUE(page.dragging()) << "the drag lasts until the part has flown back";
 
@@ -208,7 +175,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     game.advance(0.1);
     dragTo(*small[5], centre(*big[5]));
     EXPECT_EQ(frameOf(*big[5]), 1);
-    EXPECT_TRUE(isYes(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
     EXPECT_FALSE(small[5]->visible());
     const Point placed{small[5]->x(), small[5]->y()};
     game.advance(0.5);
@@ -221,6 +188,40 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     EXPECT_EQ(count(kWellDone), 1);
     for (const auto& place : big) EXPECT_EQ(frameOf(*place), 1) << place->itemFace;
     EXPECT_TRUE(game.errors().empty());
+}
+
+TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwhile) {
+    Game3Screens& page = open(2);
+    const auto& big = page.bigItems();
+    const auto& small = page.smallItems();
+    dragTo(*small[5], centre(*big[6]));
+    ASSERT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
+    const Point held = grip(*small[0]);
+    drag(held, {held.x, held.y - 30}, 40, false);
+    game.advance(0.5);
+    EXPECT_TRUE(page.dragging());
+    // A step as long as a swipe's, with the part in hand.
+    game.move(held.x - 60, held.y - 30);
+    EXPECT_EQ(page.screenNumber(), 2);
+}
+
+TEST_P(Game3Scenario, APartCaughtAsItsPageSlidesAwayLeavesNoDragToTheNextPage) {
+    Game3Screens& page = open(2);
+    const host::Ref<Item_iPad1_2> part = page.smallItems()[0];
+    game.swipe(480 + xDev, 60, -120);
+    ASSERT_EQ(page.screenNumber(), 3);
+    game.advance(0.2);
+    const Point from = centre(*part);
+    drag(from, {from.x, from.y - 40}, 40, false);
+    EXPECT_TRUE(page.dragging());
+    // The part is still held when its page is taken down.
+    game.advance(1);
+    game.release(from.x, from.y - 40);
+    test3::untilSetUp(game);
+    EXPECT_FALSE(page.dragging());
+    game.swipe(480 + xDev, 60, -120);
+    EXPECT_EQ(page.screenNumber(), 4);
+    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 // --- page 3: the instruments -------------------------------------------------------------------------
@@ -255,7 +256,7 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]);
     touch((k + 1) % 7);
-    EXPECT_TRUE(isNo(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
     ask();
     EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]) << "the same question again";
     touch(k);
@@ -277,6 +278,30 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
                     .empty());
     test3::untilSetUp(game);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+// A pointer that passed over a picture with the button up hears of its next press elsewhere too: that
+// press neither answers the question nor feeds an animal.
+TEST_P(Game3Scenario, APressElsewhereAfterThePointerPassedOverAnInstrumentOrAnAnimalTakesNeither) {
+    // Between the pictures on both pages.
+    const Point elsewhere{290 + xDev, 320};
+    Game3Screens& instruments = open(3);
+    const Item_iPad1_2& trumpet = *instruments.bigItems()[0];
+    game.move(centre(trumpet).x, centre(trumpet).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_TRUE(itemPlays().empty()) << "the trumpet answered: " << lastItemPlay();
+    EXPECT_EQ(trumpet.scaleX(), 1);
+    game.tap(25, 25);
+    game.advance(1);
+
+    Game3Screens& feeding = open(7);
+    const Item_iPad1_2& animal = *feeding.bigItems()[0];
+    const std::size_t before = itemPlays().size();
+    game.move(centre(animal).x, centre(animal).y);
+    game.tap(elsewhere.x, elsewhere.y);
+    EXPECT_EQ(itemPlays().size(), before) << lastItemPlay();
+    EXPECT_EQ(frameOf(animal), 0);
+    EXPECT_EQ(feeding.score().score(), 0);
 }
 
 // The question belongs to the game, not to the page: an open question is still open after a visit to
@@ -376,7 +401,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     }
     game.release(at.x, at.y);
     const auto plays = itemPlays();
-    EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isNo)) << "the mouse never left the path";
+    EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isRetry)) << "the mouse never left the path";
     EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen4SoundArray[0]);
     EXPECT_EQ(frameOf(exit), 1);
     EXPECT_FALSE(mouse.visible());
@@ -397,7 +422,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
         finger.y += 6;
         game.move(finger.x, finger.y);
     }
-    ASSERT_TRUE(isNo(lastItemPlay())) << "no push-back";
+    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
     const host::geom::Rectangle cancelledAt = mouse.bounds();
     EXPECT_TRUE(page.dragging());
     game.move(finger.x, finger.y + 6);
@@ -430,6 +455,19 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+// A pointer that passed over the mouse with the button up hears of its next press elsewhere too: that
+// press neither picks the mouse up nor keeps swipes off.
+TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAndSwipingAlone) {
+    Game3Screens& page = open(4);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    const Point over = grip(mouse);
+    game.move(over.x, over.y);
+    game.move(over.x + 2, over.y + 2);
+    game.swipe(800 + xDev, 600, -120);
+    EXPECT_EQ(mouse.scaleX(), 1);
+    EXPECT_EQ(page.screenNumber(), 5);
+}
+
 TEST_P(Game3Scenario, Page4NoSwipeWhileTheMouseIsDragged) {
     Game3Screens& page = open(4);
     Item_iPad1_2& mouse = *page.smallItems().front();
@@ -450,13 +488,13 @@ TEST_P(Game3Scenario, Page5TakesEachAnimalHome) {
     const auto& small = page.smallItems();
     // The dog dropped on the pig's home flies back.
     dragTo(*small[0], centre(*big[1]));
-    EXPECT_TRUE(isNo(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastItemPlay()));
     game.advance(0.35);
     for (std::size_t i = 0; i < small.size(); ++i) {
         dragTo(*small[i], centre(*big[i]));
         EXPECT_EQ(frameOf(*big[i]), 1) << big[i]->itemFace;
         if (i + 1 < small.size()) {
-            EXPECT_TRUE(isYes(lastItemPlay())) << i;
+            EXPECT_TRUE(isPraise(lastItemPlay())) << i;
         }
     }
     EXPECT_EQ(lastItemPlay(), kWellDone);

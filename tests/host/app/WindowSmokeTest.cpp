@@ -8,20 +8,15 @@
 #include <cstdlib>
 #include <memory>
 
-#include "GpuScene.h"
 #include "EventLog.h"
+#include "GpuScene.h"
+#include "SdlEventQueue.h"
 #include "XvfbDisplay.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/app/WindowedDriver.h"
 #include "host/display/Bitmap.h"
 #include "host/stage/KeyboardEvent.h"
 #include "host/stage/MouseEvent.h"
-
-// No leak check in this binary. SDL's video start-up keeps process-lifetime allocations in libraries it
-// loads itself (libdbus's connection buffers; a one-time initialisation reached through pthread_once from a
-// module unloaded again before exit, so its frames show no name that a suppression could match). None of
-// our code is on those stacks, and the sanitizer build still checks every memory access here.
-extern "C" int __lsan_is_turned_off() { return 1; }
 
 namespace {
 
@@ -136,11 +131,7 @@ protected:
 
     template <class Fill>
     void push(Uint32 type, Fill fill) {
-        SDL_Event event{};
-        event.type = type;
-        event.window.windowID = SDL_GetWindowID(driver->window());
-        fill(event);
-        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        app_test::pushSdlEvent(driver->window(), type, fill);
     }
 
     std::unique_ptr<host::WindowedDriver> driver;

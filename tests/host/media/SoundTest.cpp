@@ -173,11 +173,24 @@ TEST_F(SoundTest, UnloadableSoundTracesOneLineAndStaysSilent) {
 
         ASSERT_EQ(traces.lines().size(), 1u);
         EXPECT_NE(traces.lines()[0].find(c.named), std::string::npos) << traces.lines()[0];
+        ASSERT_EQ(sink.failures().size(), 1u) << "the recording lists the sound that was never heard";
+        EXPECT_NE(sink.failures()[0].find(c.named), std::string::npos) << sink.failures()[0];
         EXPECT_EQ(sound->length(), 0);
         EXPECT_EQ(channel->position(), 0);
         EXPECT_EQ(completions, 0);
         for (const auto& entry : sink.entries()) EXPECT_EQ(entry.change, Change::Play);
     }
+}
+
+// A sound stopped before its load fails never reaches the sink as a silenced channel: the sink is told
+// of the load itself.
+TEST_F(SoundTest, ALoadFailureReachesTheSinkEvenWhenNoChannelWaits) {
+    auto sound = make<Sound>("../assets/sounds/missing.mp3");
+    sound->play()->stop();
+    ScopedTraceCapture traces;
+    waitForDecode(*sound);
+    ASSERT_EQ(sink.failures().size(), 1u);
+    EXPECT_NE(sink.failures()[0].find("missing.mp3"), std::string::npos) << sink.failures()[0];
 }
 
 TEST_F(SoundTest, SoundLoadsOnce) {

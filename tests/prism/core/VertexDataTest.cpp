@@ -117,6 +117,25 @@ TEST(VertexData, ScaleAlphaMultipliesARunClampedToTheVertices) {
     premultiplied.scaleAlpha(0, 0.25);
     EXPECT_FLOAT_EQ(premultiplied.rawData()[2], 0.25f);
     EXPECT_EQ(premultiplied.getColor(0), 0xFF0000u);
+
+    // Premultiplied scaling stores exactly what setAlpha stores, white or not, down to the floor.
+    const std::uint32_t colours[] = {0xFFFFFF, 0xFEFFFF, 0x000000, 0x808080};
+    const double alphas[] = {1.0, 0.7, 0.3333, 0.001, 0.0};
+    const double factors[] = {0.5, 0.1, 1e-6, 0.0, 1.7};
+    for (const std::uint32_t colour : colours) {
+        for (const double alpha : alphas) {
+            for (const double factor : factors) {
+                VertexData scaled(1, true), expected(1, true);
+                for (VertexData* data : {&scaled, &expected}) {
+                    data->setColor(0, colour);
+                    data->setAlpha(0, alpha);
+                }
+                scaled.scaleAlpha(0, factor);
+                expected.setAlpha(0, expected.getAlpha(0) * factor);
+                EXPECT_EQ(scaled.rawData(), expected.rawData()) << std::hex << colour << " " << alpha << " " << factor;
+            }
+        }
+    }
 }
 
 TEST(VertexData, PositionsTransformAndBoundCorrectly) {
@@ -171,6 +190,35 @@ TEST(VertexData, CloneCopyAndAppendMoveWholeVerticesUnconverted) {
     EXPECT_EQ(shifted.getPosition(3, point), (Point{2, 20}));
 }
 
+TEST(VertexData, TransformedCopiesGiveTheSumsOfACopyThenTransformVertex) {
+    VertexData source = numbered(6);
+    source.setColor(2, 0x123456);
+    source.setTexCoords(3, 0.25, 0.75);
+    const struct {
+        Matrix matrix;
+        int vertexID, count;
+    } cases[] = {
+        {{1, 0, 0, 1, 0.1, -2.7}, 0, 4},     // a move, one quad: the batches' case
+        {{1, 0, 0, 1, 0.1, -2.7}, 1, 5},     // a move, another run
+        {{2, 0.5, -0.5, 3, 7, 1}, 2, 4},     // the full product
+        {{1, -0.0, 0.0, 1, 0.5, 0.5}, 0, 4}  // a -0 takes the products
+    };
+    for (const auto& c : cases) {
+        VertexData expected(8), actual(8);
+        source.copyTo(expected, 3, c.vertexID, c.count);
+        expected.transformVertex(3, c.matrix, c.count);
+        source.copyTransformedTo(actual, 3, c.matrix, c.vertexID, c.count);
+        EXPECT_EQ(actual.rawData(), expected.rawData()) << c.vertexID << " " << c.count;
+    }
+    // Within one data, overlapping, as copyTo does.
+    VertexData shifted = numbered(6), expected = numbered(6);
+    const Matrix move{1, 0, 0, 1, 0.5, 0.5};
+    expected.copyTo(expected, 1, 0, 4);
+    expected.transformVertex(1, move, 4);
+    shifted.copyTransformedTo(shifted, 1, move, 0, 4);
+    EXPECT_EQ(shifted.rawData(), expected.rawData());
+}
+
 TEST(VertexData, IndicesOutsideTheVerticesRaiseInsteadOfOverrunning) {
     VertexData data(4);
     VertexData small(2);
@@ -180,6 +228,9 @@ TEST(VertexData, IndicesOutsideTheVerticesRaiseInsteadOfOverrunning) {
     EXPECT_THROW(data.getPosition(4, point), host::RangeError);
     EXPECT_THROW(data.transformVertex(2, Matrix{}, 3), host::RangeError);
     EXPECT_THROW(data.copyTo(small, 0, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(small, 0, Matrix{}, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(data, 1, Matrix{}, 0, 4), host::RangeError);
+    EXPECT_THROW(data.copyTransformedTo(data, -1, Matrix{}, 0, 4), host::RangeError);
     EXPECT_THROW(data.clone(5), host::RangeError);
     EXPECT_EQ(data.rawData(), defaultVertices(4));
 }

@@ -297,6 +297,11 @@ TEST(DisplayObjectState, AlphaClampsAndVisibleAreaNeedsAllFour) {
         leaf->setScaleY(c.scaleY);
         EXPECT_EQ(leaf->hasVisibleArea(), c.expected) << c.alpha << c.visible << c.scaleX << c.scaleY;
     }
+    // A matrix set whole sets the scales too.
+    leaf->setTransformationMatrix(host::geom::Matrix{0, 0, 0, 1, 0, 0});
+    EXPECT_FALSE(leaf->hasVisibleArea());
+    leaf->setTransformationMatrix(host::geom::Matrix{});
+    EXPECT_TRUE(leaf->hasVisibleArea());
 }
 
 TEST(DisplayObjectTree, BaseRootAndStage) {

@@ -70,6 +70,25 @@ TEST(RenderTraversal, DrawsVisibleChildrenInOrderWithTheirMatrixAlphaAndBlendMod
     EXPECT_THROW(support.popMatrix(), host::RangeError);
 }
 
+TEST(RenderTraversal, AKeptMatrixDrawsAsItIsUntilThePlacementChanges) {
+    // The skew below reads back as none: the placement is a plain position, the matrix is not.
+    std::vector<RenderCall> log;
+    auto group = make<Sprite>();
+    group->setX(10);
+    auto kept = leaf("kept", log);
+    const Matrix skewed{1, 1e-17, 0, 1, 3, 4};
+    kept->setTransformationMatrix(skewed);
+    ASSERT_EQ(kept->skewY(), 0);
+    group->addChild(kept);
+    RenderSupport support;
+    group->render(support, 1.0);
+    kept->setX(5);
+    group->render(support, 1.0);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].modelView, (Matrix{1, 1e-17, 0, 1, 3, 4}));
+    EXPECT_EQ(log[1].modelView, (Matrix{1, 0, 0, 1, 5, 4}));
+}
+
 TEST(RenderTraversal, StopsAtTheRealEndWhenAChildEmptiesItsParentWhileDrawing) {
     // Draws, then takes itself and its later siblings out of the tree.
     struct Clearing : TestLeaf {

@@ -1,0 +1,186 @@
+#include "Playthrough.h"
+
+#include <stdexcept>
+
+#include "game/soundControl/SoundTags.h"
+#include "game/views/MainView.h"
+
+namespace game::test {
+
+using itemObject::Item_iPad1_2;
+using soundControl::SoundTags;
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+// The fade of a game going home and the menu's fade in.
+constexpr double kFades = 0.5 + 0.5;
+
+}  // namespace
+
+Playthrough::Playthrough()
+    : MenuFixture(GetParam(), host::HeadlessDriver::Device::Gles,
+                  [this](GameHarness& run) { loading = std::make_unique<LoadingPictureWatch>(run); }) {
+    // The start-up: the loading picture shows from the framework's start until the menu is ready.
+    const auto& startUp = loading->showings();
+    EXPECT_EQ(startUp.size(), 1u);
+    EXPECT_FALSE(loading->showing()) << "the menu is up";
+}
+
+Playthrough::~Playthrough() {
+    EXPECT_FALSE(loading->showing()) << "the loading picture stays up after the run";
+    for (const auto& showing : loading->showings())
+        EXPECT_FALSE(showing.overArmedPage)
+            << "the loading picture from " << showing.fromMs << " ms covers a page that takes input";
+    EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
+}
+
+void Playthrough::everyPageByItsThumbnail() {
+    switchTheMenuMusic();
+    enterSubMenu(gameNumber());
+    for (int page = 1; page <= pages(); ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " by its thumbnail");
+        openByThumbnail(page);
+        newVoices();
+        playPage(page);
+        if (page == 1) switchTheGameMusic();
+        homeFromGame();
+    }
+    homeFromSubMenu();
+}
+
+void Playthrough::everyPageBySwipes() {
+    enterSubMenu(gameNumber());
+    openByThumbnail(1);
+    for (int page = 2; page <= pages(); ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page << " by a swipe");
+        turnPage(swipeSpot(), -60);
+        newVoices();  // a swipe may begin on a picture, which speaks
+        playPage(page);
+    }
+    turnPage(swipeSpot(), 60);
+    homeFromGame();
+    homeFromSubMenu();
+}
+
+views::PagedGameScreens* Playthrough::view() const {
+    views::GameScreenSet* open = game->mainView()->gameScreens();
+    return open && open->parent() ? dynamic_cast<views::PagedGameScreens*>(open) : nullptr;
+}
+
+std::vector<Item_iPad1_2*> Playthrough::pageItems() const {
+    std::vector<Item_iPad1_2*> found;
+    for (prism::display::DisplayObject* object :
+         game->findAll([this](const prism::display::DisplayObject& candidate) {
+             if (!dynamic_cast<const Item_iPad1_2*>(&candidate)) return false;
+             for (const auto* above = candidate.parent(); above; above = above->parent())
+                 if (above == view()) return true;
+             return false;
+         }))
+        found.push_back(static_cast<Item_iPad1_2*>(object));
+    return found;
+}
+
+Item_iPad1_2& Playthrough::pageItem(std::string_view face) const {
+    for (Item_iPad1_2* item : pageItems())
+        if (item->itemFace == face) return *item;
+    throw std::runtime_error("no item " + std::string(face) + " on the page");
+}
+
+Item_iPad1_2& Playthrough::itemInReach() const {
+    for (Item_iPad1_2* item : pageItems()) {
+        const host::geom::Point middle = GameHarness::centre(*item);
+        bool covered = false;
+        for (int button = 0; button < 3; ++button) {
+            const auto& shown = gameButton(button);
+            covered = covered || (shown.visible() && shown.getBounds(shown.stage()).containsPoint(middle));
+        }
+        if (!covered) return *item;
+    }
+    throw std::runtime_error("every picture of the page lies under a button");
+}
+
+prism::display::DisplayObject& Playthrough::gameButton(int index) const {
+    return *view()->getChildAt(2 + index);
+}
+
+void Playthrough::openByThumbnail(int page) {
+    const std::size_t before = loading->showings().size();
+    tapOn(*menu().thumbnails().at(static_cast<std::size_t>(page - 1)));
+    untilPageReady(page, OPENING_LOAD);
+    EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the opening";
+}
+
+void Playthrough::turnPage(host::geom::Point from, double fingerDx) {
+    const int page = view()->screenNumber() + (fingerDx < 0 ? 1 : -1);
+    const std::size_t before = loading->showings().size();
+    game->swipe(from.x, from.y, fingerDx);
+    ASSERT_EQ(view()->screenNumber(), page) << "the swipe turns the page";
+    untilPageReady(page, PAGE_TURN_LOAD);
+    EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the page turn";
+}
+
+void Playthrough::untilPageReady(int page, double load) {
+    for (int frame = 0; frame < 60 * 20 && !(view() && view()->armed()); ++frame) game->frames();
+    ASSERT_TRUE(view() && view()->armed()) << "page " << page << " never took input";
+    EXPECT_EQ(view()->screenNumber(), page);
+    EXPECT_FALSE(pageItems().empty()) << "page " << page << " shows no pictures";
+    ASSERT_FALSE(loading->showing()) << "the loading picture over page " << page;
+    const auto& last = loading->showings().back();
+    EXPECT_LE((last.toMs - last.fromMs) / 1000.0, load + 3 * kFrameSeconds)
+        << "the loading picture of page " << page << " outlasts its load";
+    game->advance(0.5);  // the last picture's slide
+}
+
+void Playthrough::homeFromGame() {
+    game->tapOn(gameButton(0));
+    game->advance(kFades + 2 * kFrameSeconds);
+    ASSERT_EQ(view(), nullptr) << "the game has gone";
+    EXPECT_TRUE(menu().visible());
+    EXPECT_EQ(menu().alpha(), 1);
+    const auto music = game->sounds(SoundTags::BACKGROUND);
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "the menu's music from the start";
+    EXPECT_EQ(music.back().position, 0);
+}
+
+void Playthrough::homeFromSubMenu() {
+    pressHome();
+    EXPECT_GT(homeScreenBack(), 0) << "the home screen is back";
+    runTo(2.5);  // the home screen still, its buttons listening
+}
+
+std::vector<std::string> Playthrough::newVoices() {
+    const std::vector<std::string> all = game->played(SoundTags::ITEM);
+    std::vector<std::string> heard(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
+    mVoicesRead = all.size();
+    return heard;
+}
+
+void Playthrough::switchTheGameMusic() {
+    const std::string track = game->sounds(SoundTags::BACKGROUND).back().url;
+    game->tapOn(gameButton(1));
+    EXPECT_TRUE(gameButton(2).visible());
+    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
+        << "music off";
+    game->tapOn(gameButton(2));
+    EXPECT_TRUE(gameButton(1).visible());
+    const auto music = game->sounds(SoundTags::BACKGROUND);
+    EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
+    EXPECT_EQ(music.back().url, track);
+}
+
+void Playthrough::switchTheMenuMusic() {
+    game->tapOn(*menu().playSound);
+    EXPECT_FALSE(menu().playState);
+    EXPECT_TRUE(menu().stopSound->visible());
+    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
+        << "music off";
+    game->tapOn(*menu().stopSound);
+    EXPECT_TRUE(menu().playState);
+    const auto music = game->sounds(SoundTags::BACKGROUND);
+    EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
+}
+
+}  // namespace game::test
