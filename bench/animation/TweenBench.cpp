@@ -19,11 +19,12 @@ using test_support::Target;
 void BM_JugglerFrameOfLiveTweens(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
     const auto juggler = host::make<Juggler>();
+    // The targets are made together, before the tweens, so that they lie side by side as the peer's
+    // (one vector) do in bench/motion/compare-tweeny.sh.
     std::vector<host::Ref<Target>> targets;
-    for (std::size_t i = 0; i < count; ++i) {
-        targets.push_back(host::make<Target>());
-        juggler->tween(targets.back().get(), 2, {{"x", 100}, {"y", 50}, {"repeatCount", 0}});
-    }
+    for (std::size_t i = 0; i < count; ++i) targets.push_back(host::make<Target>());
+    for (const host::Ref<Target>& target : targets)
+        juggler->tween(target.get(), 2, {{"x", 100}, {"y", 50}, {"repeatCount", 0}});
     measureWithAllocations(state, [&] { juggler->advanceTime(1.0 / 60); });
     benchmark::DoNotOptimize(targets.front()->x());
 }

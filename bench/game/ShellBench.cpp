@@ -1,55 +1,50 @@
-// The game's shell, headless on the GLES3 device (llvmpipe where there is no GPU), as the harness runs
-// it: a launch up to the first frame that draws the main menu, and one frame of the running shell on the
-// menu (the framework's frame, the tween engine's pass, the sound pump). Allocations are counted per
-// launch and per steady frame.
+// The game's shell, headless: the launch up to the home screen's first frame (goal: at most 0.5 s of
+// wall time), and one frame of the running shell on the menu (the framework's frame, the tween engine's
+// pass, the sound pump).
+//
+// The launch is the driver's start (EGL and the GLES3 context on llvmpipe, or the recording device),
+// the start-up pictures, the menu's pictures and its atlas decoded on the worker thread as in the window,
+// until the frame that first draws the home screen's title. Its time is wall time; counters: frames (the
+// loop turns it took), wall_max_ms (the longest of them), allocs (per launch).
+//
+// Arguments of the launch: device (0 recording, 1 GLES).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "GameHarness.h"
+#include "FrameTimes.h"
+#include "GameRun.h"
 #include "support/AllocationCounter.h"
 #include "support/measureWithAllocations.h"
 
+namespace game::bench {
 namespace {
 
-using game::test::GameHarness;
-
-GameHarness::Options onTheGpu() { return {.device = host::HeadlessDriver::Device::Gles}; }
-
-// Frames until the menu has been built and drawn once.
-int runToFirstMenuFrame(GameHarness& game) {
-    int frames = 0;
-    while (!game.mainMenu()) {
-        game.frames(1);
-        ++frames;
-    }
-    game.frames(1);
-    return frames + 1;
-}
-
-void BM_LaunchToFirstMenuFrame(benchmark::State& state) {
+void BM_LaunchToHomeScreen(benchmark::State& state) {
+    const auto device = state.range(0) ? GameRun::Device::Gles : GameRun::Device::Recording;
     std::int64_t allocations = 0;
-    int frames = 0;
+    FrameTimes launch;
     for (auto _ : state) {
         const bench_support::AllocationCounter counter;
-        auto game = std::make_unique<GameHarness>(onTheGpu());
-        frames = runToFirstMenuFrame(*game);
+        auto run = std::make_unique<GameRun>(device);
+        run->toHomeScreen(&launch);
         allocations += counter.count();
         state.PauseTiming();  // the end of the run is not part of the launch
-        game.reset();
+        run.reset();
         state.ResumeTiming();
     }
-    state.counters["frames"] = frames;
-    bench_support::AllocationCounter::report(state, allocations / std::max<std::int64_t>(1, state.iterations()));
+    state.counters["frames"] = benchmark::Counter(launch.frames(), benchmark::Counter::kAvgIterations);
+    state.counters["wall_max_ms"] = launch.longestWallMs();
+    bench_support::AllocationCounter::report(state, allocations);
 }
-BENCHMARK(BM_LaunchToFirstMenuFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToHomeScreen)->ArgName("gles")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ShellFrameOnTheMenu(benchmark::State& state) {
-    GameHarness game(onTheGpu());
-    runToFirstMenuFrame(game);
-    game.advance(1);
-    bench_support::measureWithAllocations(state, [&] { game.frames(1); });
+    GameRun run(GameRun::Device::Gles);
+    run.toStillHomeScreen();  // the ladybug flies, the game buttons bob
+    bench_support::measureWithAllocations(state, [&] { run.frames(1); });
 }
 BENCHMARK(BM_ShellFrameOnTheMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace game::bench

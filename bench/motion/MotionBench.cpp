@@ -47,12 +47,13 @@ void BM_MotionPass(benchmark::State& state) {
     MotionEngine& engine = MotionEngine::instance();
     engine.reset();
     engine.start();
+    // The points are made together, before the tweens, so that they lie side by side as the peer's
+    // (one vector) do in compare-tweeny.sh.
     std::vector<host::Ref<Point>> points;
-    for (std::int64_t i = 0; i < tweens; ++i) {
-        points.push_back(host::make<Point>());
+    for (std::int64_t i = 0; i < tweens; ++i) points.push_back(host::make<Point>());
+    for (const host::Ref<Point>& point : points) {
         // Long enough never to finish while measured.
-        MotionTween::to(points.back(), 1e9,
-                        Vars().set("x", 100).set("y", 50).ease(motion::easing::Circ::easeOut));
+        MotionTween::to(point, 1e9, Vars().set("x", 100).set("y", 50).ease(motion::easing::Circ::easeOut));
     }
     clock.advance(16);
     engine.updateAll();  // the first render initialises every tween

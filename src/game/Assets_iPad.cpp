@@ -2,6 +2,7 @@
 
 #include "game/data/AssetsCatalogueData.h"
 #include "host/core/Error.h"
+#include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
@@ -10,11 +11,8 @@ namespace game {
 
 namespace {
 
-host::Ref<prism::textures::Texture> loadPicture(const data::CataloguePicture& picture) {
-    const host::ByteArray bytes =
-        host::FileStream::readAll(host::File::applicationDirectory().resolvePath(picture.file));
-    host::Ref<host::BitmapData> bitmap = host::PngCodec::decode(bytes.bytes(), picture.file);
-    return prism::textures::Texture::fromBitmapData(std::move(bitmap), true, false, 1);
+host::ByteArray readPicture(const data::CataloguePicture& picture) {
+    return host::FileStream::readAll(host::File::applicationDirectory().resolvePath(picture.file));
 }
 
 }  // namespace
@@ -23,17 +21,52 @@ host::Ref<prism::textures::Texture> Assets_iPad::getTexture(std::string_view nam
     if (const auto cached = sGameTextures.find(name); cached != sGameTextures.end()) return cached->second;
     const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
     if (!picture) throw host::ArgumentError("No embedded picture has the key \"" + std::string(name) + "\"");
-    host::Ref<prism::textures::Texture> texture = loadPicture(*picture);
+    host::Ref<host::BitmapData> bitmap;
+    if (const auto prefetch = sPrefetches.find(name); prefetch != sPrefetches.end()) {
+        bitmap = std::move(prefetch->second.bitmap);
+        sPrefetches.erase(prefetch);  // a result still to come is not wanted any more
+    }
+    if (!bitmap) bitmap = host::PngCodec::decode(readPicture(*picture).bytes(), picture->file);
+    host::Ref<prism::textures::Texture> texture = prism::textures::Texture::fromBitmapData(std::move(bitmap), true, false, 1);
     sGameTextures.emplace(std::string(name), texture);
     return texture;
 }
 
+void Assets_iPad::prefetch(std::string_view name) {
+    const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
+    if (!picture || sGameTextures.contains(name) || sPrefetches.contains(name)) return;
+    host::ByteArray bytes;
+    try {
+        bytes = readPicture(*picture);
+    } catch (const host::Error&) {
+        return;  // getTexture reads it again and reports what is wrong
+    }
+    const std::uint64_t request = ++sLastRequest;
+    std::string key(name);
+    sPrefetches.emplace(key, Prefetch{request, nullptr});
+    host::ImageDecoder::decodeAsync(
+        std::vector<std::uint8_t>(bytes.bytes().begin(), bytes.bytes().end()), std::string(picture->file),
+        [key, request](host::Ref<host::BitmapData> bitmap) { prefetched(key, request, std::move(bitmap)); },
+        [key, request](const host::PlatformError&) { prefetched(key, request, nullptr); });
+}
+
+void Assets_iPad::prefetched(const std::string& name, std::uint64_t request, host::Ref<host::BitmapData> bitmap) {
+    const auto prefetch = sPrefetches.find(name);
+    if (prefetch == sPrefetches.end() || prefetch->second.request != request) return;
+    if (bitmap)
+        prefetch->second.bitmap = std::move(bitmap);
+    else
+        sPrefetches.erase(prefetch);
+}
+
 void Assets_iPad::removeFromDictionary(std::string_view name) {
     if (const auto cached = sGameTextures.find(name); cached != sGameTextures.end()) sGameTextures.erase(cached);
+    if (const auto prefetch = sPrefetches.find(name); prefetch != sPrefetches.end()) sPrefetches.erase(prefetch);
 }
 
 void Assets_iPad::reset() {
     sGameTextures.clear();
+    sPrefetches.clear();
     gameTextureAtlas = nullptr;
 }
 

@@ -5,14 +5,18 @@
 // of the view on screen, from which game items take their frames.
 //
 // The pictures are PNG files under assets/embedded/ (the key-to-file table is game::data's
-// AssetsCatalogueData). The catalogue never disposes a texture: one dropped from the cache lives as long
+// AssetsCatalogueData). A view that knows which picture it will want next prefetches it: the picture
+// then decodes on the decode worker instead of in the frame that asks for its texture, which would
+// otherwise stall on reading and decoding a full-screen PNG. The catalogue never disposes a texture: one dropped from the cache lives as long
 // as an image or button shows it and is freed with the last of them, so page turns do not accumulate
 // GPU textures.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "host/core/Ref.h"
+#include "host/display/BitmapData.h"
 #include "prism/textures/Texture.h"
 #include "prism/textures/TextureAtlas.h"
 
@@ -26,7 +30,13 @@ struct Assets_iPad {
     // the key for a name outside the catalogue; PlatformError naming the file for a missing or corrupt
     // picture; MissingContextError without a running framework.
     static host::Ref<prism::textures::Texture> getTexture(std::string_view name);
-    // Drops the cache entry under `name`, if any (item prefixes, never keys, change nothing).
+    // Starts decoding the picture under `name` on the decode worker; getTexture then takes the decoded
+    // picture instead of decoding it itself (or decodes it itself if it has not arrived yet). Nothing
+    // happens for a name outside the catalogue or one already cached or asked for; a picture that cannot
+    // be read or decoded is left to getTexture, which reports it.
+    static void prefetch(std::string_view name);
+    // Drops the cache entry under `name` and a prefetch of it, if any (item prefixes, never keys, change
+    // nothing).
     static void removeFromDictionary(std::string_view name);
     // gameTextureAtlas: null until a view has set it.
     static prism::textures::TextureAtlas* getAtlasGame() { return gameTextureAtlas.get(); }
@@ -34,14 +44,25 @@ struct Assets_iPad {
     // The atlas of the menu or of the running game page, set by the view when it has loaded.
     static inline host::Ref<prism::textures::TextureAtlas> gameTextureAtlas;
 
-    // Empties the cache and forgets the atlas: the textures belong to one run's GPU context, so a new
+    // Empties the cache, forgets the prefetches and the atlas: the textures belong to one run's GPU context, so a new
     // launch in the same process (tests) starts from here.
     static void reset();
-    // Keys in the cache now.
+    // Keys in the cache now, and prefetches not yet taken (decoded or still decoding).
     static std::size_t cachedCount() { return sGameTextures.size(); }
+    static std::size_t prefetchedCount() { return sPrefetches.size(); }
 
 private:
+    // A picture asked for by prefetch: null until its decoded bitmap arrives. The request number tells a
+    // late result from the result of a later request under the same name.
+    struct Prefetch {
+        std::uint64_t request;
+        host::Ref<host::BitmapData> bitmap;
+    };
+    static void prefetched(const std::string& name, std::uint64_t request, host::Ref<host::BitmapData> bitmap);
+
     static inline std::map<std::string, host::Ref<prism::textures::Texture>, std::less<>> sGameTextures;
+    static inline std::map<std::string, Prefetch, std::less<>> sPrefetches;
+    static inline std::uint64_t sLastRequest = 0;
 };
 
 }  // namespace game

@@ -120,9 +120,8 @@ void MotionTween::killDelayedCallsTo(const host::Callback& function, bool comple
 }
 
 MotionTween::MotionTween(Key, host::Ref<host::RefCounted> target, double duration, Vars vars)
-    : MotionCore(duration, std::move(vars)),
-      target(std::move(target)),
-      _ease(MotionEngine::instance().defaultEase) {
+    : PropertyTween(duration, std::move(vars), MotionEngine::instance().defaultEase),
+      target(std::move(target)) {
     if (dynamic_cast<core::MotionCore*>(this->target.get()) && this->vars["timeScale"].isTruthy())
         cachedTimeScale = 1;
     const double overwrite = this->vars["overwrite"].toNumber();
@@ -160,17 +159,16 @@ bool MotionTween::setEnabled(bool enabled, bool ignoreTimeline) {
 void MotionTween::init() {
     vars.call("onInit", "onInitParams");
     const core::Value& ease = vars["ease"];
-    if (const Ease plain = ease.ease()) {
-        _ease = plain;
-        _paramEase = nullptr;
-    } else if (const core::ParamEase shaped = ease.paramEase()) {
-        _paramEase = shaped;
-    }
+    if (const Ease plain = ease.ease())
+        _ease.setPlain(plain);
+    else if (const core::ParamEase shaped = ease.paramEase())
+        _ease.setShaped(shaped);
     // The parameters follow the usual four arguments of every ease call; an ease of four ignores them.
-    _easeParams.clear();
     if (const core::Value& params = vars["easeParams"]; params.isTruthy()) {
-        _easeParams = params.toNumbers();
-        vars.set("proxiedEase", _paramEase ? core::Value(_paramEase) : core::Value(_ease));
+        _ease.setParams(params.toNumbers());
+        vars.set("proxiedEase", _ease.proxied());
+    } else {
+        _ease.setParams({});
     }
     _props.clear();
     for (const auto& [key, value] : vars) {
@@ -195,51 +193,6 @@ void MotionTween::init() {
         if (_props.empty()) setEnabled(false, false);
     }
     initted = true;
-}
-
-void MotionTween::renderTime(double time, bool suppressEvents, bool force) {
-    const double prevTime = cachedTime;
-    bool isComplete = false;
-    if (time >= cachedDuration) {
-        cachedTotalTime = cachedTime = cachedDuration;
-        ratio = 1;
-        isComplete = !cachedReversed;
-        if (cachedDuration == 0) {
-            // A zero-length tween has no play head to compare: the last time given tells the direction.
-            if ((time == 0 || _rawPrevTime < 0) && _rawPrevTime != time) force = true;
-            _rawPrevTime = time;
-        }
-    } else if (time <= 0) {
-        cachedTotalTime = cachedTime = ratio = 0;
-        if (time < 0) {
-            active = false;
-            if (cachedDuration == 0) {
-                if (_rawPrevTime >= 0) {
-                    force = true;
-                    isComplete = _rawPrevTime > 0;
-                }
-                _rawPrevTime = time;
-            }
-        }
-        if (cachedReversed && prevTime != 0) isComplete = true;
-    } else {
-        cachedTotalTime = cachedTime = time;
-        ratio = eased(time);
-    }
-
-    if (cachedTime == prevTime && !force) return;
-    if (!initted) {
-        init();
-        if (!isComplete && cachedTime != 0) ratio = eased(cachedTime);
-    }
-    if (!active && !cachedPaused) active = true;
-    if (prevTime == 0 && !suppressEvents && (cachedTime != 0 || cachedDuration == 0))
-        vars.call("onStart", "onStartParams");
-    // Indexed, re-checked walk: a property setter may invalidate this tween.
-    for (std::size_t i = _props.size(); i-- > 0;)
-        if (i < _props.size()) _props[i].render(ratio);
-    if (_hasUpdate && !suppressEvents) _onUpdate.call(_onUpdateParams);
-    if (isComplete && !gc) complete(true, suppressEvents);
 }
 
 void MotionTween::killVars(const Vars& properties, bool permanent) {

@@ -11,13 +11,11 @@
 // "onComplete" is a wait that the next tween of the same object cancels). "overwrite" 0 lets earlier
 // tweens run on. The target's identity is the key of this rule.
 #include <optional>
-#include <vector>
 
 #include "host/core/Callback.h"
 #include "host/core/LiveCount.h"
 #include "host/core/Ref.h"
-#include "motion/core/MotionCore.h"
-#include "motion/core/MotionProp.h"
+#include "motion/core/PropertyTween.h"
 #include "motion/core/Value.h"
 #include "motion/core/Vars.h"
 
@@ -27,7 +25,7 @@ using core::Ease;
 using core::ParamEase;
 using core::Vars;
 
-class MotionTween : public core::MotionCore {
+class MotionTween final : public core::PropertyTween {
     class Key {
         friend class MotionTween;
         Key() = default;
@@ -54,9 +52,6 @@ public:
 
     MotionTween(Key, host::Ref<host::RefCounted> target, double duration, Vars vars);
 
-    // Callbacks of one render, in order: "onInit" (first render only), "onStart", the property writes,
-    // "onUpdate", "onComplete". The last render writes exactly start + change, whatever the ease gives.
-    void renderTime(double time, bool suppressEvents = false, bool force = false) override;
     // Takes the properties named by the keys of `properties` from this tween; `permanent` also keeps them
     // from being built by a later initialisation.
     void killVars(const Vars& properties, bool permanent = true);
@@ -66,32 +61,15 @@ public:
     bool setEnabled(bool enabled, bool ignoreTimeline = false) override;
 
     const host::Ref<host::RefCounted> target;
-    // Eased progress of the last render, normally 0..1.
-    double ratio = 0;
-
-protected:
-    // Reads the start values and resolves the properties: the only place that looks names up.
-    void init();
-
-    // Next to ratio, up to _props: what a render reads.
-    Ease _ease;
-    // Set instead of _ease by an "ease" that takes parameters; _easeParams are its "easeParams".
-    core::ParamEase _paramEase = nullptr;
-    // Rendered from the back: the last record built is written first.
-    std::vector<core::MotionProp> _props;
-    std::vector<double> _easeParams;
-    int _overwrite;
-    std::optional<Vars> _overwrittenProps;
 
 private:
-    double eased(double time) const {
-        return _paramEase ? _paramEase(time, 0, 1, cachedDuration, _easeParams) : _ease(time, 0, 1, cachedDuration);
-    }
+    // Reads the start values and resolves the properties: the only place that looks names up.
+    void init() override;
     // Lists this tween under its target, applying the overwrite rule.
     void registerWithTarget();
 
-    core::Value _onUpdate;
-    core::Value _onUpdateParams;
+    int _overwrite;
+    std::optional<Vars> _overwrittenProps;
     // The soak census reads how many tweens live (running, waiting, or finished and still held).
     [[no_unique_address]] host::LiveCount<MotionTween> mLiveCount;
 };

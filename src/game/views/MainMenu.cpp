@@ -13,6 +13,7 @@
 #include "game/soundControl/PlayItemSound.h"
 #include "game/soundControl/SoundTags.h"
 #include "game/states/GameStates.h"
+#include "game/views/PagedGameScreens.h"
 #include "host/core/Clock.h"
 #include "host/media/Sound.h"
 #include "motion/MotionTween.h"
@@ -330,6 +331,9 @@ void MainMenu::chooseGame(int gameNumber) {
 void MainMenu::removeMainMenuElement() {
     stopFrameAnimation();
     mElementsSprite->setVisible(false);
+    // Hidden until the next home screen lands it: flown on unseen, it would cost every frame of the
+    // sub-menu and the games its steps and its clip.
+    if (mLadybug) mLadybug->stop();
     MotionTween::to(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
                     Vars().set("alpha", 1).delay(kBackgroundFadeDelay).onComplete(
                         host::Callback(this, &MainMenu::addSubMenu)));
@@ -381,6 +385,8 @@ void MainMenu::showSubElements() {
 
 void MainMenu::chooseThumbnail() {
     playVoice(mSubMenu->thumbnailVoice(chosenScreen()));
+    // The page's background decodes on the worker while the menu fades out.
+    Assets_iPad::prefetch(PagedGameScreens::backgroundKey(mSubMenu->gameNumber(), chosenScreen()));
     // Fading from wherever the menu is: a fade-in of showMenu still running stops here.
     MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime,
                     Vars().set("alpha", 0).onComplete(host::Callback(this, &MainMenu::addGame)));

@@ -55,8 +55,8 @@ PagedGameScreens::PagedGameScreens(int gameNumber)
     addEventListener(Event::ADDED_TO_STAGE, listener(this, &PagedGameScreens::onAddedToStage));
 }
 
-std::string PagedGameScreens::backgroundKey(int page) const {
-    std::string key = "Game" + std::to_string(_gameNumber) + "Screen" + std::to_string(page) + "Bg_1024x768";
+std::string PagedGameScreens::backgroundKey(int gameNumber, int page) {
+    std::string key = "Game" + std::to_string(gameNumber) + "Screen" + std::to_string(page) + "Bg_1024x768";
     if (GameStates::xDev != 0) key += "_5";
     return key;
 }
@@ -81,9 +81,13 @@ void PagedGameScreens::addScreenBgImage() {
     const std::string key = backgroundKey(_screenNumber);
     gameScreenBg = make<Image>(Assets_iPad::getTexture(key));
     gameScreens->addChild(gameScreenBg);
+    rememberBackground(key);
+    waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
+}
+
+void PagedGameScreens::rememberBackground(const std::string& key) {
     if (std::find(mCachedBackgrounds.begin(), mCachedBackgrounds.end(), key) == mCachedBackgrounds.end())
         mCachedBackgrounds.push_back(key);
-    waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
 }
 
 void PagedGameScreens::loadTexture() {
@@ -282,6 +286,12 @@ void PagedGameScreens::moveBackground() {
     const bool next = scrollDirection == SCROLL_RIGHT;
     _screenNumber += next ? 1 : -1;
     events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
+    // The new page's background is made anew (the entry of the page left stays cached until leaving);
+    // its picture decodes on the worker while the pages slide, not in the frame that shows it.
+    const std::string background = backgroundKey(_screenNumber);
+    gameControl::ClearUnUsed::removeFromDictionary(background);
+    rememberBackground(background);
+    Assets_iPad::prefetch(background);
     const double shift = next ? -GameStates::sW : GameStates::sW;
     MotionTween::to(gameScreens, PAGE_SLIDE_TIME, Vars().set("x", gameScreens->x() + shift));
     MotionTween::to(gameScreen, PAGE_SLIDE_TIME,
@@ -297,8 +307,6 @@ void PagedGameScreens::removeScreenItems() {
     gameScreen->setX(0);
     gameScreens->removeChildAt(0);
     gameScreens->setX(0);
-    // The new page's background is made anew; the entry of the page left stays cached until leaving.
-    gameControl::ClearUnUsed::removeFromDictionary(backgroundKey(_screenNumber));
     // Only one page's atlas is held at a time: the old one goes before the new one is asked for.
     gameControl::ClearUnUsed::disposeTexture(atlasName(prevScreenNumber));
     addScreenBgImage();
@@ -347,10 +355,13 @@ void PagedGameScreens::removeGameListeners() {
     endPage(_screenNumber);
     for (const std::string& key : mCachedBackgrounds) gameControl::ClearUnUsed::removeFromDictionary(key);
     mCachedBackgrounds.clear();
-    const std::string atlas = atlasName(_screenNumber);
-    if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
-        Assets_iPad::gameTextureAtlas = nullptr;
-    gameControl::ClearUnUsed::disposeTexture(atlas);
+    // Until a turn's slide ends, the atlas held is still the one of the page being left.
+    for (const int page : {_screenNumber, prevScreenNumber}) {
+        const std::string atlas = atlasName(page);
+        if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
+            Assets_iPad::gameTextureAtlas = nullptr;
+        gameControl::ClearUnUsed::disposeTexture(atlas);
+    }
     if (gameScreen) gameScreen->dispose();
     if (gameScreens) gameScreens->dispose();
     DisplayObject* const parts[] = {gameScreen.get(), gameScreens.get(), homeButton.get(), playSound.get(),

@@ -77,8 +77,10 @@ public:
     // Tears the view down and disposes it; MainView calls it once the view has faded out.
     void removeGameListeners() override;
 
-    // The catalogue key of page `page`'s background on the current stage.
-    std::string backgroundKey(int page) const;
+    // The catalogue key of page `page`'s background on the current stage, in this game or in game
+    // `gameNumber`.
+    std::string backgroundKey(int page) const { return backgroundKey(_gameNumber, page); }
+    static std::string backgroundKey(int gameNumber, int page);
     // The texture library's name of page `page`'s atlas.
     std::string atlasName(int page) const;
     // True from the last item placed until a page turn, the home button or leaving.
@@ -166,6 +168,8 @@ private:
 
     void onAddedToStage();
     void addScreenBgImage();
+    // Notes a background entry this view put (or will put) in the catalogue, for leaving to drop.
+    void rememberBackground(const std::string& key);
     void loadTexture();
     void addScreenTextureAtlas();
     void createBackground();

@@ -59,8 +59,8 @@ public:
     virtual void uploadIndexBuffer(GpuHandle buffer, std::span<const std::uint32_t> indices, int startOffset) = 0;
 
     virtual GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture) = 0;
-    // `rgba`: width x height pixels, 4 bytes each, top row first. `maxLevel`: the highest level that,
-    // with every level below it, now holds pixels.
+    // `rgba`: width x height pixels, 4 bytes each, top row first, valid only during the call (the caller
+    // reuses the buffer). `maxLevel`: the highest level that, with every level below it, now holds pixels.
     virtual void uploadTexture(GpuHandle texture, int level, int width, int height, std::span<const std::uint8_t> rgba,
                                int maxLevel) = 0;
     // `blocks`: DXT1 (Compressed) or DXT5 (CompressedAlpha) 4x4 blocks, block rows top first.

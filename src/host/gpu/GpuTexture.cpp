@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "host/gpu/TxcContainer.h"
 
 namespace host {
+
+// The word swap below puts R first in memory only on a little-endian machine.
+static_assert(std::endian::native == std::endian::little);
 
 namespace {
 
@@ -52,19 +56,23 @@ void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sou
         throw ArgumentError("GpuTexture.uploadFromPixels: " + std::to_string(pixels.size()) +
                             " pixels are fewer than " + size(sourceWidth, sourceHeight));
 
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    // One buffer serves every upload of the thread (the device copies the level before returning): a
+    // fresh block per level would cost a page fault per 4 KB each time, as much as the conversion
+    // itself for a background's 8 MB. It keeps the size of the largest level uploaded.
+    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    thread_local std::vector<std::uint8_t> rgba;
+    if (rgba.size() < bytes) rgba.resize(bytes);
     std::uint8_t* out = rgba.data();
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * sourceWidth;
         for (int x = 0; x < w; ++x, out += 4) {
+            // A R G B to the bytes R G B A, moved as one word.
             const std::uint32_t argb = row[x];
-            out[0] = static_cast<std::uint8_t>(argb >> 16);
-            out[1] = static_cast<std::uint8_t>(argb >> 8);
-            out[2] = static_cast<std::uint8_t>(argb);
-            out[3] = static_cast<std::uint8_t>(argb >> 24);
+            const std::uint32_t abgr = (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
+            std::memcpy(out, &abgr, 4);
         }
     }
-    backend.uploadTexture(handle(), level, w, h, rgba, markLevel(level));
+    backend.uploadTexture(handle(), level, w, h, std::span<const std::uint8_t>(rgba.data(), bytes), markLevel(level));
 }
 
 void GpuTexture::checkContainer(const TxcContainer& container) const {

@@ -67,6 +67,8 @@ public:
     void setPaused(bool paused);
     double timeScale() const { return cachedTimeScale; }
     void setTimeScale(double scale) { cachedTimeScale = scale; }
+    // A core::PropertyTween.
+    bool isPropertyTween() const { return _propertyTween; }
 
     // Tweens can animate other tweens and timelines: "timeScale", "currentTime", "duration".
     static const host::PropertyTable& properties();
@@ -106,8 +108,9 @@ protected:
     }
 
     double _delay;
-    bool _hasUpdate = false;
     double _rawPrevTime = -1;
+    // Set by PropertyTween, whose renders between its ends a timeline's pass makes inline.
+    bool _propertyTween = false;
 };
 
 }  // namespace motion::core

@@ -61,9 +61,4 @@ void MotionEngine::sweep() {
     }
 }
 
-double MotionEngine::easeOut(double t, double, double, double d) {
-    const double remaining = 1 - t / d;
-    return 1 - remaining * remaining;
-}
-
 }  // namespace motion::core

@@ -60,8 +60,12 @@ public:
     double rootFrame() const { return mRootFrame; }
     TargetTable& masterList() { return mMasterList; }
 
-    // 1 - (1 - t/d)², ignoring b and c.
-    static double easeOut(double t, double b, double c, double d);
+    // 1 - (1 - t/d)², ignoring b and c. Inline, as the eases of motion::easing are, so that a tween's
+    // render computes it without a call.
+    static double easeOut(double t, double, double, double d) {
+        const double remaining = 1 - t / d;
+        return 1 - remaining * remaining;
+    }
 
     // The ease of tweens without an "ease" function.
     Ease defaultEase = &easeOut;

@@ -1,5 +1,7 @@
 #include "motion/core/MotionTimeline.h"
 
+#include "motion/core/PropertyTween.h"
+
 namespace motion::core {
 
 MotionTimeline::MotionTimeline(Vars vars) : MotionCore(0, std::move(vars)) {}
@@ -65,8 +67,10 @@ void MotionTimeline::renderTime(double time, bool suppressEvents, bool) {
         host::Ref<MotionCore> next = child->nextNode;
         if (child->active || (child->cachedStartTime <= time && !child->cachedPaused && !child->gc)) {
             const double local = (time - child->cachedStartTime) * child->cachedTimeScale;
-            child->renderTime(child->cachedReversed ? child->totalDuration() - local : local, suppressEvents,
-                              false);
+            const double childTime = child->cachedReversed ? child->totalDuration() - local : local;
+            if (!child->isPropertyTween() ||
+                !static_cast<PropertyTween&>(*child).renderMidway(childTime, suppressEvents))
+                child->renderTime(childTime, suppressEvents, false);
         }
         child = std::move(next);
     }

@@ -96,7 +96,8 @@ void Tween::setDelay(double delay) noexcept {
 void Tween::animate(std::string_view property, double targetValue) {
     if (!mTarget) return;
     const host::PropertyTable::Property& resolved = mTarget->propertyTable().require(property);
-    mProperties.push_back({&resolved, std::numeric_limits<double>::quiet_NaN(), targetValue});
+    const double unread = std::numeric_limits<double>::quiet_NaN();
+    mProperties.push_back({&resolved, unread, targetValue, unread});
 }
 
 void Tween::scaleTo(double factor) {
@@ -114,6 +115,13 @@ void Tween::fadeTo(double alpha) {
 }
 
 void Tween::advanceTime(double time) {
+    // Most steps stay inside a running cycle: nothing to start, repeat, complete or carry over.
+    const double nextTime = mCurrentTime + time;
+    if (time > 0 && mCurrentTime > 0 && time <= mTotalTime - mCurrentTime && nextTime < mTotalTime) {
+        mCurrentTime = nextTime;
+        render();
+        return;
+    }
     // Time left over past a cycle's end goes on to the next cycle. A loop, not recursion: a tiny
     // repeating tween after a long pause crosses very many boundaries in one step. A callback that
     // resets or recycles the tween ends the step: the old life's time is not the new one's.
@@ -136,9 +144,7 @@ double Tween::step(double time) {
         mOnStart();
     }
 
-    const bool reversed = mReverse && mCurrentCycle % 2 == 1;
-    writeProperties(mCurrentTime / mTotalTime, reversed);
-    mOnUpdate();
+    render();
 
     if (previousTime < mTotalTime && mCurrentTime >= mTotalTime) {
         if (mRepeatCount == 0 || mRepeatCount > 1) {
@@ -157,6 +163,11 @@ double Tween::step(double time) {
     return carryOverTime;
 }
 
+void Tween::render() {
+    writeProperties(mCurrentTime / mTotalTime, mReverse && mCurrentCycle % 2 == 1);
+    mOnUpdate();
+}
+
 void Tween::writeProperties(double ratio, bool reversed) {
     // A pooled tween has given up its target and moves nothing.
     if (!mTarget || mProperties.empty()) return;
@@ -173,8 +184,11 @@ void Tween::writeProperties(double ratio, bool reversed) {
     const std::uint32_t life = mLife;
     for (std::size_t i = 0; i < mProperties.size() && mLife == life; ++i) {
         AnimatedProperty& animated = mProperties[i];
-        if (std::isnan(animated.startValue)) animated.startValue = animated.property->get(*target);
-        double value = animated.startValue + progress * (animated.endValue - animated.startValue);
+        if (std::isnan(animated.startValue)) {
+            animated.startValue = animated.property->get(*target);
+            animated.change = animated.endValue - animated.startValue;
+        }
+        double value = animated.startValue + progress * animated.change;
         if (mRoundToInt) value = std::floor(value + 0.5);  // halves go up: -2.5 becomes -2
         animated.property->set(*target, value);
     }

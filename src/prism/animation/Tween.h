@@ -108,6 +108,7 @@ private:
         const host::PropertyTable::Property* property;
         double startValue;  // NaN until the first step reads it
         double endValue;
+        double change;  // endValue - startValue, computed when the start value is read
     };
 
     void resetState(host::RefCounted* target, double time);
@@ -116,6 +117,8 @@ private:
     void clearCallbacks() noexcept;
     // One cycle's worth of `time`; returns what is left over past the end of the cycle.
     double step(double time);
+    // The property writes and onUpdate of a step that has moved the current time.
+    void render();
     void writeProperties(double ratio, bool reversed);
 
     // What every step reads comes first, on as few cache lines as possible: a frame of many tweens

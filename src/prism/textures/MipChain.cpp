@@ -5,28 +5,48 @@
 
 namespace prism::textures {
 
-void MipChain::halve(std::span<const std::uint32_t> source, int width, int height, std::span<std::uint32_t> target) {
-    const int stepX = width > 1 ? 2 : 1;
-    const int stepY = height > 1 ? 2 : 1;
-    const int outWidth = std::max(1, width / 2);
-    const int outHeight = std::max(1, height / 2);
-    const std::uint32_t count = static_cast<std::uint32_t>(stepX * stepY);
+namespace {
+
+// A texel's channels in two halves, each channel alone in a 16-bit lane: four texels' sums (at most
+// 4 x 255) then fit their lanes, so one addition sums two channels at once.
+constexpr std::uint32_t kLanes = 0x00FF00FF;
+
+// One level down for blocks of StepX x StepY texels; the mean rounds half up, as (sum + n / 2) / n.
+template <int StepX, int StepY>
+void halveBlocks(std::span<const std::uint32_t> source, int width, int outWidth, int outHeight,
+                 std::span<std::uint32_t> target) {
+    constexpr int shift = (StepX == 2) + (StepY == 2);
+    constexpr std::uint32_t half = shift ? 0x00010001u << (shift - 1) : 0;
     for (int y = 0; y < outHeight; ++y) {
+        const std::uint32_t* rows = source.data() + static_cast<std::size_t>(y * StepY) * width;
+        std::uint32_t* out = target.data() + static_cast<std::size_t>(y) * outWidth;
         for (int x = 0; x < outWidth; ++x) {
-            std::uint32_t sums[4] = {0, 0, 0, 0};
-            for (int dy = 0; dy < stepY; ++dy) {
-                const std::uint32_t* row = source.data() + static_cast<std::size_t>(y * stepY + dy) * width;
-                for (int dx = 0; dx < stepX; ++dx) {
-                    const std::uint32_t texel = row[x * stepX + dx];
-                    for (int channel = 0; channel < 4; ++channel) sums[channel] += texel >> (channel * 8) & 0xFF;
+            std::uint32_t even = half, odd = half;
+            for (int dy = 0; dy < StepY; ++dy) {
+                for (int dx = 0; dx < StepX; ++dx) {
+                    const std::uint32_t texel = rows[static_cast<std::size_t>(dy) * width + x * StepX + dx];
+                    even += texel & kLanes;
+                    odd += texel >> 8 & kLanes;
                 }
             }
-            std::uint32_t averaged = 0;
-            for (int channel = 0; channel < 4; ++channel)
-                averaged |= (sums[channel] + count / 2) / count << (channel * 8);
-            target[static_cast<std::size_t>(y) * outWidth + x] = averaged;
+            out[x] = (even >> shift & kLanes) | (odd >> shift & kLanes) << 8;
         }
     }
+}
+
+}  // namespace
+
+void MipChain::halve(std::span<const std::uint32_t> source, int width, int height, std::span<std::uint32_t> target) {
+    const int outWidth = std::max(1, width / 2);
+    const int outHeight = std::max(1, height / 2);
+    if (width > 1 && height > 1)
+        halveBlocks<2, 2>(source, width, outWidth, outHeight, target);
+    else if (width > 1)
+        halveBlocks<2, 1>(source, width, outWidth, outHeight, target);
+    else if (height > 1)
+        halveBlocks<1, 2>(source, width, outWidth, outHeight, target);
+    else
+        halveBlocks<1, 1>(source, width, outWidth, outHeight, target);
 }
 
 bool MipChain::upload(host::GpuTexture& texture, const host::BitmapData& bitmap, bool generateMipMaps) {

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "game/Assets_iPad.h"
 #include "game/data/AssetsCatalogueData.h"
 #include "game/gameControl/ClearUnUsed.h"
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/System.h"
 #include "host/files/File.h"
@@ -35,6 +37,12 @@ protected:
     void TearDown() override {
         Assets_iPad::reset();
         PrismFixture::TearDown();
+    }
+
+    // Prefetches decode on the worker; their results arrive in the next loop turn.
+    void deliverPrefetches() {
+        host::DecodeWorker::shared().waitUntilIdle();
+        driver->runFrames(1);
     }
 
     // Device textures created and freed in the calls recorded since the last look.
@@ -110,23 +118,75 @@ TEST_F(AssetsTest, ANameOutsideTheCatalogueIsRefusedByName) {
     EXPECT_EQ(Assets_iPad::cachedCount(), 0u);
 }
 
-TEST_F(AssetsTest, AMissingOrCorruptPictureNamesItsFile) {
-    char pattern[] = "/tmp/nimble-catalogue-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::filesystem::path app = pattern;
-    std::filesystem::create_directories(app / "assets/embedded");
-    std::ofstream(app / "assets/embedded/pic.png") << "not a picture";
-    host::File::setApplicationDirectory(app);
-    for (const auto& [key, file] : {std::pair{"Pic_1024x768", "assets/embedded/pic.png"},
-                                    std::pair{"HomeButton_1024x768", "assets/embedded/homeButton.png"}}) {
-        try {
-            Assets_iPad::getTexture(key);
-            ADD_FAILURE() << "no error for " << key;
-        } catch (const host::PlatformError& error) {
-            EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+// The application folder of a test: a temporary one holding assets/embedded/.
+class TemporaryAppFolder {
+public:
+    TemporaryAppFolder() {
+        char pattern[] = "/tmp/nimble-catalogue-XXXXXX";
+        if (!::mkdtemp(pattern)) throw std::runtime_error("no temporary folder");
+        mPath = pattern;
+        std::filesystem::create_directories(embedded());
+        host::File::setApplicationDirectory(mPath);
+    }
+    ~TemporaryAppFolder() { std::filesystem::remove_all(mPath); }
+    std::filesystem::path embedded() const { return mPath / "assets/embedded"; }
+
+private:
+    std::filesystem::path mPath;
+};
+
+TEST_F(AssetsTest, AMissingOrCorruptPictureNamesItsFileWhetherPrefetchedOrNot) {
+    const TemporaryAppFolder app;
+    std::ofstream(app.embedded() / "pic.png") << "not a picture";
+    for (const bool prefetched : {false, true}) {
+        for (const auto& [key, file] : {std::pair{"Pic_1024x768", "assets/embedded/pic.png"},
+                                        std::pair{"HomeButton_1024x768", "assets/embedded/homeButton.png"}}) {
+            if (prefetched) {
+                Assets_iPad::prefetch(key);
+                deliverPrefetches();
+            }
+            try {
+                Assets_iPad::getTexture(key);
+                ADD_FAILURE() << "no error for " << key;
+            } catch (const host::PlatformError& error) {
+                EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+            }
         }
     }
-    std::filesystem::remove_all(app);
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u);
+}
+
+TEST_F(AssetsTest, APrefetchedPictureIsDecodedAheadAndTakenOnceByItsTexture) {
+    const TemporaryAppFolder app;
+    const std::filesystem::path picture = app.embedded() / "game1Screen1Bg_1024x768.png";
+    std::filesystem::copy_file(std::filesystem::path(NIMBLE_BINARY_DIR) / "assets/embedded" / picture.filename(),
+                               picture);
+    Assets_iPad::prefetch("Game1Screen1Bg_1024x768");
+    Assets_iPad::prefetch("Game1Screen1Bg_1024x768");
+    Assets_iPad::prefetch("NotAKey");
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 1u) << "one request per picture, none for a name outside";
+    deliverPrefetches();
+    // The decoded picture is all the texture needs now.
+    std::filesystem::remove(picture);
+    const Ref<Texture> texture = Assets_iPad::getTexture("Game1Screen1Bg_1024x768");
+    EXPECT_EQ(texture->width(), 960);
+    EXPECT_EQ(texture->height(), 640);
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u);
+    Assets_iPad::prefetch("Game1Screen1Bg_1024x768");
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u) << "a cached picture is not decoded again";
+}
+
+TEST_F(AssetsTest, ADroppedEntryTakesItsPrefetchAlongAndALateResultIsNotKept) {
+    Assets_iPad::prefetch("Game1Screen2Bg_1024x768");
+    Assets_iPad::prefetch("Game1Screen3Bg_1024x768");
+    deliverPrefetches();
+    Assets_iPad::prefetch("Game1Screen4Bg_1024x768");
+    Assets_iPad::removeFromDictionary("Game1Screen2Bg_1024x768");  // decoded
+    Assets_iPad::removeFromDictionary("Game1Screen4Bg_1024x768");  // still decoding
+    deliverPrefetches();
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 1u);
+    Assets_iPad::reset();
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u);
 }
 
 TEST_F(AssetsTest, TheAtlasIsNullUntilAViewSetsIt) {

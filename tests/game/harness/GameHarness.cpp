@@ -46,6 +46,7 @@ void visit(DisplayObject& object, const std::function<void(DisplayObject&)>& act
 }  // namespace
 
 GameHarness::GameHarness(Options options) {
+    if (!options.threadedDecoding) mInlineDecodes.emplace();
     forgetTheRun();
     host::File::setApplicationDirectory(options.appFolder);
     host::Random::seed(options.seed);
@@ -67,6 +68,8 @@ GameHarness::~GameHarness() {
     // Tweens hold their targets: the views go only once the engine lets go of them.
     motion::core::MotionEngine::instance().reset();
     mApp = nullptr;
+    // A decode still on the worker would deliver into the next run: what it posts goes with this driver.
+    host::DecodeWorker::shared().drain();
     mDriver.reset();
     forgetTheRun();
 }

@@ -6,7 +6,7 @@
 // - one virtual clock: frame n starts at round(n * 1000 / 60) ms; the framework's frame time,
 //   MotionTween's timer and the wall clock the views read (host::wallClockMs) all follow it;
 // - the seeded host::Random (Options::seed); sounds and pictures decode in the loop turn that asks, so a
-//   run repeats exactly;
+//   run repeats exactly (Options::threadedDecoding puts them on the decode worker, as in the window);
 // - the recording sound sink: every play, stop and completion with its channel tag (SoundTags:
 //   background, item, menu voice), file, time, start, loops and volume;
 // - a log of the bus notifications and of the events the views send the root view;
@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
         std::uint64_t seed = 1;
         // The application folder holding assets/; the build's generated tree by default.
         std::filesystem::path appFolder = NIMBLE_BINARY_DIR;
+        // Decoding on the worker thread, as the windowed game does: for benchmarks of what a frame costs
+        // the main thread. Loads then finish after a number of frames that depends on the machine.
+        bool threadedDecoding = false;
     };
 
     explicit GameHarness(Options options);
@@ -138,8 +142,8 @@ private:
     void watchViews();
 
     host::ScopedTraceCapture mTrace;
-    // Pictures and sounds decode in the turn that asks (one worker serves both).
-    host::DecodeWorker::InlineDecoding mInlineDecodes;
+    // Pictures and sounds decode in the turn that asks (one worker serves both), unless threaded.
+    std::optional<host::DecodeWorker::InlineDecoding> mInlineDecodes;
     std::unique_ptr<host::HeadlessDriver> mDriver;
     host::Ref<Nimblepod2_iPhone> mApp;
     appbus::control::AppEventListener mBusListener;

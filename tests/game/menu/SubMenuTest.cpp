@@ -11,6 +11,9 @@
 #include "MenuFixture.h"
 #include "StandInGame.h"
 #include "game/soundControl/SoundTags.h"
+#include "prism/animation/Juggler.h"
+#include "prism/core/Prism.h"
+#include "prism/display/MovieClip.h"
 
 namespace game::test {
 namespace {
@@ -84,6 +87,9 @@ TEST_P(SubMenuTest, AGameButtonBringsItsSubMenuAndNothingAnswersUntilThePrompt) 
     mark();
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre(c.voice));
     EXPECT_FALSE(menu().ladybug()->parent()->visible()) << "the ladybug's layer hides";
+    // ... and the ladybug stops flying there: nothing moves it or plays its clip until home lands it.
+    const GameHarness::Look hidden = GameHarness::look(*menu().ladybug());
+    EXPECT_FALSE(game->prism()->juggler()->contains(menu().ladybug()->item.get()));
 
     // Every half second until the prompt: the music switch, the home button and where thumbnail 1 rests.
     double backgroundIn = -1, homeIn = -1, prompt = -1, nextTaps = 0.25;
@@ -106,6 +112,9 @@ TEST_P(SubMenuTest, AGameButtonBringsItsSubMenuAndNothingAnswersUntilThePrompt) 
     EXPECT_NEAR(prompt, c.prompt, c.thumbnails * kFrame) << "one wait of 0.2 s per thumbnail";
     EXPECT_GE(prompt, c.prompt - kFrame);
     EXPECT_THAT(game->events(), IsEmpty()) << "nothing answered before the prompt";
+    const GameHarness::Look later = GameHarness::look(*menu().ladybug());
+    EXPECT_EQ(std::tie(later.x, later.y, later.currentFrame), std::tie(hidden.x, hidden.y, hidden.currentFrame))
+        << "the hidden ladybug stays where it stopped";
     EXPECT_TRUE(menu().playState);
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre(c.voice, "chooseScreen.mp3"));
 

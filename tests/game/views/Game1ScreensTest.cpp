@@ -306,7 +306,12 @@ void Game1ScreensTest::leaveDuringTurn(double seconds) {
     EXPECT_EQ(left->numChildren(), 0);
     EXPECT_EQ(leftItems->numChildren(), 0);
     EXPECT_FALSE(left->armed());
+    EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u) << "no picture of the game is kept decoded";
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+}
+
+TEST_P(Game1ScreensTest, LeavingWhileThePagesSlideKeepsNoDecodedBackground) {
+    leaveDuringTurn(0.5);
 }
 
 TEST_P(Game1ScreensTest, LeavingBeforeTheNewAtlasIsAskedForLoadsNone) {

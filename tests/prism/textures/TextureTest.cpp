@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -194,6 +195,41 @@ TEST(TextureTest, FactoriesNeedAContext) {
     EXPECT_THROW(Texture::empty(), prism::errors::MissingContextError);
     EXPECT_THROW(Texture::fromTxcData(bytesOf(txc(host::GpuTextureFormat::Bgra, 0, 0, 1))),
                  prism::errors::MissingContextError);
+}
+
+// Each channel of each texel of the level below, the mean of its block rounded half up: the reference
+// the packed averaging must match for every channel value, the extremes included.
+TEST(TextureTest, HalvingMatchesThePerChannelMeanForEveryBlockShape) {
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{8, 6}, Shape{8, 1}, Shape{1, 8}, Shape{1, 1}}) {
+        std::vector<std::uint32_t> texels(static_cast<std::size_t>(shape.width * shape.height));
+        for (std::size_t i = 0; i < texels.size(); ++i)
+            texels[i] = i % 3 == 0 ? 0xFFFFFFFFu : i % 3 == 1 ? next() : 0xFF00FF00u;
+        const int outWidth = std::max(1, shape.width / 2), outHeight = std::max(1, shape.height / 2);
+        const int stepX = shape.width > 1 ? 2 : 1, stepY = shape.height > 1 ? 2 : 1;
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(outWidth * outHeight));
+        MipChain::halve(texels, shape.width, shape.height, out);
+        for (int y = 0; y < outHeight; ++y)
+            for (int x = 0; x < outWidth; ++x) {
+                std::uint32_t expected = 0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    std::uint32_t sum = 0;
+                    for (int dy = 0; dy < stepY; ++dy)
+                        for (int dx = 0; dx < stepX; ++dx)
+                            sum += texels[static_cast<std::size_t>((y * stepY + dy) * shape.width + x * stepX + dx)] >>
+                                       (channel * 8) &
+                                   0xFF;
+                    const std::uint32_t count = static_cast<std::uint32_t>(stepX * stepY);
+                    expected |= (sum + count / 2) / count << (channel * 8);
+                }
+                EXPECT_EQ(out[static_cast<std::size_t>(y * outWidth + x)], expected)
+                    << shape.width << "x" << shape.height << " at " << x << ", " << y;
+            }
+    }
 }
 
 TEST_F(TextureDevice, APowerOfTwoBitmapBecomesOneTextureWithAnAveragedMipChain) {

@@ -27,10 +27,14 @@ LadybugFlight::LadybugFlight(host::Ref<itemObject::Item_iPad1_2> ladybug, double
                     Vars().delay(kTakeOffDelay).onComplete(host::Callback(this, &LadybugFlight::startMove)));
 }
 
-void LadybugFlight::land() {
+void LadybugFlight::stop() {
     MotionTween::killTweensOf(this);
     MotionTween::killTweensOf(mLadybug.get());
     prism::core::Prism::currentJuggler()->remove(mLadybug->item.get());
+}
+
+void LadybugFlight::land() {
+    stop();
     mLadybug->removeFromParent(true);
 }
 

@@ -25,8 +25,11 @@ public:
 
     itemObject::Item_iPad1_2& ladybug() const noexcept { return *mLadybug; }
 
-    // Ends the flight for good: the wait and the ladybug's tweens stop, its clip leaves the juggler, and
-    // the ladybug leaves its parent, disposed. Nothing of the flight runs on unseen.
+    // Stops the flight where it is: the wait and the ladybug's tweens stop and its clip leaves the
+    // juggler; the ladybug stays in its layer. For a layer the menu hides until the next home screen,
+    // which lands this flight and starts another: nothing of it runs on unseen.
+    void stop();
+    // Ends the flight for good: stops it, and the ladybug leaves its parent, disposed.
     void land();
 
 private:
