@@ -277,6 +277,9 @@ void PagedGameScreens::onTouchMove(TouchEvent& event) {
 void PagedGameScreens::onScrollPress() {
     soundControl::PlayItemSound::stopSound();
     disarmPage();
+    // The items sliding away belong to the page left, while the game already answers for the next one:
+    // a tap or a pick-up on them would be read with the new page's tables.
+    gameScreen->setTouchable(false);
     pageTurnStarting();
     moveBackground();
 }
@@ -302,9 +305,11 @@ void PagedGameScreens::moveBackground() {
 
 void PagedGameScreens::removeScreenItems() {
     endPage(prevScreenNumber);
-    // The item layer stays in use, empty and without listeners.
+    // The item layer stays in use, empty and without listeners, and takes touches again for the new
+    // page's items.
     gameScreen->dispose();
     gameScreen->setX(0);
+    gameScreen->setTouchable(true);
     gameScreens->removeChildAt(0);
     gameScreens->setX(0);
     // Only one page's atlas is held at a time: the old one goes before the new one is asked for.

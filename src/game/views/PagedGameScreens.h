@@ -30,7 +30,8 @@
 //   - piecePickedUp(), pieceMoved(), pieceDropped(): the game's rule for the loose pieces it made
 //     draggable with makeDraggable(). The drag itself (sub::PieceDrag) belongs to the scheme: it starts
 //     afresh with every page, ends with it, and no swipe turns the page while it is under way.
-//   - pageTurnStarting(): the page turn has begun; input is already off and the item sound stopped.
+//   - pageTurnStarting(): the page turn has begun; input is already off (the items sliding away take no
+//     touches) and the item sound stopped.
 //   - buttonTriggered(button): a button other than home and music was triggered on an armed page.
 // The home button ends input at once: the page is disarmed and the whole view stops taking touches
 // before "changeGameScreen" goes out, so nothing on a view that is fading out can start a page turn, a

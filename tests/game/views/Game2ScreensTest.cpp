@@ -199,6 +199,28 @@ TEST_P(Game2ScreensTest, APieceCaughtAsItsPageSlidesAwayIsReadWithItsOwnPagesRul
     EXPECT_TRUE(game.errors().empty());
 }
 
+// Going back from compare to the numbers: a compare picture tapped on its way out was read as a number
+// (its one frame turned to a second that is not there), and going from the numbers to the polite words a
+// number was looked up in the four words' table.
+TEST_P(Game2ScreensTest, APictureTappedAsItsPageSlidesAwayAnswersNothing) {
+    for (const int page : {6, 5}) {
+        open(page);
+        swipe(-60);
+        ASSERT_EQ(view()->screenNumber(), page - 1);
+        runSeconds(0.1);
+        voices();
+        auto& leaving = dynamic_cast<itemObject::Item_iPad1_2&>(*items().getChildAt(1));
+        ASSERT_LT(leaving.getBounds(game.prism()->stage()).x, GetParam() - 40) << "still on the stage";
+        tap(leaving);
+        EXPECT_EQ(leaving.item->currentFrame(), 0);
+        EXPECT_TRUE(voices().empty());
+        runSeconds(10);
+        EXPECT_TRUE(view()->armed());
+        EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+        goHome();
+    }
+}
+
 TEST_P(Game2ScreensTest, APointerPassingOverAPieceWithTheButtonUpLeavesSwipingOn) {
     open(3);
     const auto over = item("squareSmall_")->getBounds(game.prism()->stage());

@@ -205,7 +205,9 @@ TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwh
     EXPECT_EQ(page.screenNumber(), 2);
 }
 
-TEST_P(Game3Scenario, APartCaughtAsItsPageSlidesAwayLeavesNoDragToTheNextPage) {
+// The parts sliding away are the page left's, while the game already reads touches with the next page's
+// tables: a part caught then was judged against the wrong targets, and its drag outlived its page.
+TEST_P(Game3Scenario, APartPressedAsItsPageSlidesAwayIsNotPickedUpAndLeavesSwipingOnTheNextPage) {
     Game3Screens& page = open(2);
     const host::Ref<Item_iPad1_2> part = page.smallItems()[0];
     game.swipe(480 + xDev, 60, -120);
@@ -213,12 +215,10 @@ TEST_P(Game3Scenario, APartCaughtAsItsPageSlidesAwayLeavesNoDragToTheNextPage) {
     game.advance(0.2);
     const Point from = centre(*part);
     drag(from, {from.x, from.y - 40}, 40, false);
-    EXPECT_TRUE(page.dragging());
-    // The part is still held when its page is taken down.
+    EXPECT_FALSE(page.dragging());
     game.advance(1);
     game.release(from.x, from.y - 40);
     test3::untilSetUp(game);
-    EXPECT_FALSE(page.dragging());
     game.swipe(480 + xDev, 60, -120);
     EXPECT_EQ(page.screenNumber(), 4);
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
