@@ -200,7 +200,7 @@ void MotionTween::killVars(const Vars& properties, bool permanent) {
     const bool recordKills = permanent && properties != *_overwrittenProps;
     for (const auto& entry : properties) {
         const std::string_view key = entry.first;
-        std::erase_if(_props, [&](const core::MotionProp& prop) { return prop.name() == key; });
+        _props.eraseIf([&](const core::MotionProp& prop) { return prop.name() == key; });
         if (recordKills) _overwrittenProps->set(key, 1);
     }
 }

@@ -5,8 +5,7 @@
 //
 // A timeline renders a tween that moves on between its ends through renderMidway, inline and without a
 // virtual call: a pass over many tweens is mostly that.
-#include <vector>
-
+#include "host/core/InlineVector.h"
 #include "motion/core/MotionCore.h"
 #include "motion/core/MotionProp.h"
 #include "motion/core/TweenEase.h"
@@ -42,9 +41,10 @@ protected:
     // Builds the property records and reads the ease: called by the first render.
     virtual void init() = 0;
 
-    // Next to ratio and the timing fields: what a render reads.
+    // Next to ratio and the timing fields: what a render reads. Held inline: most tweens move one or
+    // two properties, and a pass over thousands of tweens would otherwise wait on a heap block each.
     // Rendered from the back: the last record built is written first.
-    std::vector<MotionProp> _props;
+    host::InlineVector<MotionProp, 2> _props;
     bool _hasUpdate = false;
     TweenEase _ease;
     Value _onUpdate;

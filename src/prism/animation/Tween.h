@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/core/Callback.h"
+#include "host/core/InlineVector.h"
 #include "host/core/PropertyTable.h"
 #include "host/core/Ref.h"
 #include "prism/animation/AnimationCallback.h"
@@ -122,12 +123,13 @@ private:
     void writeProperties(double ratio, bool reversed);
 
     // What every step reads comes first, on as few cache lines as possible: a frame of many tweens
-    // walks them all.
+    // walks them all. The property records are held inline (most tweens move one or two properties),
+    // not in a heap block of their own.
     host::Ref<host::RefCounted> mTarget;
     // The plain function mTransitionFunc holds (every registered transition is one), called without
     // the std::function; null for other callables.
     double (*mTransitionPointer)(double) = nullptr;
-    std::vector<AnimatedProperty> mProperties;
+    host::InlineVector<AnimatedProperty, 2> mProperties;
     double mTotalTime = 0;
     double mCurrentTime = 0;
     int mRepeatCount = 1;
