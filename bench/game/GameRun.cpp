@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "host/core/System.h"
 #include "prism/display/Stage.h"
 
 namespace game::bench {
@@ -20,7 +21,10 @@ constexpr auto WINDOW_FRAME = std::chrono::microseconds(16667);
 }  // namespace
 
 GameRun::GameRun(Device device, Pace pace)
-    : mGame({.device = device, .threadedDecoding = true}), mPace(pace) {}
+    : mGame({.device = device, .threadedDecoding = true}), mPace(pace) {
+    // As the game's launcher does.
+    host::System::keepFreedMemory();
+}
 
 views::PagedGameScreens* GameRun::page() const {
     views::MainView* root = mGame.mainView();

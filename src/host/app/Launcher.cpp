@@ -11,6 +11,7 @@
 #include "host/app/WindowedDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
+#include "host/core/System.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
 
@@ -101,6 +102,7 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
 int Launcher::run(const AppOptions& options, const Start& start) {
     if (options.assets) File::setApplicationDirectory(*options.assets);
     if (options.seed) Random::seed(*options.seed);
+    System::keepFreedMemory();
     const CaptureTarget capture(options.capture);
     return options.headless ? runHeadless(options, start, capture) : runWindowed(options, start, capture);
 }

@@ -1,6 +1,7 @@
 #include "host/core/System.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 #include <utility>
 
@@ -28,6 +29,14 @@ System::MemorySource& memorySource() {
 void System::gc() { ++gCollections; }
 
 std::uint64_t System::gcCount() { return gCollections; }
+
+void System::keepFreedMemory() {
+    // Blocks up to this size come from the heap, which is never trimmed: larger ones (a picture beyond
+    // 4096 x 4096) are rare enough to map and unmap.
+    constexpr int kLargestHeapBlock = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+}
 
 std::uint32_t System::totalMemory() { return memorySource()(); }
 

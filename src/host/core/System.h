@@ -17,6 +17,13 @@ struct System {
     // Calls of gc() so far.
     static std::uint64_t gcCount();
 
+    // Makes the allocator keep freed blocks, however large, for the next allocations instead of handing
+    // them back to the system. A page turn frees and allocates pictures and textures of several
+    // megabytes; memory handed back and asked for again faults in one page at a time when first
+    // written, which for one background costs tens of milliseconds of the frame that creates it. The
+    // process keeps its peak instead. Called once, before the game starts; the same for every call.
+    static void keepFreedMemory();
+
     // The memory the process uses, as the statistics display shows it: the resident set in bytes, as a
     // 32-bit figure (0 where the system does not tell).
     [[nodiscard]] static std::uint32_t totalMemory();

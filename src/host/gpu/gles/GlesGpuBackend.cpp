@@ -2,6 +2,7 @@
 
 #include "host/gpu/gles/GlProgramLink.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -231,12 +232,22 @@ GpuHandle GlesGpuBackend::createTexture(int width, int height, GpuTextureFormat 
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    // The whole chain is allocated at once, in the form the uploads will take, and uploads only fill
+    // it. Levels specified one by one would each get storage of their own, and the driver would copy
+    // them all into one new texture at its first draw: for a background, a frame's worth of copying.
+    // Level 0 also exists at once, so the texture can be drawn into before anything is uploaded.
+    int levels = 1;
+    while ((std::max(width, height) >> levels) > 0) ++levels;
+    glTexStorage2D(GL_TEXTURE_2D, levels, storageFormat(format), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    // Level 0 exists at once so that the texture can be drawn into before anything is uploaded.
-    if (format == GpuTextureFormat::Bgra)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     checkErrors("createTexture");
     return texture;
+}
+
+GLenum GlesGpuBackend::storageFormat(GpuTextureFormat format) const {
+    // Without the extension, compressed pictures are decoded and uploaded as RGBA.
+    if (!mS3tc || format == GpuTextureFormat::Bgra) return GL_RGBA8;
+    return format == GpuTextureFormat::Compressed ? kDxt1 : kDxt5;
 }
 
 void GlesGpuBackend::uploadLevel(GpuHandle texture, int level, int maxLevel, const std::function<void()>& specify) {
@@ -253,7 +264,7 @@ void GlesGpuBackend::uploadLevel(GpuHandle texture, int level, int maxLevel, con
 void GlesGpuBackend::uploadTexture(GpuHandle texture, int level, int width, int height,
                                    std::span<const std::uint8_t> rgba, int maxLevel) {
     uploadLevel(texture, level, maxLevel, [&] {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     });
 }
 
@@ -262,8 +273,8 @@ void GlesGpuBackend::uploadCompressedTexture(GpuHandle texture, int level, int w
                                              int maxLevel) {
     if (!mS3tc) return uploadTexture(texture, level, width, height, DxtDecoder::decode(format, width, height, blocks), maxLevel);
     uploadLevel(texture, level, maxLevel, [&] {
-        glCompressedTexImage2D(GL_TEXTURE_2D, level, format == GpuTextureFormat::Compressed ? kDxt1 : kDxt5, width,
-                               height, 0, static_cast<GLsizei>(blocks.size()), blocks.data());
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, storageFormat(format),
+                                  static_cast<GLsizei>(blocks.size()), blocks.data());
     });
 }
 

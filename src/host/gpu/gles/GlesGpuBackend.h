@@ -78,6 +78,8 @@ private:
     GLuint samplerObject(std::uint32_t word);
     void bindTarget(GLuint framebuffer, int width, int height);
     void uploadLevel(GpuHandle texture, int level, int maxLevel, const std::function<void()>& specify);
+    // The internal format a texture's storage takes for pictures of that format.
+    GLenum storageFormat(GpuTextureFormat format) const;
     void checkErrors(const char* operation);
 
     std::unique_ptr<GlContextHost> mHost;
