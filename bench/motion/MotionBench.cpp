@@ -21,17 +21,14 @@ using motion::MotionTween;
 using motion::Vars;
 using motion::core::MotionEngine;
 
+// Plain fields, as the peer's points are: the tweens write them without a call.
 class Point : public host::RefCounted {
 public:
     double x() const { return mX; }
-    void setX(double v) { mX = v; }
-    double y() const { return mY; }
-    void setY(double v) { mY = v; }
     static const host::PropertyTable& properties() {
         using host::PropertyTable;
-        static const PropertyTable table(nullptr,
-                                         {PropertyTable::entry<Point, &Point::x, &Point::setX>("x"),
-                                          PropertyTable::entry<Point, &Point::y, &Point::setY>("y")});
+        static const PropertyTable table(nullptr, {PropertyTable::field<Point, &Point::mX>("x"),
+                                                   PropertyTable::field<Point, &Point::mY>("y")});
         return table;
     }
     const host::PropertyTable& propertyTable() const override { return properties(); }

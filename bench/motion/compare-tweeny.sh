@@ -7,17 +7,18 @@
 #                linear, against tweeny's linear, at 10,000 tweens.
 # Both sides are timed by the wall clock, pinned to one core, compiled with the same optimisation (-O3),
 # in runs that alternate between the two programs; the table shows the median nanoseconds per
-# tween-property step of each and their ratio.
+# tween-property step of each and the median of the ratios of the runs side by side (a machine whose
+# speed drifts between runs moves both runs of a pair alike).
 #
 # tweeny (Debian libtweeny-dev, header-only) is installed here when missing; nothing else in the build
-# depends on it. Settings (environment): CORE (the last one), RUNS (5 per side), BUILD_DIR.
+# depends on it. Settings (environment): CORE (the last one), RUNS (7 per side), BUILD_DIR.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${BUILD_DIR:-$root/build/release}
 core=${CORE:-$(($(nproc) - 1))}
-runs=${RUNS:-5}
+runs=${RUNS:-7}
 
 if ! dpkg -s libtweeny-dev >/dev/null 2>&1; then
     if [ "$(id -u)" -eq 0 ]; then apt-get install -y libtweeny-dev; else sudo apt-get install -y libtweeny-dev; fi
@@ -46,13 +47,14 @@ theirs() {  # tweens ease
 median() { tr ' ' '\n' | grep . | sort -g | awk '{v[NR]=$1} END {print (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2}'; }
 
 row() {  # label tweens binary filter ease
-    local a="" b=""
-    for ((r = 0; r < runs; ++r)); do
-        a+=" $(ours "$3" "$4" "$2")"
-        b+=" $(theirs "$2" "$5")"
+    local a="" b="" r="" x y
+    for ((i = 0; i < runs; ++i)); do
+        x=$(ours "$3" "$4" "$2")
+        y=$(theirs "$2" "$5")
+        a+=" $x" b+=" $y" r+=" $(awk -v x="$x" -v y="$y" 'BEGIN { print x / y }')"
     done
-    awk -v l="$1" -v n="$2" -v a="$(echo "$a" | median)" -v b="$(echo "$b" | median)" \
-        'BEGIN { printf "%-12s  %7d  %20.2f  %16.2f  %6.2f\n", l, n, a, b, a / b }'
+    awk -v l="$1" -v n="$2" -v a="$(echo "$a" | median)" -v b="$(echo "$b" | median)" -v r="$(echo "$r" | median)" \
+        'BEGIN { printf "%-12s  %7d  %20.2f  %16.2f  %6.2f\n", l, n, a, b, r }'
 }
 
 echo "tween-property steps, wall clock, core $core, $runs interleaved runs each"

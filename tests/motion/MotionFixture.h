@@ -22,20 +22,19 @@ public:
     double y() const { return mY; }
     void setY(double v) { mY = v; }
     double alpha() const { return mAlpha; }
-    void setAlpha(double v) { mAlpha = v; }
 
     static const host::PropertyTable& properties() {
         using host::PropertyTable;
-        static const PropertyTable table(nullptr,
-                                         {PropertyTable::entry<Box, &Box::x, &Box::setX>("x"),
-                                          PropertyTable::entry<Box, &Box::y, &Box::setY>("y"),
-                                          PropertyTable::entry<Box, &Box::alpha, &Box::setAlpha>("alpha")});
+        static const PropertyTable table(nullptr, {PropertyTable::entry<Box, &Box::x, &Box::setX>("x"),
+                                                   PropertyTable::entry<Box, &Box::y, &Box::setY>("y"),
+                                                   PropertyTable::field<Box, &Box::mAlpha>("alpha")});
         return table;
     }
     const host::PropertyTable& propertyTable() const override { return properties(); }
 
 private:
-    double mX = 0, mY = 0, mAlpha = 1;
+    double mX = 0, mY = 0;
+    double mAlpha = 1;  // a field property: tweens write it directly
 };
 
 class MotionFixture : public ::testing::Test {

@@ -33,13 +33,6 @@ MotionCore::MotionCore(double duration, Vars vars) : MotionCore(duration, std::m
     if (this->vars["paused"].isTruthy()) setPaused(true);
 }
 
-MotionCore::~MotionCore() {
-    // Release a run of removed nodes that only this one still holds one by one: a recursive release of a
-    // long chain would exhaust the stack.
-    host::Ref<MotionCore> next = std::move(nextNode);
-    while (next && next->refCount() == 1) next = std::move(next->nextNode);
-}
-
 void MotionCore::play() {
     setReversed(false);
     setPaused(false);

@@ -6,9 +6,9 @@
 // frames root). The `cached` fields are the stored answers the per-frame walk reads directly; the
 // accessors below keep them consistent.
 //
-// Links: a timeline owns its children through `nextNode` (strong) and sees them back through `prevNode`
-// (raw; only followed while the child is linked). A removed child keeps both links, so a walk that stands
-// on it when it is removed can still go on to the node that followed it. A child sees its parent weakly.
+// A timeline owns its children through its list, where a child knows its own slot (`childSlot`), and a
+// child sees its parent weakly.
+#include <cstddef>
 #include <limits>
 
 #include "host/core/PropertyTable.h"
@@ -27,7 +27,6 @@ public:
     // Starts the engine on first use, then appends itself to its timeline ("timeline" in vars, else the
     // frames root for "useFrames", else the seconds root) at that timeline's last render time plus the delay.
     explicit MotionCore(double duration = 0, Vars vars = Vars());
-    ~MotionCore() override;
 
     void play();
     void pause();
@@ -74,12 +73,31 @@ public:
     static const host::PropertyTable& properties();
     const host::PropertyTable& propertyTable() const override { return properties(); }
 
+    // What a timeline's pass never reads comes first; the timing fields follow, and a property tween's
+    // render state follows them, so that a pass over thousands of tweens reads as few cache lines of
+    // each as it can.
     Vars vars;
+    host::WeakRef<MotionTimeline> timeline;
+    Value data;
+
+protected:
+    double _delay;
+    double _rawPrevTime = -1;
+
+public:
     bool active = false;   // rendered on every pass of its parent, whatever its start time
     bool gc = false;       // disabled: out of its timeline, free to be dropped from the target table
     bool initted = false;  // the tween's property records are built
-    // The timing fields a timeline's pass reads for every child follow the flags, on the object's first
-    // two cache lines.
+    bool cachedReversed = false;
+    bool cachedPaused = false;
+    bool cachedOrphan = false;  // not (or no longer) in its timeline's list
+    bool cacheIsDirty = false;
+
+protected:
+    // Set by PropertyTween, whose renders between its ends a timeline's pass makes inline.
+    bool _propertyTween = false;
+
+public:
     double cachedStartTime = std::numeric_limits<double>::quiet_NaN();
     double cachedTime = 0;
     double cachedTotalTime = 0;
@@ -87,14 +105,6 @@ public:
     double cachedTotalDuration;
     double cachedTimeScale = 1;
     double cachedPauseTime = std::numeric_limits<double>::quiet_NaN();
-    bool cachedReversed = false;
-    host::Ref<MotionCore> nextNode;
-    MotionCore* prevNode = nullptr;
-    bool cachedOrphan = false;  // not (or no longer) linked into its timeline's list
-    bool cacheIsDirty = false;
-    bool cachedPaused = false;
-    host::WeakRef<MotionTimeline> timeline;
-    Value data;
 
 protected:
     // Builds the timing fields only: no engine start, no parent (the root timelines).
@@ -107,10 +117,10 @@ protected:
         return !cachedPaused && cachedTotalTime > 0 && cachedTotalTime < cachedTotalDuration;
     }
 
-    double _delay;
-    double _rawPrevTime = -1;
-    // Set by PropertyTween, whose renders between its ends a timeline's pass makes inline.
-    bool _propertyTween = false;
+private:
+    friend class MotionTimeline;
+    // Its index in its timeline's list while it is in it.
+    std::size_t childSlot = 0;
 };
 
 }  // namespace motion::core

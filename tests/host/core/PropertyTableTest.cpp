@@ -23,8 +23,8 @@ struct Child : Base {
     int count() const { return mCount; }
     void setCount(double v) { mCount = static_cast<int>(v); }
     static const PropertyTable& properties() {
-        static const PropertyTable table(&Base::properties(),
-                                         {PropertyTable::entry<Child, &Child::count, &Child::setCount>("count")});
+        static const PropertyTable table(
+            &Base::properties(), {PropertyTable::entry<Child, &Child::count, &Child::setCount>("count")});
         return table;
     }
     const PropertyTable& propertyTable() const override { return properties(); }
@@ -45,4 +45,18 @@ TEST(PropertyTable, ChainsToBaseAndUsesVirtualSetters) {
     } catch (const ArgumentError& e) {
         EXPECT_STREQ(e.what(), "Invalid property: bogus");
     }
+}
+
+TEST(PropertyTable, AFieldEntryReadsAndWritesTheFieldAndGivesItsAddress) {
+    struct Point : RefCounted {
+        double x = 0;
+    };
+    const PropertyTable::Property field = PropertyTable::field<Point, &Point::x>("x");
+    const PropertyTable::Property setter = Base::properties().require("x");
+    Point point;
+    field.set(point, 4);
+    EXPECT_EQ(point.x, 4);
+    EXPECT_EQ(field.get(point), 4);
+    EXPECT_EQ(field.address(point), &point.x);
+    EXPECT_EQ(setter.address, nullptr);
 }

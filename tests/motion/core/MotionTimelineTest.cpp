@@ -178,3 +178,21 @@ TEST_F(MotionTimelineTest, PausedInVarsWaitsUntilResumed) {
     passAt(2500);
     EXPECT_EQ(box->x(), 50);
 }
+
+TEST_F(MotionTimelineTest, TheChildrenLeftWhenMostHaveFinishedKeepTheirOrderAndCanStillBeRemoved) {
+    startAt(0);
+    std::vector<Ref<MotionTween>> lasting;
+    for (const char* name : {"a", "b", "c"}) {
+        lasting.push_back(MotionTween::to(host::make<Box>(), 1, Vars().set("x", 1).onComplete(note(name))));
+        for (int i = 0; i < 4; ++i) MotionTween::to(host::make<Box>(), 0.1, Vars().set("x", 1));
+    }
+    passAt(200);  // twelve of fifteen have finished and left
+    lasting[1]->kill();
+    EXPECT_TRUE(lasting[1]->gc);
+    auto late = MotionTween::to(host::make<Box>(), 1, Vars().set("x", 1).onComplete(note("late")));
+    engine().rootTimeline().insert(*lasting[0], 0);  // to the end, same start
+    passAt(1000);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a"}));
+    passAt(1500);
+    EXPECT_EQ(log, (std::vector<std::string>{"c", "a", "late"}));
+}
