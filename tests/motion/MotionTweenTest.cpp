@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "motion/MotionFixture.h"
 #include "host/core/Error.h"
+#include "motion/MotionFixture.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"
 
@@ -74,12 +74,15 @@ TEST_F(MotionTweenTest, TimingsAgainstTheClock) {
         {"ease parameters as an array",
          [] { return Vars().set("x", 100).set("ease", powerEase).set("easeParams", host::Arguments{2.0}); },
          {{500, 25}}},
-        {"parameterised ease without parameters", [] { return Vars().set("x", 100).set("ease", powerEase); },
+        {"parameterised ease without parameters",
+         [] { return Vars().set("x", 100).set("ease", powerEase); },
          {{500, 50}}},
         {"ease of four ignores parameters",
          [] { return Vars().set("x", 100).ease(Circ::easeIn).set("easeParams", 7); },
          {{500, 13.39746}}},
-        {"wrapped record", [] { return wrapped(Vars().set("x", 100).ease(Circ::easeOut)); }, {{500, 86.60254}}},
+        {"wrapped record",
+         [] { return wrapped(Vars().set("x", 100).ease(Circ::easeOut)); },
+         {{500, 86.60254}}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -267,7 +270,8 @@ TEST_F(MotionTweenTest, WrappedRecordsAreUnwrappedAndFromWritesIntoTheInnerOne) 
     EXPECT_EQ(box->x(), 300);
 
     // A wrapper that carries no record is an empty one: a wait.
-    const Ref<MotionTween> wait = MotionTween::to(box, 1, Vars().set("isGSVars", true).onComplete(note("done")));
+    const Ref<MotionTween> wait =
+        MotionTween::to(box, 1, Vars().set("isGSVars", true).onComplete(note("done")));
     EXPECT_FALSE(wait->vars.has("onComplete"));
     // Keys of a wrapped record are checked like any others.
     EXPECT_THROW(MotionTween::to(box, 1, wrapped(Vars().set("z", 1))), host::ArgumentError);
@@ -360,12 +364,18 @@ TEST_F(MotionTweenTest, SweepDropsFinishedTweensAndEmptyTargets) {
     startAt(0);
     auto other = host::make<Box>();
     MotionTween::to(box, 0.1, Vars().set("x", 1));
-    MotionTween::to(other, 100, Vars().set("x", 1));
+    auto lasting = MotionTween::to(other, 100, Vars().set("x", 1));
     passes(58, 16);  // 59 passes so far
     EXPECT_EQ(listed(box.get()), 1u);
     passes(1, 16);
     EXPECT_EQ(engine().masterList().count(box.get()), 0u);
     EXPECT_EQ(listed(other.get()), 1u);
+
+    lasting->kill();  // disabled after a sweep: the next one drops it
+    passes(59, 16);
+    EXPECT_EQ(listed(other.get()), 1u);
+    passes(1, 16);
+    EXPECT_EQ(engine().masterList().count(other.get()), 0u);
 }
 
 TEST_F(MotionTweenTest, BadTargetsAndKeysAreRefusedBeforeAnythingIsRegistered) {

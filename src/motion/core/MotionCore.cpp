@@ -90,6 +90,7 @@ bool MotionCore::setEnabled(bool enabled, bool ignoreTimeline) {
                 parent->insert(*this, cachedStartTime - _delay);
     } else {
         active = false;
+        MotionEngine::instance().noteDisabled();
         if (!ignoreTimeline && !cachedOrphan)
             if (const host::Ref<MotionTimeline> parent = timeline.lock()) parent->remove(*this, true);
     }

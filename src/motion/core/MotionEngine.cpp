@@ -24,6 +24,7 @@ void MotionEngine::detach() {
 void MotionEngine::reset() {
     detach();
     mMasterList.clear();
+    mSweepDue = false;
     mRootTimeline.reset();
     mRootFramesTimeline.reset();
     mRootFrame = std::numeric_limits<double>::quiet_NaN();
@@ -50,10 +51,11 @@ void MotionEngine::updateAll() {
     seconds->renderTime((host::getTimer() * 0.001 - seconds->cachedStartTime) * seconds->cachedTimeScale);
     mRootFrame += 1;
     frames->renderTime((mRootFrame - frames->cachedStartTime) * frames->cachedTimeScale);
-    if (std::fmod(mRootFrame, SWEEP_INTERVAL) == 0) sweep();
+    if (mSweepDue && std::fmod(mRootFrame, SWEEP_INTERVAL) == 0) sweep();
 }
 
 void MotionEngine::sweep() {
+    mSweepDue = false;
     for (auto it = mMasterList.begin(); it != mMasterList.end();) {
         TweenArray& tweens = *it->second;
         std::erase_if(tweens, [](const host::Ref<MotionCore>& tween) { return tween->gc; });

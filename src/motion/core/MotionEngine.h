@@ -24,7 +24,8 @@ namespace motion::core {
 class MotionEngine {
 public:
     static constexpr int ENTER_FRAME_PRIORITY = 1000;
-    // Disabled tweens are dropped from the target table on every pass whose number is a multiple of this.
+    // Disabled tweens are dropped from the target table on every pass whose number is a multiple of this
+    // (if any tween has been disabled since the last sweep: otherwise there is nothing to drop).
     static constexpr int SWEEP_INTERVAL = 60;
 
     // A target's tweens. Shared, so that a walk over one target's array survives the table pointing the
@@ -59,6 +60,8 @@ public:
     // NaN until started, then the number of passes run.
     double rootFrame() const { return mRootFrame; }
     TargetTable& masterList() { return mMasterList; }
+    // A tween or timeline was disabled: the next sweep has something to drop.
+    void noteDisabled() { mSweepDue = true; }
 
     // 1 - (1 - t/d)², ignoring b and c. Inline, as the eases of motion::easing are, so that a tween's
     // render computes it without a call.
@@ -80,6 +83,7 @@ private:
     host::Ref<MotionTimeline> mRootFramesTimeline;
     double mRootFrame = std::numeric_limits<double>::quiet_NaN();
     TargetTable mMasterList;
+    bool mSweepDue = false;
     host::Connection mEnterFrame;
 };
 
