@@ -21,13 +21,17 @@ host::Ref<prism::textures::Texture> Assets_iPad::getTexture(std::string_view nam
     if (const auto cached = sGameTextures.find(name); cached != sGameTextures.end()) return cached->second;
     const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
     if (!picture) throw host::ArgumentError("No embedded picture has the key \"" + std::string(name) + "\"");
-    host::Ref<host::BitmapData> bitmap;
+    Prefetch ready{};
     if (const auto prefetch = sPrefetches.find(name); prefetch != sPrefetches.end()) {
-        bitmap = std::move(prefetch->second.bitmap);
+        ready = std::move(prefetch->second);
         sPrefetches.erase(prefetch);  // a result still to come is not wanted any more
     }
-    if (!bitmap) bitmap = host::PngCodec::decode(readPicture(*picture).bytes(), picture->file);
-    host::Ref<prism::textures::Texture> texture = prism::textures::Texture::fromBitmapData(std::move(bitmap), true, false, 1);
+    using prism::textures::Texture;
+    host::Ref<Texture> texture =
+        ready.canvas
+            ? Texture::fromCanvas(std::move(ready.canvas), ready.width, ready.height, true, false, 1)
+            : Texture::fromBitmapData(host::PngCodec::decode(readPicture(*picture).bytes(), picture->file),
+                                      true, false, 1);
     sGameTextures.emplace(std::string(name), texture);
     return texture;
 }
@@ -44,24 +48,29 @@ void Assets_iPad::prefetch(std::string_view name) {
     const std::uint64_t request = ++sLastRequest;
     std::string key(name);
     sPrefetches.emplace(key, Prefetch{request, nullptr});
-    host::ImageDecoder::decodeAsync(
+    host::ImageDecoder::decodeToCanvasAsync(
         std::vector<std::uint8_t>(bytes.bytes().begin(), bytes.bytes().end()), std::string(picture->file),
-        [key, request](host::Ref<host::BitmapData> bitmap) { prefetched(key, request, std::move(bitmap)); },
-        [key, request](const host::PlatformError&) { prefetched(key, request, nullptr); });
+        [key, request](host::Ref<host::BitmapData> canvas, int width, int height) {
+            prefetched(key, request, std::move(canvas), width, height);
+        },
+        [key, request](const host::PlatformError&) { prefetched(key, request, nullptr, 0, 0); });
 }
 
-void Assets_iPad::prefetched(const std::string& name, std::uint64_t request, host::Ref<host::BitmapData> bitmap) {
+void Assets_iPad::prefetched(const std::string& name, std::uint64_t request,
+                             host::Ref<host::BitmapData> canvas, int width, int height) {
     const auto prefetch = sPrefetches.find(name);
     if (prefetch == sPrefetches.end() || prefetch->second.request != request) return;
-    if (bitmap)
-        prefetch->second.bitmap = std::move(bitmap);
+    if (canvas)
+        prefetch->second = {request, std::move(canvas), width, height};
     else
         sPrefetches.erase(prefetch);
 }
 
 void Assets_iPad::removeFromDictionary(std::string_view name) {
-    if (const auto cached = sGameTextures.find(name); cached != sGameTextures.end()) sGameTextures.erase(cached);
-    if (const auto prefetch = sPrefetches.find(name); prefetch != sPrefetches.end()) sPrefetches.erase(prefetch);
+    if (const auto cached = sGameTextures.find(name); cached != sGameTextures.end())
+        sGameTextures.erase(cached);
+    if (const auto prefetch = sPrefetches.find(name); prefetch != sPrefetches.end())
+        sPrefetches.erase(prefetch);
 }
 
 void Assets_iPad::reset() {

@@ -7,9 +7,9 @@
 // The pictures are PNG files under assets/embedded/ (the key-to-file table is game::data's
 // AssetsCatalogueData). A view that knows which picture it will want next prefetches it: the picture
 // then decodes on the decode worker instead of in the frame that asks for its texture, which would
-// otherwise stall on reading and decoding a full-screen PNG. The catalogue never disposes a texture: one dropped from the cache lives as long
-// as an image or button shows it and is freed with the last of them, so page turns do not accumulate
-// GPU textures.
+// otherwise stall on reading and decoding a full-screen PNG. The catalogue never disposes a texture: one
+// dropped from the cache lives as long as an image or button shows it and is freed with the last of them, so
+// page turns do not accumulate GPU textures.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -30,10 +30,11 @@ struct Assets_iPad {
     // the key for a name outside the catalogue; PlatformError naming the file for a missing or corrupt
     // picture; MissingContextError without a running framework.
     static host::Ref<prism::textures::Texture> getTexture(std::string_view name);
-    // Starts decoding the picture under `name` on the decode worker; getTexture then takes the decoded
-    // picture instead of decoding it itself (or decodes it itself if it has not arrived yet). Nothing
-    // happens for a name outside the catalogue or one already cached or asked for; a picture that cannot
-    // be read or decoded is left to getTexture, which reports it.
+    // Starts decoding the picture under `name` on the decode worker, which also lays it out on the canvas
+    // its texture needs; getTexture then takes that canvas instead of decoding the picture itself (or
+    // decodes it itself if it has not arrived yet). Nothing happens for a name outside the catalogue or
+    // one already cached or asked for; a picture that cannot be read or decoded is left to getTexture,
+    // which reports it.
     static void prefetch(std::string_view name);
     // Drops the cache entry under `name` and a prefetch of it, if any (item prefixes, never keys, change
     // nothing).
@@ -44,21 +45,24 @@ struct Assets_iPad {
     // The atlas of the menu or of the running game page, set by the view when it has loaded.
     static inline host::Ref<prism::textures::TextureAtlas> gameTextureAtlas;
 
-    // Empties the cache, forgets the prefetches and the atlas: the textures belong to one run's GPU context, so a new
-    // launch in the same process (tests) starts from here.
+    // Empties the cache, forgets the prefetches and the atlas: the textures belong to one run's GPU context,
+    // so a new launch in the same process (tests) starts from here.
     static void reset();
     // Keys in the cache now, and prefetches not yet taken (decoded or still decoding).
     static std::size_t cachedCount() { return sGameTextures.size(); }
     static std::size_t prefetchedCount() { return sPrefetches.size(); }
 
 private:
-    // A picture asked for by prefetch: null until its decoded bitmap arrives. The request number tells a
-    // late result from the result of a later request under the same name.
+    // A picture asked for by prefetch: no canvas until the decoded one arrives. The request number tells
+    // a late result from the result of a later request under the same name.
     struct Prefetch {
         std::uint64_t request;
-        host::Ref<host::BitmapData> bitmap;
+        host::Ref<host::BitmapData> canvas;
+        int width = 0;  // the picture's, in the canvas's top-left corner
+        int height = 0;
     };
-    static void prefetched(const std::string& name, std::uint64_t request, host::Ref<host::BitmapData> bitmap);
+    static void prefetched(const std::string& name, std::uint64_t request, host::Ref<host::BitmapData> canvas,
+                           int width, int height);
 
     static inline std::map<std::string, host::Ref<prism::textures::Texture>, std::less<>> sGameTextures;
     static inline std::map<std::string, Prefetch, std::less<>> sPrefetches;

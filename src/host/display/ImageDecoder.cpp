@@ -1,5 +1,7 @@
 #include "host/display/ImageDecoder.h"
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -12,15 +14,32 @@ namespace host {
 namespace {
 
 struct Outcome {
-    PixelBuffer pixels;
+    PixelBuffer pixels;  // the picture, or the canvas holding it
+    int width = 0;       // the picture's
+    int height = 0;
     std::optional<PlatformError> error;
 };
 
-Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+// The picture in the top-left corner of a transparent canvas of power-of-two sides.
+PixelBuffer onCanvas(PixelBuffer picture) {
+    const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.width)));
+    const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.height)));
+    if (width == picture.width && height == picture.height) return picture;
+    PixelBuffer canvas{width, height,
+                       std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width, picture.width,
+                    canvas.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
+    return canvas;
+}
+
+Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string& name, bool canvas) {
     try {
-        return {PngCodec::decodePixels(bytes, name), std::nullopt};
+        PixelBuffer picture = PngCodec::decodePixels(bytes, name);
+        const int width = picture.width, height = picture.height;
+        return {canvas ? onCanvas(std::move(picture)) : std::move(picture), width, height, std::nullopt};
     } catch (const PlatformError& e) {
-        return {{}, e};
+        return {{}, 0, 0, e};
     }
 }
 
@@ -32,19 +51,19 @@ public:
         return service;
     }
 
-    void request(std::vector<std::uint8_t> bytes, std::string name, ImageDecoder::Completion onComplete,
-                 ImageDecoder::Failure onError) {
+    void request(std::vector<std::uint8_t> bytes, std::string name, bool canvas,
+                 ImageDecoder::CanvasCompletion onComplete, ImageDecoder::Failure onError) {
         const std::uint64_t id = mNextId++;
         mCallbacks.emplace(id, Callbacks{std::move(onComplete), std::move(onError)});
-        auto job = [this, id, bytes = std::move(bytes), name = std::move(name)] {
-            post(id, decodeOutcome(bytes, name));
+        auto job = [this, id, canvas, bytes = std::move(bytes), name = std::move(name)] {
+            post(id, decodeOutcome(bytes, name, canvas));
         };
         DecodeWorker::shared().submit(std::move(job));
     }
 
 private:
     struct Callbacks {
-        ImageDecoder::Completion onComplete;
+        ImageDecoder::CanvasCompletion onComplete;
         ImageDecoder::Failure onError;
     };
 
@@ -53,7 +72,8 @@ private:
 
     // Any thread: hands the outcome to the main thread, where the callbacks live.
     void post(std::uint64_t id, Outcome outcome) {
-        Scheduler::main().post([this, id, outcome = std::move(outcome)]() mutable { complete(id, std::move(outcome)); });
+        Scheduler::main().post(
+            [this, id, outcome = std::move(outcome)]() mutable { complete(id, std::move(outcome)); });
     }
 
     void complete(std::uint64_t id, Outcome outcome) {
@@ -64,7 +84,7 @@ private:
         if (outcome.error) {
             if (callbacks.onError) callbacks.onError(*outcome.error);
         } else if (callbacks.onComplete) {
-            callbacks.onComplete(make<BitmapData>(std::move(outcome.pixels)));
+            callbacks.onComplete(make<BitmapData>(std::move(outcome.pixels)), outcome.width, outcome.height);
         }
     }
 
@@ -77,7 +97,19 @@ private:
 
 void ImageDecoder::decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
                                Failure onError) {
-    DecodeService::instance().request(std::move(bytes), std::move(name), std::move(onComplete), std::move(onError));
+    CanvasCompletion pictureOnly;
+    if (onComplete)
+        pictureOnly = [onComplete = std::move(onComplete)](Ref<BitmapData> picture, int, int) {
+            onComplete(std::move(picture));
+        };
+    DecodeService::instance().request(std::move(bytes), std::move(name), false, std::move(pictureOnly),
+                                      std::move(onError));
+}
+
+void ImageDecoder::decodeToCanvasAsync(std::vector<std::uint8_t> bytes, std::string name,
+                                       CanvasCompletion onComplete, Failure onError) {
+    DecodeService::instance().request(std::move(bytes), std::move(name), true, std::move(onComplete),
+                                      std::move(onError));
 }
 
 }  // namespace host

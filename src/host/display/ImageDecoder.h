@@ -28,6 +28,14 @@ struct ImageDecoder {
     static void decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
                             Failure onError);
 
+    // The picture in the top-left corner of a transparent canvas whose sides are the next powers of two,
+    // as a device texture takes it; the completion gets the canvas and the picture's size. The canvas is
+    // laid out on the worker too: for a background that is megabytes the main thread never allocates
+    // or copies.
+    using CanvasCompletion = std::function<void(Ref<BitmapData> canvas, int width, int height)>;
+    static void decodeToCanvasAsync(std::vector<std::uint8_t> bytes, std::string name,
+                                    CanvasCompletion onComplete, Failure onError);
+
     // While alive, decodeAsync (like every decode) runs at once in the calling thread; the result is
     // still posted, so tests keep the real ordering without waiting for a thread.
     using InlineDecoding = DecodeWorker::InlineDecoding;

@@ -13,5 +13,6 @@ inline constexpr std::string_view INVALID_ATLAS_REGION = "Invalid atlas region '
 inline constexpr std::string_view REGION_LEFT_OUT = " is missing or not a number; the region is left out";
 // Followed by the size in pixels, " exceeds ", and the device's largest side.
 inline constexpr std::string_view TEXTURE_TOO_LARGE = "Texture too large: ";
+inline constexpr std::string_view CANVAS_SIZE = "Texture canvas does not fit its picture: ";
 
 }  // namespace prism::textures::messages

@@ -53,8 +53,10 @@ std::pair<std::int32_t, std::int32_t> toPixels(double width, double height, doub
 // rather than leaving it to the context.
 template <class Upload>
 Ref<host::GpuTexture> createAndUpload(host::GpuContext& context, std::int32_t width, std::int32_t height,
-                                      host::GpuTextureFormat format, bool optimizeForRenderToTexture, Upload upload) {
-    Ref<host::GpuTexture> texture = context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
+                                      host::GpuTextureFormat format, bool optimizeForRenderToTexture,
+                                      Upload upload) {
+    Ref<host::GpuTexture> texture =
+        context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
     host::ScopeGuard disposeOnFailure([&] { texture->dispose(); });
     upload(*texture);
     disposeOnFailure.dismiss();
@@ -67,9 +69,32 @@ Ref<Texture> wrapToSize(Ref<ConcreteTexture> texture, bool sameSize, double widt
     return host::make<SubTexture>(texture, Rectangle{0, 0, width, height}, true);
 }
 
+// A texture of `canvas`, showing the `width` x `height` picture in its top-left corner. A canvas made for
+// the texture (`ownsCanvas`) is disposed once uploaded unless context restoration keeps it; the caller's
+// own bitmap never is.
+Ref<Texture> fromLaidOut(Ref<host::BitmapData> canvas, std::int32_t width, std::int32_t height,
+                         bool ownsCanvas, bool generateMipMaps, bool optimizeForRenderToTexture,
+                         double scale) {
+    host::GpuContext& context = requireContext();
+    const std::int32_t canvasWidth = canvas->width(), canvasHeight = canvas->height();
+    bool mipMapped = false;
+    Ref<host::GpuTexture> base = createAndUpload(
+        context, canvasWidth, canvasHeight, host::GpuTextureFormat::Bgra, optimizeForRenderToTexture,
+        [&](host::GpuTexture& texture) { mipMapped = MipChain::upload(texture, *canvas, generateMipMaps); });
+    auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, canvasWidth, canvasHeight,
+                                               mipMapped, true, optimizeForRenderToTexture, scale);
+    if (core::CurrentInstance::handleLostContext())
+        texture->restoreOnLostContext(canvas);
+    else if (ownsCanvas)
+        canvas->dispose();
+    const bool sameSize = width == canvasWidth && height == canvasHeight;
+    return wrapToSize(texture, sameSize, width / texture->scale(), height / texture->scale());
+}
+
 }  // namespace
 
-void Texture::adjustVertexData(core::VertexData& vertexData, std::int32_t vertexID, std::int32_t count) const {
+void Texture::adjustVertexData(core::VertexData& vertexData, std::int32_t vertexID,
+                               std::int32_t count) const {
     if (!mFrame) return;
     if (count != 4) throw host::ArgumentError(std::string(messages::FRAME_ONLY_ON_QUADS));
     const double deltaRight = mFrame->width + mFrame->x - width();
@@ -84,38 +109,38 @@ Rectangle Texture::frame() const {
     return mFrame ? *mFrame : Rectangle{0, 0, width(), height()};
 }
 
-Ref<Texture> Texture::fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps, bool optimizeForRenderToTexture,
-                                 double scale) {
-    return fromBitmapData(Ref<host::BitmapData>(bitmap.bitmapData()), generateMipMaps, optimizeForRenderToTexture,
-                          scale);
+Ref<Texture> Texture::fromBitmap(const host::Bitmap& bitmap, bool generateMipMaps,
+                                 bool optimizeForRenderToTexture, double scale) {
+    return fromBitmapData(Ref<host::BitmapData>(bitmap.bitmapData()), generateMipMaps,
+                          optimizeForRenderToTexture, scale);
 }
 
-Ref<Texture> Texture::fromBitmapData(Ref<host::BitmapData> data, bool generateMipMaps, bool optimizeForRenderToTexture,
-                                     double scale) {
-    const std::int32_t sourceWidth = data->width(), sourceHeight = data->height();
-    checkSize(sourceWidth, sourceHeight);
-    const std::int32_t width = utils::getNextPowerOfTwo(sourceWidth);
-    const std::int32_t height = utils::getNextPowerOfTwo(sourceHeight);
-    host::GpuContext& context = requireContext();
+Ref<Texture> Texture::fromBitmapData(Ref<host::BitmapData> data, bool generateMipMaps,
+                                     bool optimizeForRenderToTexture, double scale) {
+    const std::int32_t width = data->width(), height = data->height();
+    checkSize(width, height);
+    const std::int32_t canvasWidth = utils::getNextPowerOfTwo(width);
+    const std::int32_t canvasHeight = utils::getNextPowerOfTwo(height);
+    requireContext();
+    if (canvasWidth == width && canvasHeight == height)
+        return fromLaidOut(std::move(data), width, height, false, generateMipMaps, optimizeForRenderToTexture,
+                           scale);
+    auto canvas = host::make<host::BitmapData>(canvasWidth, canvasHeight, true, 0);
+    canvas->copyPixels(*data, data->rect(), host::geom::Point{0, 0});
+    return fromLaidOut(std::move(canvas), width, height, true, generateMipMaps, optimizeForRenderToTexture,
+                       scale);
+}
 
-    const bool sameSize = width == sourceWidth && height == sourceHeight;
-    Ref<host::BitmapData> picture = data;
-    if (!sameSize) {
-        picture = host::make<host::BitmapData>(width, height, true, 0);
-        picture->copyPixels(*data, data->rect(), host::geom::Point{0, 0});
-    }
-    bool mipMapped = false;
-    Ref<host::GpuTexture> base = createAndUpload(context, width, height, host::GpuTextureFormat::Bgra,
-                                                 optimizeForRenderToTexture, [&](host::GpuTexture& texture) {
-                                                     mipMapped = MipChain::upload(texture, *picture, generateMipMaps);
-                                                 });
-    auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, width, height, mipMapped, true,
-                                               optimizeForRenderToTexture, scale);
-    if (core::CurrentInstance::handleLostContext())
-        texture->restoreOnLostContext(picture);
-    else if (!sameSize)
-        picture->dispose();
-    return wrapToSize(texture, sameSize, sourceWidth / texture->scale(), sourceHeight / texture->scale());
+Ref<Texture> Texture::fromCanvas(Ref<host::BitmapData> canvas, std::int32_t width, std::int32_t height,
+                                 bool generateMipMaps, bool optimizeForRenderToTexture, double scale) {
+    checkSize(canvas->width(), canvas->height());
+    if (width < 1 || height < 1 || canvas->width() != utils::getNextPowerOfTwo(width) ||
+        canvas->height() != utils::getNextPowerOfTwo(height))
+        throw host::ArgumentError(std::string(messages::CANVAS_SIZE) + host::formatNumber(canvas->width()) +
+                                  "x" + host::formatNumber(canvas->height()) + " canvas for a " +
+                                  host::formatNumber(width) + "x" + host::formatNumber(height) + " picture");
+    return fromLaidOut(std::move(canvas), width, height, true, generateMipMaps, optimizeForRenderToTexture,
+                       scale);
 }
 
 Ref<Texture> Texture::fromColor(std::int32_t width, std::int32_t height, std::uint32_t color,
@@ -136,10 +161,11 @@ Ref<Texture> Texture::empty(std::int32_t width, std::int32_t height, bool premul
     const std::int32_t textureWidth = utils::getNextPowerOfTwo(sourceWidth);
     const std::int32_t textureHeight = utils::getNextPowerOfTwo(sourceHeight);
     host::GpuContext& context = requireContext();
-    Ref<host::GpuTexture> base = context.createTexture(textureWidth, textureHeight, host::GpuTextureFormat::Bgra,
-                                                       optimizeForRenderToTexture, 0);
-    auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, textureWidth, textureHeight, false,
-                                               premultipliedAlpha, optimizeForRenderToTexture, scale);
+    Ref<host::GpuTexture> base = context.createTexture(
+        textureWidth, textureHeight, host::GpuTextureFormat::Bgra, optimizeForRenderToTexture, 0);
+    auto texture =
+        host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, textureWidth, textureHeight, false,
+                                    premultipliedAlpha, optimizeForRenderToTexture, scale);
     return wrapToSize(texture, textureWidth == sourceWidth && textureHeight == sourceHeight, width, height);
 }
 
@@ -153,11 +179,10 @@ Ref<ConcreteTexture> Texture::fromTxcData(host::ByteArray data, double scale, bo
     host::GpuContext& context = requireContext();
     TxcData record(std::move(data));
     const bool async = static_cast<bool>(loadAsync);
-    Ref<host::GpuTexture> base =
-        createAndUpload(context, record.width(), record.height(), record.format(), false,
-                        [&](host::GpuTexture& texture) {
-                            texture.uploadCompressedTextureFromByteArray(record.data().bytes(), 0, async);
-                        });
+    Ref<host::GpuTexture> base = createAndUpload(
+        context, record.width(), record.height(), record.format(), false, [&](host::GpuTexture& texture) {
+            texture.uploadCompressedTextureFromByteArray(record.data().bytes(), 0, async);
+        });
     auto texture = host::make<ConcreteTexture>(base, record.format(), record.width(), record.height(),
                                                useMipMaps && record.numTextures() > 1, false, false, scale);
     if (core::CurrentInstance::handleLostContext()) texture->restoreOnLostContext(record);

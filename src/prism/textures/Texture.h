@@ -35,7 +35,8 @@ public:
     // Moves the four corners of a quad (top left, top right, bottom left, bottom right from vertexID)
     // so that the quad, laid out at the frame's size, covers only the part of the frame that holds
     // pixels. ArgumentError when a framed texture is applied to anything but four vertices.
-    virtual void adjustVertexData(core::VertexData& vertexData, std::int32_t vertexID, std::int32_t count) const;
+    virtual void adjustVertexData(core::VertexData& vertexData, std::int32_t vertexID,
+                                  std::int32_t count) const;
 
     // A copy of the frame, or (0, 0, width, height) when there is none.
     host::geom::Rectangle frame() const;
@@ -72,6 +73,14 @@ public:
                                                            bool generateMipMaps = true,
                                                            bool optimizeForRenderToTexture = false,
                                                            double scale = 1);
+    // The same for a picture already on its canvas (host::ImageDecoder::decodeToCanvasAsync lays it out
+    // off the main thread): `canvas` has the next power-of-two sides of `width` x `height` and holds the
+    // picture in its top-left corner, transparent elsewhere (ArgumentError for other sides). The texture
+    // takes the canvas over: it is disposed once uploaded, unless context restoration keeps it.
+    [[nodiscard]] static host::Ref<Texture> fromCanvas(host::Ref<host::BitmapData> canvas, std::int32_t width,
+                                                       std::int32_t height, bool generateMipMaps = true,
+                                                       bool optimizeForRenderToTexture = false,
+                                                       double scale = 1);
     // `color` is 0xAARRGGBB; the size is in points. Scale <= 0: the content scale factor.
     [[nodiscard]] static host::Ref<Texture> fromColor(std::int32_t width, std::int32_t height,
                                                       std::uint32_t color = 0xFFFFFFFF,

@@ -65,7 +65,8 @@ TEST_F(ImageDecoderTest, InlineDecodingStillDeliversOnTheNextTurnAndInRequestOrd
     ImageDecoder::InlineDecoding inlineDecoding;
     std::vector<std::string> order;
     for (std::string name : {"first.png", "second.png"})
-        ImageDecoder::decodeAsync(png, name, [&order, name](Ref<BitmapData>) { order.push_back(name); }, nullptr);
+        ImageDecoder::decodeAsync(
+            png, name, [&order, name](Ref<BitmapData>) { order.push_back(name); }, nullptr);
     EXPECT_TRUE(order.empty());
     Scheduler::main().runDue(0);
     EXPECT_EQ(order, (std::vector<std::string>{"first.png", "second.png"}));
@@ -82,4 +83,39 @@ TEST_F(ImageDecoderTest, FailureIsDeliveredOnTheMainThreadNamingTheFile) {
     EXPECT_FALSE(outcome.bitmap);
     EXPECT_EQ(outcome.error, "assets/broken.png: truncated PNG data");
     EXPECT_EQ(outcome.thread, std::this_thread::get_id());
+}
+
+TEST_F(ImageDecoderTest, ACanvasHoldsThePictureInItsTopLeftCornerAndThePictureSizeComesWithIt) {
+    struct Laid {
+        Ref<BitmapData> canvas;
+        int width = 0, height = 0;
+    };
+    const auto layOut = [](std::vector<std::uint8_t> bytes) {
+        Laid laid;
+        ImageDecoder::decodeToCanvasAsync(
+            std::move(bytes), "c.png",
+            [&laid](Ref<BitmapData> canvas, int width, int height) {
+                laid = {std::move(canvas), width, height};
+            },
+            nullptr);
+        DecodeWorker::shared().waitUntilIdle();
+        Scheduler::main().runDue(0);
+        return laid;
+    };
+    const std::uint32_t r = 0xFFFF0000, g = 0xFF00FF00, b = 0xFF0000FF;
+    const Laid odd = layOut(host::testing::straightRgbaPng(3, 3, {r, g, b, g, b, r, b, r, g}));
+    ASSERT_TRUE(odd.canvas);
+    EXPECT_EQ(odd.width, 3);
+    EXPECT_EQ(odd.height, 3);
+    EXPECT_EQ(odd.canvas->width(), 4);
+    EXPECT_EQ(odd.canvas->height(), 4);
+    const auto pixels = odd.canvas->premultipliedPixels();
+    EXPECT_EQ(std::vector<std::uint32_t>(pixels.begin(), pixels.end()),
+              (std::vector<std::uint32_t>{r, g, b, 0, g, b, r, 0, b, r, g, 0, 0, 0, 0, 0}));
+
+    const Laid even = layOut(host::testing::straightRgbaPng(2, 1, {r, g}));
+    ASSERT_TRUE(even.canvas);
+    EXPECT_EQ(even.canvas->width(), 2);
+    EXPECT_EQ(even.canvas->height(), 1);
+    EXPECT_EQ(even.width, 2);
 }

@@ -27,9 +27,9 @@ using prism::textures::SubTexture;
 using prism::textures::Texture;
 using prism::textures::TextureSmoothing;
 using prism::textures::TxcData;
+using textures_test::concrete;
 using textures_test::Strings;
 using textures_test::TextureDevice;
-using textures_test::concrete;
 
 namespace {
 
@@ -220,7 +220,8 @@ TEST(TextureTest, HalvingMatchesThePerChannelMeanForEveryBlockShape) {
                     std::uint32_t sum = 0;
                     for (int dy = 0; dy < stepY; ++dy)
                         for (int dx = 0; dx < stepX; ++dx)
-                            sum += texels[static_cast<std::size_t>((y * stepY + dy) * shape.width + x * stepX + dx)] >>
+                            sum += texels[static_cast<std::size_t>((y * stepY + dy) * shape.width +
+                                                                   x * stepX + dx)] >>
                                        (channel * 8) &
                                    0xFF;
                     const std::uint32_t count = static_cast<std::uint32_t>(stepX * stepY);
@@ -263,6 +264,42 @@ TEST_F(TextureDevice, OtherSizesSitInAPowerOfTwoCanvasBehindAnOwningRegion) {
     EXPECT_TRUE(region->root()->base()->isDisposed());
     texture->dispose();  // idempotent
     EXPECT_EQ(calls(), (Strings{"t1.dispose()"}));
+}
+
+TEST_F(TextureDevice, APictureAlreadyOnItsCanvasMakesTheSameTextureAndTheCanvasGoesOnceUploaded) {
+    auto canvas = host::make<host::BitmapData>(128, 64, true, 0);
+    auto texture = Texture::fromCanvas(canvas, 100, 50, false, false, 2);
+    auto* region = dynamic_cast<SubTexture*>(texture.get());
+    ASSERT_NE(region, nullptr);
+    EXPECT_TRUE(region->ownsParent());
+    EXPECT_EQ(region->width(), 50);
+    EXPECT_EQ(region->nativeWidth(), 100);
+    EXPECT_EQ(region->root()->nativeWidth(), 128);
+    EXPECT_EQ(region->root()->nativeHeight(), 64);
+    EXPECT_EQ(calls(), (Strings{"createTexture(128, 64, bgra, false) -> t1", "t1.upload(level 0, 128x64)"}));
+    EXPECT_TRUE(canvas->isDisposed());
+
+    // A power-of-two picture is its own canvas: no region.
+    auto square = host::make<host::BitmapData>(4, 4);
+    auto whole = Texture::fromCanvas(square, 4, 4);
+    EXPECT_NE(dynamic_cast<ConcreteTexture*>(whole.get()), nullptr);
+    EXPECT_TRUE(square->isDisposed());
+
+    // Sides other than the picture's next powers of two are refused before anything is made.
+    struct Case {
+        int width, height;
+    };
+    for (const Case c : {Case{64, 50}, Case{129, 50}, Case{100, 32}, Case{0, 50}})
+        EXPECT_THROW((void)Texture::fromCanvas(host::make<host::BitmapData>(128, 64), c.width, c.height),
+                     host::ArgumentError)
+            << c.width << "x" << c.height;
+    try {
+        (void)Texture::fromCanvas(host::make<host::BitmapData>(128, 64), 64, 50);
+    } catch (const host::ArgumentError& e) {
+        EXPECT_STREQ(e.what(), "Texture canvas does not fit its picture: 128x64 canvas for a 64x50 picture");
+    }
+    EXPECT_EQ(calls(), (Strings{"createTexture(4, 4, bgra, false) -> t2", "t2.upload(level 0, 4x4)",
+                                "t2.upload(level 1, 2x2)", "t2.upload(level 2, 1x1)"}));
 }
 
 TEST_F(TextureDevice, EmptyAndColourTexturesUseTheContentScaleFactorAndRefuseOversizes) {
