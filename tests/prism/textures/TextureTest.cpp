@@ -250,34 +250,40 @@ TEST_F(TextureDevice, APowerOfTwoBitmapBecomesOneTextureWithAnAveragedMipChain) 
 }
 
 TEST_F(TextureDevice, OtherSizesSitInAPowerOfTwoCanvasBehindAnOwningRegion) {
-    auto texture = Texture::fromBitmapData(host::make<host::BitmapData>(100, 50), false, false, 2);
-    auto* region = dynamic_cast<SubTexture*>(texture.get());
-    ASSERT_NE(region, nullptr);
-    EXPECT_TRUE(region->ownsParent());
-    EXPECT_EQ(region->width(), 50);
-    EXPECT_EQ(region->nativeWidth(), 100);
-    EXPECT_EQ(region->root()->nativeWidth(), 128);
-    EXPECT_EQ(region->root()->nativeHeight(), 64);
-    calls();
+    // Made from the picture, or from the picture already on its canvas: the same texture.
+    using Factory = host::Ref<Texture> (*)();
+    const Factory factories[] = {
+        [] { return Texture::fromBitmapData(host::make<host::BitmapData>(100, 50), false, false, 2); },
+        [] {
+            return Texture::fromCanvas(host::make<host::BitmapData>(128, 64, true, 0), 100, 50, false, false,
+                                       2);
+        }};
+    int made = 0;
+    for (const Factory factory : factories) {
+        const std::string name = "t" + std::to_string(++made);
+        auto texture = factory();
+        auto* region = dynamic_cast<SubTexture*>(texture.get());
+        ASSERT_NE(region, nullptr);
+        EXPECT_TRUE(region->ownsParent());
+        EXPECT_EQ(region->width(), 50);
+        EXPECT_EQ(region->nativeWidth(), 100);
+        EXPECT_EQ(region->root()->nativeWidth(), 128);
+        EXPECT_EQ(region->root()->nativeHeight(), 64);
+        EXPECT_EQ(calls(), (Strings{"createTexture(128, 64, bgra, false) -> " + name,
+                                    name + ".upload(level 0, 128x64)"}));
 
-    texture->dispose();
-    EXPECT_TRUE(region->root()->base()->isDisposed());
-    texture->dispose();  // idempotent
-    EXPECT_EQ(calls(), (Strings{"t1.dispose()"}));
+        texture->dispose();
+        EXPECT_TRUE(region->root()->base()->isDisposed());
+        texture->dispose();  // idempotent
+        EXPECT_EQ(calls(), (Strings{name + ".dispose()"}));
+    }
 }
 
-TEST_F(TextureDevice, APictureAlreadyOnItsCanvasMakesTheSameTextureAndTheCanvasGoesOnceUploaded) {
+TEST_F(TextureDevice, ACanvasIsDisposedOnceUploadedAndMustHaveThePicturesNextPowerOfTwoSides) {
     auto canvas = host::make<host::BitmapData>(128, 64, true, 0);
-    auto texture = Texture::fromCanvas(canvas, 100, 50, false, false, 2);
-    auto* region = dynamic_cast<SubTexture*>(texture.get());
-    ASSERT_NE(region, nullptr);
-    EXPECT_TRUE(region->ownsParent());
-    EXPECT_EQ(region->width(), 50);
-    EXPECT_EQ(region->nativeWidth(), 100);
-    EXPECT_EQ(region->root()->nativeWidth(), 128);
-    EXPECT_EQ(region->root()->nativeHeight(), 64);
-    EXPECT_EQ(calls(), (Strings{"createTexture(128, 64, bgra, false) -> t1", "t1.upload(level 0, 128x64)"}));
+    auto texture = Texture::fromCanvas(canvas, 100, 50);
     EXPECT_TRUE(canvas->isDisposed());
+    calls();
 
     // A power-of-two picture is its own canvas: no region.
     auto square = host::make<host::BitmapData>(4, 4);
