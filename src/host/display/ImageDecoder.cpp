@@ -1,6 +1,5 @@
 #include "host/display/ImageDecoder.h"
 
-#include <algorithm>
 #include <bit>
 #include <optional>
 #include <unordered_map>
@@ -20,24 +19,14 @@ struct Outcome {
     std::optional<PlatformError> error;
 };
 
-// The picture in the top-left corner of a transparent canvas of power-of-two sides.
-PixelBuffer onCanvas(PixelBuffer picture) {
-    const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.width)));
-    const int height = static_cast<int>(std::bit_ceil(static_cast<unsigned>(picture.height)));
-    if (width == picture.width && height == picture.height) return picture;
-    PixelBuffer canvas{width, height,
-                       std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, 0)};
-    for (int y = 0; y < picture.height; ++y)
-        std::copy_n(picture.pixels.begin() + static_cast<std::ptrdiff_t>(y) * picture.width, picture.width,
-                    canvas.pixels.begin() + static_cast<std::ptrdiff_t>(y) * width);
-    return canvas;
-}
-
 Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string& name, bool canvas) {
     try {
         PixelBuffer picture = PngCodec::decodePixels(bytes, name);
         const int width = picture.width, height = picture.height;
-        return {canvas ? onCanvas(std::move(picture)) : std::move(picture), width, height, std::nullopt};
+        if (canvas && (!std::has_single_bit(static_cast<unsigned>(width)) ||
+                       !std::has_single_bit(static_cast<unsigned>(height))))
+            picture = onPowerOfTwoCanvas(picture.pixels, width, height);
+        return {std::move(picture), width, height, std::nullopt};
     } catch (const PlatformError& e) {
         return {{}, 0, 0, e};
     }

@@ -3,6 +3,7 @@
 // decoder worker produces: plain data with no reference counting, so it may cross threads; BitmapData
 // adopts it on the main thread without copying.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace host {
@@ -12,5 +13,9 @@ struct PixelBuffer {
     int height = 0;
     std::vector<std::uint32_t> pixels;
 };
+
+// A `width` x `height` picture copied into the top-left corner of a transparent canvas whose sides are
+// the next powers of two, as a device texture takes it. Any thread.
+PixelBuffer onPowerOfTwoCanvas(std::span<const std::uint32_t> pixels, int width, int height);
 
 }  // namespace host

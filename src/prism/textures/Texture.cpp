@@ -7,6 +7,7 @@
 #include "host/core/Error.h"
 #include "host/core/Numbers.h"
 #include "host/core/ScopeGuard.h"
+#include "host/display/PixelBuffer.h"
 #include "host/gpu/GpuContext.h"
 #include "prism/core/CurrentInstance.h"
 #include "prism/errors/MissingContextError.h"
@@ -72,10 +73,9 @@ Ref<Texture> wrapToSize(Ref<ConcreteTexture> texture, bool sameSize, double widt
 // A texture of `canvas`, showing the `width` x `height` picture in its top-left corner. A canvas made for
 // the texture (`ownsCanvas`) is disposed once uploaded unless context restoration keeps it; the caller's
 // own bitmap never is.
-Ref<Texture> fromLaidOut(Ref<host::BitmapData> canvas, std::int32_t width, std::int32_t height,
-                         bool ownsCanvas, bool generateMipMaps, bool optimizeForRenderToTexture,
-                         double scale) {
-    host::GpuContext& context = requireContext();
+Ref<Texture> fromLaidOut(host::GpuContext& context, Ref<host::BitmapData> canvas, std::int32_t width,
+                         std::int32_t height, bool ownsCanvas, bool generateMipMaps,
+                         bool optimizeForRenderToTexture, double scale) {
     const std::int32_t canvasWidth = canvas->width(), canvasHeight = canvas->height();
     bool mipMapped = false;
     Ref<host::GpuTexture> base = createAndUpload(
@@ -119,16 +119,14 @@ Ref<Texture> Texture::fromBitmapData(Ref<host::BitmapData> data, bool generateMi
                                      bool optimizeForRenderToTexture, double scale) {
     const std::int32_t width = data->width(), height = data->height();
     checkSize(width, height);
-    const std::int32_t canvasWidth = utils::getNextPowerOfTwo(width);
-    const std::int32_t canvasHeight = utils::getNextPowerOfTwo(height);
-    requireContext();
-    if (canvasWidth == width && canvasHeight == height)
-        return fromLaidOut(std::move(data), width, height, false, generateMipMaps, optimizeForRenderToTexture,
-                           scale);
-    auto canvas = host::make<host::BitmapData>(canvasWidth, canvasHeight, true, 0);
-    canvas->copyPixels(*data, data->rect(), host::geom::Point{0, 0});
-    return fromLaidOut(std::move(canvas), width, height, true, generateMipMaps, optimizeForRenderToTexture,
-                       scale);
+    host::GpuContext& context = requireContext();
+    if (width == utils::getNextPowerOfTwo(width) && height == utils::getNextPowerOfTwo(height))
+        return fromLaidOut(context, std::move(data), width, height, false, generateMipMaps,
+                           optimizeForRenderToTexture, scale);
+    auto canvas =
+        host::make<host::BitmapData>(host::onPowerOfTwoCanvas(data->premultipliedPixels(), width, height));
+    return fromLaidOut(context, std::move(canvas), width, height, true, generateMipMaps,
+                       optimizeForRenderToTexture, scale);
 }
 
 Ref<Texture> Texture::fromCanvas(Ref<host::BitmapData> canvas, std::int32_t width, std::int32_t height,
@@ -139,8 +137,8 @@ Ref<Texture> Texture::fromCanvas(Ref<host::BitmapData> canvas, std::int32_t widt
         throw host::ArgumentError(std::string(messages::CANVAS_SIZE) + host::formatNumber(canvas->width()) +
                                   "x" + host::formatNumber(canvas->height()) + " canvas for a " +
                                   host::formatNumber(width) + "x" + host::formatNumber(height) + " picture");
-    return fromLaidOut(std::move(canvas), width, height, true, generateMipMaps, optimizeForRenderToTexture,
-                       scale);
+    return fromLaidOut(requireContext(), std::move(canvas), width, height, true, generateMipMaps,
+                       optimizeForRenderToTexture, scale);
 }
 
 Ref<Texture> Texture::fromColor(std::int32_t width, std::int32_t height, std::uint32_t color,
