@@ -1,5 +1,7 @@
 #include "Canvas.h"
 
+#include "EmojiFont.h"
+
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -125,6 +127,21 @@ void Canvas::label(std::string_view text, double cx, double cy, double size, Col
     cairo_set_line_width(mCr, std::max(2.0, size / 6));
     cairo_stroke_preserve(mCr);
     fill(c);
+}
+
+void Canvas::emoji(std::string_view sequence, double x, double y, double w, double h, bool stretch) const {
+    const EmojiSprite& sprite = EmojiFont::shared().sprite(sequence);
+    double sx = w / sprite.width, sy = h / sprite.height;
+    if (!stretch) sx = sy = std::min(sx, sy);
+    cairo_save(mCr);
+    cairo_translate(mCr, x + (w - sprite.width * sx) / 2, y + (h - sprite.height * sy) / 2);
+    cairo_scale(mCr, sx, sy);
+    cairo_set_source_surface(mCr, sprite.surface, 0, 0);
+    // Scaling a bitmap down by up to ten times: the box filter averages every source pixel.
+    cairo_pattern_set_filter(cairo_get_source(mCr), CAIRO_FILTER_BEST);
+    cairo_rectangle(mCr, 0, 0, sprite.width, sprite.height);
+    cairo_fill(mCr);
+    cairo_restore(mCr);
 }
 
 }  // namespace makeassets

@@ -44,6 +44,9 @@ public:
     // The same with a white outline, readable on any background.
     void label(std::string_view text, double cx, double cy, double size, Colour c, double maxWidth = 0) const;
 
+    // Draws an emoji sequence as large as fits the box, centred; stretched to fill the box when asked.
+    void emoji(std::string_view sequence, double x, double y, double w, double h, bool stretch = false) const;
+
 private:
     Canvas(cairo_surface_t* surface);
     void textPath(std::string_view text, double cx, double cy, double size, bool bold, double maxWidth) const;
