@@ -67,6 +67,7 @@ void Nimblepod2_iPhone::addPrismStage() {
     mStage.setScaleMode(host::NativeStage::NO_SCALE);
     mStage.setAlign(host::NativeStage::TOP_LEFT);
     mStage.setFrameRate(60);
+    mStage.setColor(STAGE_COLOR);
     mDeactivate = mStage.addEventListener(host::NativeStage::DEACTIVATE,
                                           [this](host::Event&) { stage_deactivateHandler(); });
 

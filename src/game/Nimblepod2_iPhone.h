@@ -1,4 +1,5 @@
 #pragma once
+
 // The application's entry object, a native sprite on the native stage. It shows the loading picture
 // and then the logo above the GPU layer while the framework starts, sets up the native stage, creates
 // the one framework instance with MainView as its root class, adapts the framework's stage and the
@@ -10,6 +11,7 @@
 // (the window offers exactly these two widths).
 //
 // A picture that cannot be loaded is traced, naming its file, and the start-up goes on without it.
+#include <cstdint>
 #include <string_view>
 
 #include "host/core/EventSource.h"
@@ -34,6 +36,8 @@ public:
     static constexpr int HEIGHT = 640;
     // The 960-wide content frame centred on the wide stage.
     static constexpr double WIDE_X_DEV = (WIDE_WIDTH - NARROW_WIDTH) / 2.0;
+    // The home screen has no picture behind it: the stage's own colour is its sky.
+    static constexpr std::uint32_t STAGE_COLOR = 0xBFE6FF;
 
     // What the platform does at launch: makes the main object and puts it on the native stage.
     static void launch(host::NativeStage& stage);

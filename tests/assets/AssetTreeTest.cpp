@@ -394,7 +394,9 @@ TEST_F(AssetTree, ManifestListsEveryFile) {
     ASSERT_TRUE(in) << "manifest.tsv is missing";
     std::set<std::string> listed;
     std::string line;
-    std::getline(in, line);
+    while (std::getline(in, line) && line.starts_with("# ")) {
+    }
+    EXPECT_TRUE(line.starts_with("path\t")) << "the table's header follows the sources";
     while (std::getline(in, line)) {
         const std::string path = line.substr(0, line.find('\t'));
         EXPECT_TRUE(listed.insert(path).second) << path << " listed twice";

@@ -9,6 +9,7 @@
 #include "AtlasWriter.h"
 #include "Canvas.h"
 #include "ChromePainter.h"
+#include "EmojiFont.h"
 #include "ScenePainter.h"
 #include "SoundMaker.h"
 #include "ThreadPool.h"
@@ -92,6 +93,8 @@ AssetGenerator::Summary AssetGenerator::run(unsigned threads) {
 }
 
 void AssetGenerator::addPictureJobs(std::vector<std::function<void()>>& jobs) {
+    mManifest.addSource(std::string("pictures: ") + EmojiFont::kFile + ", version " +
+                        EmojiFont::shared().version());
     jobs.push_back([this] {
         Canvas canvas(256, 128);
         ChromePainter(canvas).loader();

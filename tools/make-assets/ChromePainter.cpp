@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace makeassets {
 namespace {
@@ -58,14 +59,36 @@ void ChromePainter::menuBackground(Colour colour, std::string_view title) const 
 
 void ChromePainter::titlePicture() const {
     const double w = mCanvas.width(), h = mCanvas.height();
+    cairo_t* cr = mCanvas.cr();
     mCanvas.roundedRect(4, 4, w - 8, h - 8, 50);
     mCanvas.fillPreserve(Colour::rgb(0xffe45c));
     mCanvas.stroke(Colour::rgb(0xff8a3a), 8);
-    const std::string_view letters[] = {"N", "i", "m", "b", "l", "e", "p", "o", "d"};
-    for (int i = 0; i < 9; ++i)
-        mCanvas.label(letters[i], 60 + i * 50, h * 0.45 + (i % 2 ? -10 : 10), 96,
-                      Colour::hsv(i * 40.0, 0.8, 0.9));
-    mCanvas.text("Nimblepod", w / 2, h * 0.85, 24, kInk);
+    // Each letter is placed by its own advance, so none overlaps the next, and the word is sized to fit.
+    const std::string_view title = "Nimblepod";
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    double size = 110;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, std::string(title).c_str(), &extents);
+    const double spacing = 6, room = w - 70;
+    const double natural = extents.x_advance + spacing * (title.size() - 1);
+    if (natural > room) size *= room / natural;
+    cairo_set_font_size(cr, size);
+    double advance = 0;
+    std::vector<double> advances;
+    for (char letter : title) {
+        const char text[2] = {letter, 0};
+        cairo_text_extents(cr, text, &extents);
+        advances.push_back(extents.x_advance);
+        advance += extents.x_advance + spacing;
+    }
+    double x = (w - (advance - spacing)) / 2;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        const double bounce = i % 2 ? -7 : 7;
+        mCanvas.label(title.substr(i, 1), x + advances[i] / 2, h / 2 + bounce, size,
+                      Colour::hsv(static_cast<double>(i) * 38.0, 0.8, 0.88));
+        x += advances[i] + spacing;
+    }
 }
 
 void ChromePainter::gameButton(int game, std::string_view word, Colour colour) const {
@@ -73,11 +96,14 @@ void ChromePainter::gameButton(int game, std::string_view word, Colour colour) c
     mCanvas.roundedRect(3, 3, w - 6, h - 6, h / 2 - 3);
     mCanvas.fillPreserve(colour);
     mCanvas.stroke(kWhite, 5);
+    // The number sits at the right end: the home screen's caterpillar rests on game 1's lower left, and
+    // takes the touches there.
+    const double cx = w - h / 2;
     cairo_new_path(mCanvas.cr());
-    cairo_arc(mCanvas.cr(), h / 2, h / 2, h / 2 - 12, 0, 2 * M_PI);
+    cairo_arc(mCanvas.cr(), cx, h / 2, h / 2 - 12, 0, 2 * M_PI);
     mCanvas.fill(kWhite);
-    mCanvas.text(std::to_string(game), h / 2, h / 2, h * 0.45, colour.mix(kInk, 0.3));
-    mCanvas.label(word, h + (w - h) / 2 - 6, h / 2, 28, kInk, w - h - 20);
+    mCanvas.text(std::to_string(game), cx, h / 2, h * 0.45, colour.mix(kInk, 0.3));
+    mCanvas.label(word, (w - h) / 2 + 6, h / 2, 28, kInk, w - h - 20);
 }
 
 void ChromePainter::homeButton() const {

@@ -16,21 +16,31 @@
 namespace makeassets {
 
 struct EmojiFont::Handles {
-    FT_Library library = nullptr;
     FT_Face face = nullptr;
     hb_font_t* shaper = nullptr;
     cairo_font_face_t* cairoFace = nullptr;
     double size = 0;  // the font's one bitmap strike, in pixels per em
-
-    ~Handles() {
-        if (cairoFace) cairo_font_face_destroy(cairoFace);
-        if (shaper) hb_font_destroy(shaper);
-        if (face) FT_Done_Face(face);
-        if (library) FT_Done_FreeType(library);
-    }
 };
 
 namespace {
+
+std::mutex sSharedMutex;
+std::unique_ptr<EmojiFont> sShared;
+
+// cairo keeps the face in caches of its own after we let it go, so the FreeType face and its library are
+// freed when cairo drops the last reference, not before.
+struct FreeTypeFace {
+    FT_Library library;
+    FT_Face face;
+};
+const cairo_user_data_key_t kFreeTypeFaceKey{};
+
+void releaseFreeTypeFace(void* data) {
+    auto* owned = static_cast<FreeTypeFace*>(data);
+    FT_Done_Face(owned->face);
+    FT_Done_FreeType(owned->library);
+    delete owned;
+}
 
 std::string fontVersion(FT_Face face) {
     for (FT_UInt i = 0, n = FT_Get_Sfnt_Name_Count(face); i < n; ++i) {
@@ -66,8 +76,14 @@ void inkBox(cairo_surface_t* surface, int& x0, int& y0, int& x1, int& y1) {
 }  // namespace
 
 const EmojiFont& EmojiFont::shared() {
-    static const EmojiFont font;
-    return font;
+    const std::lock_guard lock(sSharedMutex);
+    if (!sShared) sShared.reset(new EmojiFont);
+    return *sShared;
+}
+
+void EmojiFont::releaseShared() {
+    const std::lock_guard lock(sSharedMutex);
+    sShared.reset();
 }
 
 EmojiFont::EmojiFont() : mHandles(std::make_unique<Handles>()) {
@@ -75,17 +91,26 @@ EmojiFont::EmojiFont() : mHandles(std::make_unique<Handles>()) {
         throw std::runtime_error(std::string(kFile) +
                                  ": the colour emoji font is missing (install fonts-noto-color-emoji)");
     Handles& h = *mHandles;
-    if (FT_Init_FreeType(&h.library) != 0 || FT_New_Face(h.library, kFile, 0, &h.face) != 0 ||
-        h.face->num_fixed_sizes < 1 || FT_Select_Size(h.face, 0) != 0)
+    FT_Library library = nullptr;
+    if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
+    if (FT_New_Face(library, kFile, 0, &h.face) != 0 || h.face->num_fixed_sizes < 1 ||
+        FT_Select_Size(h.face, 0) != 0) {
+        if (h.face) FT_Done_Face(h.face);
+        FT_Done_FreeType(library);
         throw std::runtime_error(std::string(kFile) + ": not a readable colour bitmap font");
+    }
     h.size = h.face->available_sizes[0].y_ppem / 64.0;
     h.shaper = hb_ft_font_create_referenced(h.face);
     h.cairoFace = cairo_ft_font_face_create_for_ft_face(h.face, FT_LOAD_COLOR);
+    cairo_font_face_set_user_data(h.cairoFace, &kFreeTypeFaceKey, new FreeTypeFace{library, h.face},
+                                  releaseFreeTypeFace);
     mVersion = fontVersion(h.face);
 }
 
 EmojiFont::~EmojiFont() {
     for (auto& [sequence, sprite] : mCache) cairo_surface_destroy(sprite.surface);
+    hb_font_destroy(mHandles->shaper);
+    cairo_font_face_destroy(mHandles->cairoFace);
 }
 
 const EmojiSprite& EmojiFont::sprite(std::string_view sequence) const {

@@ -28,6 +28,8 @@ public:
 
     // Loads the font on first use; throws one line naming the file when it is missing or unreadable.
     static const EmojiFont& shared();
+    // Lets the shared font go, before the program hands cairo's caches back at exit.
+    static void releaseShared();
 
     ~EmojiFont();
     EmojiFont(const EmojiFont&) = delete;

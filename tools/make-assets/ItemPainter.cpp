@@ -2,20 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
+#include <utility>
+
+#include "Picture.h"
 
 namespace makeassets {
 namespace {
 
 const Colour kInk = Colour::rgb(0x2b2b40);
 const Colour kWhite = Colour::rgb(0xffffff);
-const Colour kTickGreen = Colour::rgb(0x2fb84a);
 
-Colour bodyColour(const ItemDesign& d, double hueShift) {
-    return Colour::hsv(Colour::hueOf(d.prefix) + hueShift, 0.5, 0.98);
+// Each shape keeps one colour wherever it appears.
+Colour shapeColour(std::string_view word) {
+    static constexpr std::pair<std::string_view, std::uint32_t> kColours[] = {
+        {"Circle", 0xf05a5a}, {"Triangle", 0x4cc36a}, {"Square", 0x4a8ef0},
+        {"Star", 0xffc93a},   {"Rectangle", 0xff9a3a}, {"Rhombus", 0xa070e0}};
+    for (const auto& [name, colour] : kColours)
+        if (name == word) return Colour::rgb(colour);
+    throw std::runtime_error("no colour for the shape " + std::string(word));
 }
-Colour edgeColour(const ItemDesign& d, double hueShift) {
-    return Colour::hsv(Colour::hueOf(d.prefix) + hueShift, 0.85, 0.62);
+
+// Numerals keep their colours from card to card, like a child's set of wooden numbers.
+Colour numeralColour(int n) {
+    static constexpr std::uint32_t kColours[] = {0xe8453c, 0xf08a24, 0xe0b000, 0x3aa84a, 0x2a9ad8,
+                                                 0x4a5ad8, 0x9a4ad0, 0xd04a9a, 0x8a5a2a};
+    return Colour::rgb(kColours[(n - 1) % 9]);
 }
 
 // Outlines of the geometric shapes, centred on (cx, cy) inside a box of size s.
@@ -49,6 +62,31 @@ void shapePath(cairo_t* cr, std::string_view word, double cx, double cy, double 
 
 }  // namespace
 
+Pose ItemPainter::poseOf(Motion motion, int frame, int frames) {
+    if (frames < 2) return {};
+    // Two-frame pictures take the quarter beat (the top of a hop), not the half that would look the same.
+    const double p = 2 * M_PI * frame / std::max(frames, 4), s = std::sin(p);
+    switch (motion) {
+        case Motion::None:
+            return {};
+        case Motion::Hop:  // up, down, a squash on landing
+            return {0, -0.05 * std::max(0.0, s), 0, 1 + 0.05 * std::max(0.0, -s), 1 - 0.05 * std::max(0.0, -s)};
+        case Motion::Wobble:
+            return {0, 0, 6 * s, 1, 1};
+        case Motion::Flap:  // wings beat: the body squeezes and lifts
+            return {0, -0.04 * std::abs(s), 3 * s, 1, 1 - 0.12 * std::abs(s)};
+        case Motion::Drive:  // rolls a little forward and back, rocking on its springs
+            return {-0.03 * s, -0.015 * std::abs(std::sin(2 * p)), 1.5 * std::sin(2 * p), 1, 1};
+        case Motion::Swim:
+            return {0, -0.035 * s, 4 * s, 1, 1};
+        case Motion::Crawl:  // stretch and bunch up
+            return {0, 0, 0, 1 + 0.08 * s, 1 - 0.08 * s};
+        case Motion::Play:  // the instrument sways as it sounds
+            return {0, -0.02 * std::abs(s), -6 * s, 1.03, 1.03};
+    }
+    return {};
+}
+
 void ItemPainter::paint(const ItemDesign& design, int width, int height, int frame, double x,
                         double y) const {
     cairo_t* cr = mCanvas.cr();
@@ -58,30 +96,22 @@ void ItemPainter::paint(const ItemDesign& design, int width, int height, int fra
     cairo_clip(cr);
     const double w = width, h = height;
     switch (design.look) {
-        case Look::Card:
-            card(design, w, h, frame);
-            break;
-        case Look::State:
-            if (frame == 0)
-                pending(design, w, h);
-            else
-                card(design, w, h, 0), tick(w, h);
-            break;
-        case Look::Shape:
-            shape(design, w, h, true, 0);
-            break;
-        case Look::StateShape:
-            shape(design, w, h, frame > 0, 0);
-            if (frame > 0) tick(w, h);
-            break;
-        case Look::Sketch:
-            pending(design, w, h);
-            break;
-        case Look::SketchShape:
-            shape(design, w, h, false, 0);
+        case Look::Picture:
+        case Look::Place:
+        case Look::Colouring:
+            picture(design, w, h, frame);
             break;
         case Look::Number:
             number(design, w, h, frame);
+            break;
+        case Look::Shape:
+            shape(design, w, h, true);
+            break;
+        case Look::StateShape:
+            shape(design, w, h, frame > 0);
+            break;
+        case Look::SketchShape:
+            shape(design, w, h, false);
             break;
         case Look::TrafficLight:
             trafficLight(w, h, frame);
@@ -102,57 +132,81 @@ void ItemPainter::paint(const ItemDesign& design, int width, int height, int fra
             field(w, h);
             break;
     }
-    if (design.frames > 1 && design.look == Look::Card) frameBadge(w, h, frame);
     cairo_restore(cr);
 }
 
-void ItemPainter::caption(const ItemDesign& d, double w, double h, Colour colour) const {
-    if (h >= 60) {
-        mCanvas.label(d.word, w / 2, h * 0.82, std::min(h * 0.16, 30.0), colour, w * 0.9);
-        mCanvas.text(d.prefix, w / 2, h * 0.08 + 4, std::max(7.0, h * 0.06), kInk.mix(kWhite, 0.35), false,
-                     w * 0.8);
-    } else {
-        mCanvas.label(d.word, w / 2, h / 2, h * 0.42, colour, w * 0.92);
+void ItemPainter::picture(const ItemDesign& d, double w, double h, int frame) const {
+    const Picture art = Picture::parse(d.picture);
+    switch (d.look) {
+        case Look::Place:
+            if (frame == 0 && !art.hasRoles())
+                art.paint(mCanvas, w, h, {}, Finish::Shadow, true);
+            else
+                art.paint(mCanvas, w, h, {}, Finish::Coloured, frame > 0);
+            return;
+        case Look::Colouring:
+            art.paint(mCanvas, w, h, {}, frame == 0 ? Finish::Uncoloured : Finish::Coloured, true);
+            return;
+        default:
+            break;
+    }
+    // A moving picture is drawn a little smaller, so that no pose leaves its region.
+    const bool moves = d.motion != Motion::None && d.frames > 1;
+    cairo_save(mCanvas.cr());
+    if (moves) {
+        cairo_translate(mCanvas.cr(), w * 0.04, h * 0.06);
+        cairo_scale(mCanvas.cr(), 0.92, 0.92);
+    }
+    art.paint(mCanvas, w, h, poseOf(d.motion, frame, d.frames), Finish::Coloured, true);
+    cairo_restore(mCanvas.cr());
+    if (d.motion == Motion::Play && frame > 0) {
+        const double s = std::min(w, h) * 0.3;
+        mCanvas.emoji("🎶", w - s * 1.05, 0, s, s);
     }
 }
 
-void ItemPainter::card(const ItemDesign& d, double w, double h, int frame) const {
-    const double shift = frame * 28.0;
-    const double m = std::max(1.0, std::min(w, h) * 0.03);
-    mCanvas.roundedRect(m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.18);
-    mCanvas.fillPreserve(bodyColour(d, shift));
-    mCanvas.stroke(edgeColour(d, shift), std::max(1.5, std::min(w, h) / 28));
-    if (h >= 60) {
-        // The emblem hops and sways from frame to frame so a playing clip is seen to move.
-        const double sway = frame == 0 ? 0 : (frame % 2 ? 1 : -1) * w * 0.06;
-        const double hop = (frame % 2) * h * 0.05;
-        cairo_save(mCanvas.cr());
-        cairo_translate(mCanvas.cr(), w / 2 + sway, h * 0.42 - hop);
-        cairo_rotate(mCanvas.cr(), (frame == 0 ? 0 : (frame % 2 ? 0.12 : -0.12)));
-        mCanvas.text(d.emblem, 0, 0, std::min(w, h) * 0.42, edgeColour(d, shift + 180), false);
-        cairo_restore(mCanvas.cr());
+void ItemPainter::number(const ItemDesign& d, double w, double h, int frame) const {
+    const int n = std::stoi(std::string(d.prefix));
+    // Cards sit at the stage's edges (a few start at x -20 or y -10): the card keeps inside what shows.
+    const double left = 24, top = 14, right = w - 6, bottom = h - 6;
+    mCanvas.roundedRect(left, top, right - left, bottom - top, 22);
+    mCanvas.fillPreserve(kWhite, 0.92);
+    mCanvas.stroke(numeralColour(n), 4);
+    const std::string numeral = std::to_string(n);
+    const double cy = (top + bottom) / 2;
+    if (frame == 0) {
+        mCanvas.label(numeral, (left + right) / 2, cy, (bottom - top) * 0.8, numeralColour(n));
+        return;
     }
-    caption(d, w, h, kInk);
+    const double numeralWidth = (right - left) * 0.26;
+    mCanvas.label(numeral, left + numeralWidth / 2 + 4, cy, (bottom - top) * 0.55, numeralColour(n));
+    // The counted things in the rows that give them the largest size.
+    const double bx = left + numeralWidth + 4, by = top + 6, bw = right - bx - 8, bh = bottom - top - 12;
+    int bestRows = 1;
+    double cell = 0;
+    for (int rows = 1; rows <= 3; ++rows) {
+        const int cols = (n + rows - 1) / rows;
+        const double size = std::min(bw / cols, bh / rows);
+        if (size > cell) cell = size, bestRows = rows;
+    }
+    const int cols = (n + bestRows - 1) / bestRows;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / cols, inRow = std::min(cols, n - row * cols);
+        const double x = bx + (bw - inRow * cell) / 2 + (i % cols) * cell;
+        const double y = by + (bh - bestRows * cell) / 2 + row * cell;
+        mCanvas.emoji(d.picture, x + cell * 0.06, y + cell * 0.06, cell * 0.88, cell * 0.88);
+    }
 }
 
-void ItemPainter::pending(const ItemDesign& d, double w, double h) const {
-    const double m = std::max(1.5, std::min(w, h) * 0.04);
-    mCanvas.roundedRect(m, m, w - 2 * m, h - 2 * m, std::min(w, h) * 0.18);
-    mCanvas.fillPreserve(Colour::rgb(0xf4f4f4), 0.75);
-    const double dash[] = {std::max(3.0, std::min(w, h) / 14)};
-    cairo_set_dash(mCanvas.cr(), dash, 1, 0);
-    mCanvas.stroke(Colour::rgb(0x8a8a9a), std::max(1.5, std::min(w, h) / 30));
-    cairo_set_dash(mCanvas.cr(), nullptr, 0, 0);
-    if (h >= 60) mCanvas.text(d.emblem, w / 2, h * 0.42, std::min(w, h) * 0.4, Colour::rgb(0xb8b8c4), false);
-    caption(d, w, h, Colour::rgb(0x7a7a88));
-}
-
-void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled, double hueShift) const {
+void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled) const {
     cairo_t* cr = mCanvas.cr();
-    const double size = std::min(w * 0.55, h * 0.62);
-    shapePath(cr, d.word, w / 2, h * 0.42, size);
+    // Only the large outlines carry their word; pieces are too small for one.
+    const bool captioned = d.look == Look::StateShape;
+    const double size = captioned ? std::min(w * 0.55, h * 0.62) : std::min(w, h) * 0.8;
+    const double cy = captioned ? h * 0.42 : h / 2;
+    shapePath(cr, d.word, w / 2, cy, size);
     if (filled) {
-        mCanvas.fillPreserve(Colour::hsv(Colour::hueOf(d.word) + hueShift, 0.75, 0.95));
+        mCanvas.fillPreserve(shapeColour(d.word));
         mCanvas.stroke(kInk, std::max(2.0, size / 30));
     } else {
         const double dash[] = {size / 12};
@@ -160,31 +214,9 @@ void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled, do
         mCanvas.stroke(Colour::rgb(0x707080), std::max(2.0, size / 22));
         cairo_set_dash(cr, nullptr, 0, 0);
     }
-    mCanvas.label(d.word, w / 2, h * 0.88, std::min(h * 0.14, 26.0), filled ? kInk : Colour::rgb(0x707080),
-                  w * 0.9);
-}
-
-void ItemPainter::number(const ItemDesign& d, double w, double h, int frame) const {
-    const int n = std::stoi(std::string(d.prefix));
-    card(d, w, h, frame);
-    mCanvas.roundedRect(w * 0.06, h * 0.08, w * 0.88, h * 0.62, 14);
-    mCanvas.fill(kWhite, 0.9);
-    if (frame == 0) {
-        mCanvas.label(std::to_string(n), w / 2, h * 0.39, h * 0.5, edgeColour(d, 0));
-        return;
-    }
-    mCanvas.label(std::to_string(n), w * 0.2, h * 0.39, h * 0.42, edgeColour(d, 0));
-    // n objects in rows of up to five.
-    const int perRow = std::min(n, 5);
-    const double r = std::min(w * 0.6 / (perRow * 2.4), h * 0.1);
-    for (int i = 0; i < n; ++i) {
-        const double cx = w * 0.38 + r * 1.2 + (i % 5) * r * 2.4;
-        const double cy = h * (n > 5 ? 0.26 : 0.39) + (i / 5) * r * 2.6;
-        cairo_new_path(mCanvas.cr());
-        cairo_arc(mCanvas.cr(), cx, cy, r, 0, 2 * M_PI);
-        mCanvas.fillPreserve(Colour::hsv(Colour::hueOf(d.prefix) + 150, 0.8, 0.95));
-        mCanvas.stroke(kInk, 1.5);
-    }
+    if (captioned)
+        mCanvas.label(d.word, w / 2, h * 0.88, std::min(h * 0.14, 26.0), filled ? kInk : Colour::rgb(0x707080),
+                      w * 0.9);
 }
 
 void ItemPainter::trafficLight(double w, double h, int frame) const {
@@ -215,9 +247,9 @@ void ItemPainter::exitDoor(double w, double h, int frame) const {
         cairo_line_to(mCanvas.cr(), w * 0.72, h * 0.6);
         cairo_close_path(mCanvas.cr());
         mCanvas.fill(Colour::rgb(0xffd23a));
-        tick(w, h);
+        mCanvas.emoji("🧀", w * 0.5, h * 0.45, w * 0.45, h * 0.45);
+        mCanvas.emoji("🐁", w * 0.05, h * 0.5, w * 0.5, h * 0.42);
     }
-    mCanvas.label("EXIT", w / 2, h * 0.16, h * 0.16, kInk);
 }
 
 void ItemPainter::mouse(double w, double h) const {
@@ -261,24 +293,6 @@ void ItemPainter::field(double w, double h) const {
     cairo_set_dash(mCanvas.cr(), dash, 1, 0);
     mCanvas.stroke(kWhite, 5, 0.9);
     cairo_set_dash(mCanvas.cr(), nullptr, 0, 0);
-}
-
-void ItemPainter::tick(double w, double h) const {
-    const double r = std::max(6.0, std::min(w, h) * 0.14);
-    cairo_new_path(mCanvas.cr());
-    cairo_arc(mCanvas.cr(), w - r - 3, r + 3, r, 0, 2 * M_PI);
-    mCanvas.fillPreserve(kTickGreen);
-    mCanvas.stroke(kWhite, std::max(1.5, r / 6));
-    mCanvas.text("✔", w - r - 3, r + 3, r * 1.2, kWhite);
-}
-
-void ItemPainter::frameBadge(double w, double h, int frame) const {
-    if (h < 60) return;
-    const double r = std::min(w, h) * 0.08;
-    cairo_new_path(mCanvas.cr());
-    cairo_arc(mCanvas.cr(), w - r - 4, h - r - 4, r, 0, 2 * M_PI);
-    mCanvas.fill(kWhite, 0.85);
-    mCanvas.text(std::to_string(frame + 1), w - r - 4, h - r - 4, r * 1.2, kInk);
 }
 
 }  // namespace makeassets

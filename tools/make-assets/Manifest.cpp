@@ -11,6 +11,11 @@ void Manifest::add(Entry entry) {
     mEntries.push_back(std::move(entry));
 }
 
+void Manifest::addSource(std::string source) {
+    std::lock_guard lock(mMutex);
+    mSources.push_back(std::move(source));
+}
+
 std::size_t Manifest::count() const {
     std::lock_guard lock(mMutex);
     return mEntries.size();
@@ -21,6 +26,7 @@ std::uintmax_t Manifest::write(const std::filesystem::path& root) const {
     std::vector<Entry> sorted = mEntries;
     std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.path < b.path; });
     std::ofstream out(root / "manifest.tsv", std::ios::trunc);
+    for (const std::string& source : mSources) out << "# " << source << '\n';
     out << "path\tkind\tbytes\tsize\tdetail\n";
     std::uintmax_t total = 0;
     for (const Entry& e : sorted) {

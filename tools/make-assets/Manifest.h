@@ -19,6 +19,9 @@ public:
     };
 
     void add(Entry entry);
+    // A line saying what the files were made from (a font and its version, a voice), written as a "# "
+    // comment above the table.
+    void addSource(std::string source);
     // Writes manifest.tsv into root, sorted by path, with the byte size of each file; returns the total.
     std::uintmax_t write(const std::filesystem::path& root) const;
     std::size_t count() const;
@@ -26,6 +29,7 @@ public:
 private:
     mutable std::mutex mMutex;
     std::vector<Entry> mEntries;
+    std::vector<std::string> mSources;
 };
 
 }  // namespace makeassets

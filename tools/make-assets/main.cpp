@@ -2,7 +2,7 @@
 // content tables compiled into the game.
 //
 //   make-assets [--jobs N] [--cache DIR] ASSETS_DIR
-//   make-assets --contact-sheet OUT.png ASSETS_DIR
+//   make-assets --review OUT_DIR ASSETS_DIR
 
 #include <chrono>
 #include <cstdio>
@@ -14,14 +14,15 @@
 #include <fontconfig/fontconfig.h>
 
 #include "AssetGenerator.h"
-#include "ContactSheet.h"
+#include "EmojiFont.h"
+#include "ReviewSheets.h"
 
 namespace {
 
 int usage() {
     std::fprintf(stderr,
                  "usage: make-assets [--jobs N] [--cache DIR] ASSETS_DIR\n"
-                 "       make-assets --contact-sheet OUT.png ASSETS_DIR\n");
+                 "       make-assets --review OUT_DIR ASSETS_DIR\n");
     return 2;
 }
 
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
     // Font and surface caches live until exit; handing them back keeps leak checkers quiet about them.
     struct ReleaseLibraryCaches {
         ~ReleaseLibraryCaches() {
+            makeassets::EmojiFont::releaseShared();
             cairo_debug_reset_static_data();
             FcFini();
         }
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     try {
         unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
         std::filesystem::path cache;
-        std::filesystem::path contactSheet;
+        std::filesystem::path review;
         std::filesystem::path root;
         for (int i = 1; i < argc; ++i) {
             const std::string arg = argv[i];
@@ -47,8 +49,8 @@ int main(int argc, char** argv) {
                 jobs = static_cast<unsigned>(std::max(1, std::stoi(argv[++i])));
             else if (arg == "--cache" && hasValue)
                 cache = argv[++i];
-            else if (arg == "--contact-sheet" && hasValue)
-                contactSheet = argv[++i];
+            else if (arg == "--review" && hasValue)
+                review = argv[++i];
             else if (!arg.starts_with("--") && root.empty())
                 root = arg;
             else
@@ -56,9 +58,9 @@ int main(int argc, char** argv) {
         }
         if (root.empty()) return usage();
 
-        if (!contactSheet.empty()) {
-            makeassets::ContactSheet::write(root, contactSheet);
-            std::printf("make-assets: contact sheet written to %s\n", contactSheet.c_str());
+        if (!review.empty()) {
+            makeassets::ReviewSheets::write(root, review);
+            std::printf("make-assets: review sheets written to %s\n", review.c_str());
             return 0;
         }
         if (cache.empty()) cache = root.parent_path() / "make-assets-cache";

@@ -107,6 +107,26 @@ TEST_P(HomeScreenTest, TouchesSpeakTheTitlePlayTheLadybugAndRunTheCaterpillarOnc
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
+TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpillar) {
+    runTo(2.5);
+    // The number is drawn in a round badge (radius height / 2 - 12) at the button's right end; the
+    // caterpillar rests on the button's lower left. Every part of the badge must answer as the button.
+    const auto& button = *menu().gameButton(1);
+    const auto& caterpillar = *menu().caterpillar();
+    const double r = button.height() / 2 - 12;
+    const double cx = button.x() + button.width() - button.height() / 2, cy = button.y() + button.height() / 2;
+    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {-0.8, 0.0}, {-0.55, 0.55}, {0.0, 0.8}, {0.55, 0.55}}) {
+        SCOPED_TRACE(testing::Message() << dx << ", " << dy);
+        const prism::display::DisplayObject* hit = game->prism()->stage()->hitTest({cx + dx * r, cy + dy * r}, true);
+        while (hit && hit != &button) hit = hit->parent();
+        EXPECT_EQ(hit, &button) << "the caterpillar (at " << caterpillar.x() << ", " << caterpillar.y()
+                                << ") covers the number";
+    }
+    game->tap(cx, cy);
+    EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre("whoIsWho.mp3"));
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
 TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {
     runTo(1);
     game->clearEvents();
