@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "Process.h"
 
@@ -34,16 +35,8 @@ std::string schemeString(std::string_view text) {
     return quoted + "\"";
 }
 
-}  // namespace
-
-std::string Speaker::settings() {
-    std::string settings = "festival," + std::string(kVoice) + ",r" + std::string(kSpeed) + ",pause" +
-                           std::to_string(kSentencePause) + ",edge" + std::to_string(kEdgeBelowLoudnessDb);
-    for (std::string_view entry : kPronunciations) settings.append(",").append(entry);
-    return settings;
-}
-
-std::vector<std::string> Speaker::sentencesOf(std::string_view text) {
+// A text is cut after ".", "!" or "?" followed by a space.
+std::vector<std::string> sentencesOf(std::string_view text) {
     std::vector<std::string> sentences;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -54,6 +47,15 @@ std::vector<std::string> Speaker::sentencesOf(std::string_view text) {
         }
     if (start < text.size()) sentences.emplace_back(text.substr(start));
     return sentences;
+}
+
+}  // namespace
+
+std::string Speaker::settings() {
+    std::string settings = "festival," + std::string(kVoice) + ",r" + std::string(kSpeed) + ",pause" +
+                           std::to_string(kSentencePause) + ",edge" + std::to_string(kEdgeBelowLoudnessDb);
+    for (std::string_view entry : kPronunciations) settings.append(",").append(entry);
+    return settings;
 }
 
 void Speaker::checkInstalled() const {

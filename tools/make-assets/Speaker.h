@@ -4,7 +4,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Wave.h"
 
@@ -22,9 +21,6 @@ public:
 
     // scratch is a path prefix for temporary files, unique to the calling thread.
     Wave speak(std::string_view text, const std::string& scratch) const;
-
-    // The sentences in the order they are spoken: a text is cut after ".", "!" or "?" followed by a space.
-    static std::vector<std::string> sentencesOf(std::string_view text);
 
 private:
     // Throws one line naming what is missing when Festival or its voice is not installed.
