@@ -5,7 +5,9 @@
 namespace makeassets {
 namespace {
 
-// Transliterated file names keep their spelling; the voices say the English word a child would hear.
+// Transliterated file names keep their spelling; the voices say the English word a child would hear. A
+// sub-menu voice names its page as the thumbnail's caption does. Texts are written as the voice reads
+// them: no interjection it would spell out letter by letter ("Hmm", "Grr"), numbers as words.
 constexpr SoundDesign kDesigns[] = {
     {"../assets/sounds/backgroundSounds/mainMenu.mp3", "", Sfx::None, Sfx::MenuMusic},
     {"../assets/sounds/backgroundSounds/game1.mp3", "", Sfx::None, Sfx::Game1Music},
@@ -18,7 +20,7 @@ constexpr SoundDesign kDesigns[] = {
     {"../assets/game2/sounds/no1.mp3", "Oops! Try again.", Sfx::None, Sfx::None},
     {"../assets/game2/sounds/no2.mp3", "Not this one.", Sfx::None, Sfx::None},
     {"../assets/game2/sounds/no3.mp3", "Try again!", Sfx::None, Sfx::None},
-    {"../assets/game2/sounds/no4.mp3", "Hmm, no.", Sfx::Boing, Sfx::None},
+    {"../assets/game2/sounds/no4.mp3", "No, not quite.", Sfx::Boing, Sfx::None},
     {"../assets/mainMenu/sounds/nimblepod.mp3", "Nimblepod!", Sfx::None, Sfx::None},
     {"../assets/mainMenu/sounds/whoIsWho.mp3", "Who is who?", Sfx::None, Sfx::None},
     {"../assets/mainMenu/sounds/puzzl.mp3", "Puzzles!", Sfx::None, Sfx::None},
@@ -31,7 +33,7 @@ constexpr SoundDesign kDesigns[] = {
     {"../assets/mainMenu/game1SubMenu/sounds/cars.mp3", "Cars", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game1SubMenu/sounds/birds.mp3", "Birds", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game1SubMenu/sounds/northPole.mp3", "The North Pole", Sfx::None, Sfx::None},
-    {"../assets/mainMenu/game1SubMenu/sounds/musInstr.mp3", "Musical instruments", Sfx::None, Sfx::None},
+    {"../assets/mainMenu/game1SubMenu/sounds/musInstr.mp3", "Instruments", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game1SubMenu/sounds/holod.mp3", "The fridge", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game1SubMenu/sounds/seaTr.mp3", "Sea transport", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game1SubMenu/sounds/uamy.mp3", "Yummy sweets!", Sfx::None, Sfx::None},
@@ -40,10 +42,9 @@ constexpr SoundDesign kDesigns[] = {
     {"../assets/mainMenu/game2SubMenu/sounds/geometry.mp3", "Shapes", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game2SubMenu/sounds/politeWords.mp3", "Polite words", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game2SubMenu/sounds/number.mp3", "Numbers", Sfx::None, Sfx::None},
-    {"../assets/mainMenu/game2SubMenu/sounds/compare.mp3", "Compare: big and small", Sfx::None, Sfx::None},
+    {"../assets/mainMenu/game2SubMenu/sounds/compare.mp3", "Compare", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game2SubMenu/sounds/profecions.mp3", "Professions", Sfx::None, Sfx::None},
-    {"../assets/mainMenu/game2SubMenu/sounds/color.mp3", "Colours: find the same picture", Sfx::None,
-     Sfx::None},
+    {"../assets/mainMenu/game2SubMenu/sounds/color.mp3", "Find the same", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game2SubMenu/sounds/colorIt.mp3", "Colour the flowers!", Sfx::None, Sfx::None},
     {"../assets/mainMenu/game3SubMenu/sounds/screen1.mp3", "Sort the fruit and the vegetables.", Sfx::None,
      Sfx::None},
@@ -300,9 +301,9 @@ constexpr SoundDesign kDesigns[] = {
     {"../assets/game3/screen5/sounds/men.mp3", "A man.", Sfx::None, Sfx::None},
     {"../assets/game3/screen5/sounds/kon.mp3", "Horse. Neigh!", Sfx::None, Sfx::None},
     {"../assets/game3/screen5/sounds/hen.mp3", "Hen. Cluck cluck!", Sfx::None, Sfx::None},
-    {"../assets/game3/screen5/sounds/medved.mp3", "Bear. Grr!", Sfx::None, Sfx::None},
+    {"../assets/game3/screen5/sounds/medved.mp3", "Bear. Roar!", Sfx::None, Sfx::None},
     {"../assets/game3/screen6/sounds/state2/winter1.mp3", "Winter: a snowman.", Sfx::None, Sfx::None},
-    {"../assets/game3/screen6/sounds/state2/spring1.mp3", "Spring: the first snowdrops.", Sfx::None,
+    {"../assets/game3/screen6/sounds/state2/spring1.mp3", "Spring: the first flowers.", Sfx::None,
      Sfx::None},
     {"../assets/game3/screen6/sounds/state2/winter2.mp3", "Winter: skating on the ice.", Sfx::None,
      Sfx::None},

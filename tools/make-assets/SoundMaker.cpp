@@ -11,10 +11,38 @@
 namespace makeassets {
 namespace {
 
-// Bump when the synthesis or the voice settings change, so cached encodings are made again.
-constexpr std::string_view kRecipeVersion = "voice=en-us,s140,p60;lame=m64;synth=1";
+// Bump when the synthesis, the levels or the encoding change, so cached encodings are made again (the
+// voice's settings are part of the recipe already).
+constexpr std::string_view kRecipeVersion = "mix=2;lame=m64;synth=1";
 constexpr int kRate = 22050;
 constexpr double kShortestSound = 0.6;
+
+// The mix, as Wave::loudness of each part: every voice alike; the music so far under them that, played at
+// the game's music volume (0.3, about -10.5 dB), it sits about 17 dB below the voices; the effects and
+// instruments in between.
+constexpr double kVoiceLoudness = -20;
+constexpr double kEffectLoudness = -25;
+constexpr double kMusicLoudness = -27;
+// Headroom for the encoder, whose decoded peaks can overshoot the samples it was given.
+constexpr double kPeakCeilingDb = -3;
+// Before and after every sound but the looping music, so no start or end is clipped by the player.
+constexpr double kEdgeSilence = 0.08;
+// Between a synthesised sound and the voice.
+constexpr double kPartGap = 0.1;
+
+bool isMusic(Sfx sfx) {
+    return sfx >= Sfx::MenuMusic;
+}
+
+Wave levelled(Wave wave, double loudness) {
+    // Limiting a voice with sharp peaks takes a little off its loudest syllables too: measuring again and
+    // limiting again converges on the loudness with the peaks kept under the ceiling.
+    for (int pass = 0; pass < 3; ++pass) {
+        wave.setLoudness(loudness);
+        wave.limit(kPeakCeilingDb);
+    }
+    return wave;
+}
 
 std::string hexHash(std::string_view text) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -30,14 +58,35 @@ std::string uniqueSuffix() {
 
 }  // namespace
 
-SoundMaker::SoundMaker(std::filesystem::path cacheDir) : mCacheDir(std::move(cacheDir)) {
+SoundMaker::SoundMaker(std::filesystem::path cacheDir) : mCacheDir(std::move(cacheDir)), mSpeaker(kRate) {
     std::filesystem::create_directories(mCacheDir);
 }
 
 std::string SoundMaker::recipeOf(const SoundDesign& design) {
-    return std::string(kRecipeVersion) + "|" + std::string(design.text) + "|" +
-           std::to_string(static_cast<int>(design.before)) + "|" +
+    return std::string(kRecipeVersion) + "|" + (design.text.empty() ? "" : Speaker::settings()) + "|" +
+           std::string(design.text) + "|" + std::to_string(static_cast<int>(design.before)) + "|" +
            std::to_string(static_cast<int>(design.after));
+}
+
+Wave SoundMaker::mix(const SoundDesign& design, const std::string& scratch) const {
+    const Synth synth(kRate);
+    Wave wave{kRate, {}};
+    auto add = [&wave](const Wave& part) {
+        if (part.samples.empty()) return;
+        if (!wave.samples.empty()) wave.appendSilence(kPartGap);
+        wave.append(part);
+    };
+    auto effect = [&synth](Sfx sfx) {
+        return levelled(synth.render(sfx), isMusic(sfx) ? kMusicLoudness : kEffectLoudness);
+    };
+    add(effect(design.before));
+    if (!design.text.empty()) add(levelled(mSpeaker.speak(design.text, scratch), kVoiceLoudness));
+    add(effect(design.after));
+    // The music loops: silence at its ends would be a gap in every round.
+    if (isMusic(design.after)) return wave;
+    wave.prependSilence(kEdgeSilence);
+    wave.appendSilence(std::max(kEdgeSilence, kShortestSound - wave.seconds()));
+    return wave;
 }
 
 bool SoundMaker::make(const SoundDesign& design, const std::filesystem::path& target) const {
@@ -46,22 +95,7 @@ bool SoundMaker::make(const SoundDesign& design, const std::filesystem::path& ta
     const bool reused = std::filesystem::exists(cached);
     if (!reused) {
         const std::string tmp = (mCacheDir / ("tmp-" + key + "-" + uniqueSuffix())).string();
-        const Synth synth(kRate);
-        Wave wave = synth.render(design.before);
-        if (!wave.samples.empty()) wave.appendSilence(0.1);
-        if (!design.text.empty()) {
-            Process::run({"espeak-ng", "-v", "en-us", "-s", "140", "-p", "60", "-w", tmp + ".voice.wav",
-                          std::string(design.text)});
-            Wave voice = Wave::read(tmp + ".voice.wav");
-            std::filesystem::remove(tmp + ".voice.wav");
-            if (voice.rate != kRate) throw std::runtime_error("espeak-ng spoke at an unexpected rate");
-            wave.append(voice);
-        }
-        const Wave after = synth.render(design.after);
-        if (!after.samples.empty() && !wave.samples.empty()) wave.appendSilence(0.1);
-        wave.append(after);
-        if (wave.seconds() < kShortestSound) wave.appendSilence(kShortestSound - wave.seconds());
-        wave.write(tmp + ".wav");
+        mix(design, tmp).write(tmp + ".wav");
         Process::run({"lame", "--quiet", "-m", "m", "-b", "64", tmp + ".wav", tmp + ".mp3"});
         std::filesystem::remove(tmp + ".wav");
         // Renaming into place keeps the cache whole when two builds share it.

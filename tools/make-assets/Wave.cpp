@@ -80,6 +80,10 @@ void Wave::write(const std::filesystem::path& file) const {
     if (!out) throw std::runtime_error(file.string() + ": cannot write");
 }
 
+void Wave::prependSilence(double seconds) {
+    samples.insert(samples.begin(), static_cast<std::size_t>(seconds * rate), 0.0f);
+}
+
 void Wave::appendSilence(double seconds) {
     samples.resize(samples.size() + static_cast<std::size_t>(seconds * rate), 0.0f);
 }
@@ -89,11 +93,78 @@ void Wave::append(const Wave& other) {
     samples.insert(samples.end(), other.samples.begin(), other.samples.end());
 }
 
-void Wave::normalise(float peak) {
+float Wave::peak() const {
     float loudest = 0;
     for (float s : samples) loudest = std::max(loudest, std::fabs(s));
+    return loudest;
+}
+
+void Wave::normalise(float target) {
+    const float loudest = peak();
     if (loudest > 0)
-        for (float& s : samples) s *= peak / loudest;
+        for (float& s : samples) s *= target / loudest;
+}
+
+double Wave::loudness() const {
+    // Short blocks: where they fall on a word hardly matters, so the same sound measures the same with or
+    // without silence before it.
+    const std::size_t block = std::max<std::size_t>(1, std::min(samples.size(), std::size_t(rate / 50)));
+    std::vector<double> powers;
+    for (std::size_t start = 0; start + block <= samples.size(); start += block) {
+        double sum = 0;
+        for (std::size_t i = start; i < start + block; ++i) sum += double(samples[i]) * samples[i];
+        powers.push_back(sum / block);
+    }
+    auto gatedMean = [&powers](double floor) {
+        double sum = 0;
+        std::size_t count = 0;
+        for (double p : powers)
+            if (p > floor) sum += p, ++count;
+        return count == 0 ? 0.0 : sum / count;
+    };
+    const double absoluteGate = std::pow(10.0, -70 / 10.0);
+    const double mean = gatedMean(absoluteGate) * std::pow(10.0, -10 / 10.0);
+    const double power = gatedMean(std::max(absoluteGate, mean));
+    return power > 0 ? 10 * std::log10(power) : -INFINITY;
+}
+
+void Wave::setLoudness(double dbfs) {
+    const double now = loudness();
+    if (!std::isfinite(now)) return;
+    const auto gain = static_cast<float>(std::pow(10.0, (dbfs - now) / 20));
+    for (float& s : samples) s *= gain;
+}
+
+void Wave::limit(double ceilingDb) {
+    const auto ceiling = static_cast<float>(std::pow(10.0, ceilingDb / 20));
+    // The gain each sample needs, then smoothed so that it only ever goes lower: recovering over
+    // ~50 ms after a peak and falling over ~3 ms before one.
+    std::vector<float> gain(samples.size(), 1.0f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        if (std::fabs(samples[i]) > ceiling) gain[i] = ceiling / std::fabs(samples[i]);
+    const float release = 1.0f / (0.05f * static_cast<float>(rate));
+    const float attack = 1.0f / (0.003f * static_cast<float>(rate));
+    for (std::size_t i = 1; i < gain.size(); ++i)
+        gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * release);
+    for (std::size_t i = gain.size(); i-- > 1;)
+        gain[i - 1] = std::min(gain[i - 1], gain[i] + (1 - gain[i]) * attack);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gain[i];
+}
+
+std::pair<std::size_t, std::size_t> Wave::audible(double thresholdDbfs) const {
+    const auto threshold = static_cast<float>(std::pow(10.0, thresholdDbfs / 20));
+    auto heard = [threshold](float s) { return std::fabs(s) > threshold; };
+    const auto first = std::find_if(samples.begin(), samples.end(), heard);
+    if (first == samples.end()) return {0, 0};
+    const auto last = std::find_if(samples.rbegin(), samples.rend(), heard).base();
+    return {static_cast<std::size_t>(first - samples.begin()),
+            static_cast<std::size_t>(last - samples.begin())};
+}
+
+void Wave::trim(double thresholdDbfs) {
+    const auto [first, end] = audible(thresholdDbfs);
+    samples = std::vector<float>(samples.begin() + static_cast<std::ptrdiff_t>(first),
+                                 samples.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void Wave::fadeEnds(double seconds) {
