@@ -93,8 +93,7 @@ AssetGenerator::Summary AssetGenerator::run(unsigned threads) {
 }
 
 void AssetGenerator::addPictureJobs(std::vector<std::function<void()>>& jobs) {
-    mManifest.addSource(std::string("pictures: ") + EmojiFont::kFile + ", version " +
-                        EmojiFont::shared().version());
+    mManifest.addSource("pictures: " + EmojiFont::file() + ", version " + EmojiFont::shared().version());
     jobs.push_back([this] {
         Canvas canvas(256, 128);
         ChromePainter(canvas).loader();

@@ -75,7 +75,8 @@ std::span<const Drawing> Drawings::all() {
 const Drawing& Drawings::find(std::string_view name) {
     const auto* found = std::find_if(std::begin(kDrawings), std::end(kDrawings),
                                      [&](const Drawing& d) { return d.name == name; });
-    if (found == std::end(kDrawings)) throw std::runtime_error("no drawing named \"" + std::string(name) + "\"");
+    if (found == std::end(kDrawings))
+        throw std::runtime_error("no drawing named \"" + std::string(name) + "\"");
     return *found;
 }
 

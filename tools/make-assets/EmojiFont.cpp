@@ -9,6 +9,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -75,6 +76,11 @@ void inkBox(cairo_surface_t* surface, int& x0, int& y0, int& x1, int& y1) {
 
 }  // namespace
 
+std::string EmojiFont::file() {
+    const char* chosen = std::getenv("NIMBLE_EMOJI_FONT");
+    return chosen && *chosen ? chosen : kFile;
+}
+
 const EmojiFont& EmojiFont::shared() {
     const std::lock_guard lock(sSharedMutex);
     if (!sShared) sShared.reset(new EmojiFont);
@@ -87,17 +93,18 @@ void EmojiFont::releaseShared() {
 }
 
 EmojiFont::EmojiFont() : mHandles(std::make_unique<Handles>()) {
-    if (!std::filesystem::exists(kFile))
-        throw std::runtime_error(std::string(kFile) +
+    const std::string path = file();
+    if (!std::filesystem::exists(path))
+        throw std::runtime_error(path +
                                  ": the colour emoji font is missing (install fonts-noto-color-emoji)");
     Handles& h = *mHandles;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType cannot start");
-    if (FT_New_Face(library, kFile, 0, &h.face) != 0 || h.face->num_fixed_sizes < 1 ||
+    if (FT_New_Face(library, path.c_str(), 0, &h.face) != 0 || h.face->num_fixed_sizes < 1 ||
         FT_Select_Size(h.face, 0) != 0) {
         if (h.face) FT_Done_Face(h.face);
         FT_Done_FreeType(library);
-        throw std::runtime_error(std::string(kFile) + ": not a readable colour bitmap font");
+        throw std::runtime_error(path + ": not a readable colour bitmap font");
     }
     h.size = h.face->available_sizes[0].y_ppem / 64.0;
     h.shaper = hb_ft_font_create_referenced(h.face);
@@ -130,7 +137,8 @@ EmojiSprite EmojiFont::render(std::string_view sequence) const {
     const unsigned glyph = count == 1 ? info[0].codepoint : 0;
     hb_buffer_destroy(buffer);
     if (glyph == 0)
-        throw std::runtime_error("emoji \"" + std::string(sequence) + "\" is not one glyph of " + kFile);
+        throw std::runtime_error("emoji \"" + std::string(sequence) +
+                                 "\" is not one glyph of the emoji font");
 
     // The strike's glyphs are about 136 x 128 pixels; a canvas of twice the size holds any bearing.
     const int side = static_cast<int>(h.size * 2);

@@ -25,6 +25,8 @@ struct EmojiSprite {
 class EmojiFont {
 public:
     static constexpr const char* kFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    // kFile, or the file NIMBLE_EMOJI_FONT names (the tests point it at missing and broken fonts).
+    static std::string file();
 
     // Loads the font on first use; throws one line naming the file when it is missing or unreadable.
     static const EmojiFont& shared();

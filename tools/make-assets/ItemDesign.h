@@ -19,8 +19,8 @@ enum class Look {
     Path,          // a maze corridor (drawn by the page background; the piece is invisible)
     Exit,          // the maze's way out: frame 1 the mouse has arrived
     Mouse,
-    Button,        // the question button, up and down
-    Field          // an empty drop field over a page's own scene
+    Button,  // the question button, up and down
+    Field    // an empty drop field over a page's own scene
 };
 
 // How the frames of a Picture move it.

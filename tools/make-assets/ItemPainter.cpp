@@ -17,7 +17,7 @@ const Colour kWhite = Colour::rgb(0xffffff);
 // Each shape keeps one colour wherever it appears.
 Colour shapeColour(std::string_view word) {
     static constexpr std::pair<std::string_view, std::uint32_t> kColours[] = {
-        {"Circle", 0xf05a5a}, {"Triangle", 0x4cc36a}, {"Square", 0x4a8ef0},
+        {"Circle", 0xf05a5a}, {"Triangle", 0x4cc36a},  {"Square", 0x4a8ef0},
         {"Star", 0xffc93a},   {"Rectangle", 0xff9a3a}, {"Rhombus", 0xa070e0}};
     for (const auto& [name, colour] : kColours)
         if (name == word) return Colour::rgb(colour);
@@ -70,7 +70,8 @@ Pose ItemPainter::poseOf(Motion motion, int frame, int frames) {
         case Motion::None:
             return {};
         case Motion::Hop:  // up, down, a squash on landing
-            return {0, -0.05 * std::max(0.0, s), 0, 1 + 0.05 * std::max(0.0, -s), 1 - 0.05 * std::max(0.0, -s)};
+            return {0, -0.05 * std::max(0.0, s), 0, 1 + 0.05 * std::max(0.0, -s),
+                    1 - 0.05 * std::max(0.0, -s)};
         case Motion::Wobble:
             return {0, 0, 6 * s, 1, 1};
         case Motion::Flap:  // wings beat: the body squeezes and lifts
@@ -215,8 +216,8 @@ void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled) co
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     if (captioned)
-        mCanvas.label(d.word, w / 2, h * 0.88, std::min(h * 0.14, 26.0), filled ? kInk : Colour::rgb(0x707080),
-                      w * 0.9);
+        mCanvas.label(d.word, w / 2, h * 0.88, std::min(h * 0.14, 26.0),
+                      filled ? kInk : Colour::rgb(0x707080), w * 0.9);
 }
 
 void ItemPainter::trafficLight(double w, double h, int frame) const {

@@ -43,9 +43,9 @@ void atlasSheet(const AtlasPlan& atlas, const std::filesystem::path& assetsRoot,
                 const std::filesystem::path& output) {
     int width = 0, height = 0;
     const std::vector<AtlasWriter::Region> regions = AtlasWriter::pack(atlas, width, height);
-    const Canvas image = Canvas::fromPng(assetsRoot /
-                                         std::filesystem::path(atlas.folder).lexically_relative("assets") /
-                                         (atlas.stem + ".png"));
+    const Canvas image =
+        Canvas::fromPng(assetsRoot / std::filesystem::path(atlas.folder).lexically_relative("assets") /
+                        (atlas.stem + ".png"));
     std::map<const AtlasItem*, std::vector<const AtlasWriter::Region*>> framesOf;
     for (const AtlasWriter::Region& r : regions) framesOf[r.item].push_back(&r);
 

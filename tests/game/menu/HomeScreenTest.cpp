@@ -50,7 +50,9 @@ TEST_P(HomeScreenTest, ElementsRestWhereTheySlidAndTheGameButtonsBobWithTheWallC
         int game;
         double x;
         double y;
-    } rest[] = {{1, 195, 5 * std::cos(t + 25) + 320}, {2, 530, 5 * std::sin(t) + 320}, {3, 388, 5 * std::cos(t + 120) + 420}};
+    } rest[] = {{1, 195, 5 * std::cos(t + 25) + 320},
+                {2, 530, 5 * std::sin(t) + 320},
+                {3, 388, 5 * std::cos(t + 120) + 420}};
     for (const auto& button : rest) {
         SCOPED_TRACE(button.game);
         EXPECT_EQ(menu().gameButton(button.game)->x(), button.x + xDev());
@@ -63,7 +65,9 @@ TEST_P(HomeScreenTest, ElementsRestWhereTheySlidAndTheGameButtonsBobWithTheWallC
 TEST_P(HomeScreenTest, TheLadybugTakesOffAfterTwoAndAHalfSecondsAndFliesLapsOfThirtySeconds) {
     auto& ladybug = *menu().ladybug();
     const auto heading = [&](double degrees) {
-        return [&ladybug, degrees] { return std::abs(ladybug.rotation() - prism::utils::deg2rad(degrees)) < 1e-9; };
+        return [&ladybug, degrees] {
+            return std::abs(ladybug.rotation() - prism::utils::deg2rad(degrees)) < 1e-9;
+        };
     };
     const double frame = 1.0 / 60;
     EXPECT_EQ(ladybug.x(), -ladybug.width());
@@ -114,10 +118,12 @@ TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpil
     const auto& button = *menu().gameButton(1);
     const auto& caterpillar = *menu().caterpillar();
     const double r = button.height() / 2 - 12;
-    const double cx = button.x() + button.width() - button.height() / 2, cy = button.y() + button.height() / 2;
+    const double cx = button.x() + button.width() - button.height() / 2,
+                 cy = button.y() + button.height() / 2;
     for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {-0.8, 0.0}, {-0.55, 0.55}, {0.0, 0.8}, {0.55, 0.55}}) {
         SCOPED_TRACE(testing::Message() << dx << ", " << dy);
-        const prism::display::DisplayObject* hit = game->prism()->stage()->hitTest({cx + dx * r, cy + dy * r}, true);
+        const prism::display::DisplayObject* hit =
+            game->prism()->stage()->hitTest({cx + dx * r, cy + dy * r}, true);
         while (hit && hit != &button) hit = hit->parent();
         EXPECT_EQ(hit, &button) << "the caterpillar (at " << caterpillar.x() << ", " << caterpillar.y()
                                 << ") covers the number";
