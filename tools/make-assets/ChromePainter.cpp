@@ -51,10 +51,9 @@ void ChromePainter::menuBackground(Colour colour, std::string_view title) const 
     const double w = mCanvas.width(), h = mCanvas.height();
     mCanvas.verticalGradient(0, 0, w, h, colour.mix(kWhite, 0.3), colour);
     bubbles(mCanvas, 24, static_cast<unsigned>(title.size()) * 7u);
-    cairo_push_group(mCanvas.cr());
-    mCanvas.text(title, w / 2, h - 40, 40, kWhite);
-    cairo_pop_group_to_source(mCanvas.cr());
-    cairo_paint_with_alpha(mCanvas.cr(), 0.6);
+    // The game's name as a heading between the home and music buttons, above the thumbnails (which
+    // start at y 70 and would hide anything lower).
+    mCanvas.label(title, w / 2, 36, 36, colour.mix(kInk, 0.45), w * 0.5);
 }
 
 void ChromePainter::titlePicture() const {

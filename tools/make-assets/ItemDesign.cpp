@@ -34,8 +34,8 @@ constexpr ItemDesign kDesigns[] = {
     {"game1Screen3TextureAtlas", "firetrack_", 4, 220, 130, "Fire engine", "🚒", Look::Picture, Motion::Drive},
     {"game1Screen3TextureAtlas", "police_", 4, 180, 110, "Police car", "🚓", Look::Picture, Motion::Drive},
     {"game1Screen3TextureAtlas", "bus_", 4, 220, 130, "Bus", "🚌", Look::Picture, Motion::Drive},
-    {"game1Screen3TextureAtlas", "concretemixer_", 4, 220, 140, "Concrete mixer", "#mixer", Look::Picture,
-     Motion::Drive},
+    {"game1Screen3TextureAtlas", "concretemixer_", 4, 220, 140, "Concrete mixer", "#mixer flip",
+     Look::Picture, Motion::Drive},
     {"game1Screen3TextureAtlas", "sf1_", 3, 40, 80, "", "", Look::TrafficLight},
     {"game1Screen3TextureAtlas", "sf2_", 3, 40, 80, "", "", Look::TrafficLight},
     // game1Screen4TextureAtlas
@@ -103,29 +103,59 @@ constexpr ItemDesign kDesigns[] = {
     {"game1Screen9TextureAtlas", "sweet_", 1, 176, 158, "Lollipop", "🍭", Look::Picture},
     // game2Screen1TextureAtlas
     {"game2Screen1TextureAtlas", "winter_", 2, 400, 280, "Winter",
-     "#backdrop-winter @0,0,1,1 stretch still; 🌲 @.55,.12,.8,.78 still; 🌲 @.74,.25,.97,.85 still; ❄️ "
-     "@.08,.06,.2,.22 still; ❄️ @.42,.04,.52,.18 still; ☃️ @.08,.3,.45,.95; 🛷 @.45,.68,.7,.95",
+     "#backdrop-winter @0,0,1,1 stretch still; "
+     "🎄 @.55,.12,.8,.78 still; "
+     "🌲 @.74,.25,.97,.85 still; "
+     "❄️ @.08,.06,.2,.22 still; "
+     "❄️ @.42,.04,.52,.18 still; "
+     "☃️ @.08,.3,.45,.95; "
+     "🛷 @.45,.68,.7,.95",
      Look::Picture, Motion::Hop},
     {"game2Screen1TextureAtlas", "spring_", 2, 400, 280, "Spring",
-     "#backdrop-spring @0,0,1,1 stretch still; 🌳 @.6,.05,.97,.75 still; 🌷 @.06,.55,.24,.95 still; 🌷 "
-     "@.22,.6,.38,.95 still; 🐣 @.4,.55,.6,.93; 🦋 @.3,.12,.5,.42",
+     "#backdrop-spring @0,0,1,1 stretch still; "
+     "🌳 @.6,.05,.97,.75 still; "
+     "🐦 @.62,.08,.78,.3; "
+     "🌷 @.06,.55,.24,.95 still; "
+     "🌷 @.22,.6,.38,.95 still; "
+     "🐣 @.4,.55,.6,.93; "
+     "🦋 @.3,.12,.5,.42",
      Look::Picture, Motion::Hop},
     {"game2Screen1TextureAtlas", "summer_", 2, 400, 280, "Summer",
-     "#backdrop-summer @0,0,1,1 stretch still; ☀️ @.72,.04,.95,.36 still; ⛱️ @.05,.15,.45,.9 still; 🍉 "
-     "@.45,.62,.68,.92; 🐚 @.7,.72,.85,.92 still",
+     "#backdrop-summer @0,0,1,1 stretch still; "
+     "☀️ @.72,.04,.95,.36 still; "
+     "⛱️ @.05,.15,.45,.9 still; "
+     "🍉 @.45,.62,.68,.92; "
+     "🍓 @.72,.7,.88,.92 still",
      Look::Picture, Motion::Hop},
     {"game2Screen1TextureAtlas", "autumn_", 2, 400, 280, "Autumn",
-     "#backdrop-autumn @0,0,1,1 stretch still; 🌧️ @.05,.04,.35,.34 still; ☂️ @.35,.3,.65,.8; 🍁 "
-     "@.7,.1,.86,.32; 🍂 @.72,.55,.95,.85 still; 🍄 @.08,.62,.28,.92 still",
+     "#backdrop-autumn @0,0,1,1 stretch still; "
+     "🌧️ @.05,.04,.35,.34 still; "
+     "☂️ @.35,.3,.65,.8; "
+     "🍁 @.7,.1,.86,.32; "
+     "🐦‍⬛ @.42,.06,.54,.2 still; "
+     "🐦‍⬛ @.55,.12,.65,.24 still; "
+     "🍂 @.72,.55,.95,.85 still; "
+     "🍄 @.08,.62,.28,.92 still",
      Look::Picture, Motion::Hop},
     // game2Screen2TextureAtlas
     {"game2Screen2TextureAtlas", "day_", 2, 400, 500, "Day",
-     "#backdrop-day @0,0,1,1 stretch still; ☀️ @.6,.03,.95,.3 still; ☁️ @.05,.08,.42,.26 still; 🏠 "
-     "@.08,.42,.58,.82 still; 🌳 @.6,.4,.96,.84 still; ⚽ @.42,.82,.58,.96",
+     "#backdrop-day @0,0,1,1 stretch still; "
+     "☀️ @.6,.03,.95,.3 still; "
+     "☁️ @.05,.08,.42,.26 still; "
+     "🏠 @.08,.42,.58,.82 still; "
+     "🌳 @.6,.4,.96,.84 still; "
+     "🧒 @.3,.7,.5,.97; "
+     "⚽ @.52,.84,.64,.96",
      Look::Picture, Motion::Hop},
     {"game2Screen2TextureAtlas", "night_", 2, 400, 500, "Night",
-     "#backdrop-night @0,0,1,1 stretch still; 🌙 @.62,.03,.95,.28 still; ⭐ @.1,.06,.22,.16 still; ⭐ "
-     "@.35,.14,.45,.22 still; ⭐ @.5,.04,.58,.11 still; 🏠 @.08,.42,.58,.82 still; 🌳 @.6,.4,.96,.84 still; "
+     "#backdrop-night @0,0,1,1 stretch still; "
+     "🌙 @.62,.03,.95,.28 still; "
+     "⭐ @.1,.06,.22,.16 still; "
+     "⭐ @.35,.14,.45,.22 still; "
+     "⭐ @.5,.04,.58,.11 still; "
+     "🏠 @.08,.42,.58,.82 still; "
+     "💤 @.42,.3,.58,.44; "
+     "🌳 @.6,.4,.96,.84 still; "
      "🦉 @.68,.5,.86,.7",
      Look::Picture, Motion::Hop},
     // game2Screen3TextureAtlas
@@ -143,20 +173,30 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen3TextureAtlas", "rhombSmall_", 1, 100, 90, "Rhombus", "", Look::Shape},
     // game2Screen4TextureAtlas
     {"game2Screen4TextureAtlas", "please_", 2, 400, 280, "Please",
-     "#backdrop-room @0,0,1,1 stretch still; 🧒 @.08,.25,.45,.95; 🙏 @.4,.4,.58,.72; 🍪 @.62,.45,.9,.9 "
-     "still",
+     "#backdrop-room @0,0,1,1 stretch still; "
+     "🧒 @.08,.25,.45,.95; "
+     "🙏 @.4,.4,.58,.72; "
+     "⚽ @.64,.5,.88,.9 still",
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "thanks_", 2, 400, 280, "Thank you",
-     "#backdrop-room @0,0,1,1 stretch still; 👧 @.08,.25,.45,.95; 🎁 @.45,.45,.75,.92; 🤗 "
-     "@.7,.12,.92,.42",
+     "#backdrop-room @0,0,1,1 stretch still; "
+     "👧 @.08,.25,.45,.95; "
+     "🎁 @.45,.45,.75,.92; "
+     "🤗 @.7,.12,.92,.42",
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "hello_", 2, 400, 280, "Hello",
-     "#backdrop-room @0,0,1,1 stretch still; 🧒 @.05,.3,.4,.95; 👋 @.33,.12,.5,.42; 👋 @.5,.12,.67,.42 flip; "
+     "#backdrop-room @0,0,1,1 stretch still; "
+     "🧒 @.05,.3,.4,.95; "
+     "👋 @.33,.12,.5,.42; "
+     "👋 @.5,.12,.67,.42 flip; "
      "👧 @.6,.3,.95,.95",
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "seeYou_", 2, 400, 280, "See you!",
-     "#backdrop-room @0,0,1,1 stretch still; 🚪 @.62,.1,.95,.95 still; 🎒 @.4,.55,.58,.85; 🧒 "
-     "@.12,.3,.47,.95; 👋 @.04,.12,.22,.42",
+     "#backdrop-room @0,0,1,1 stretch still; "
+     "🚪 @.62,.1,.95,.95 still; "
+     "🎒 @.4,.55,.58,.85; "
+     "🧒 @.12,.3,.47,.95; "
+     "👋 @.04,.12,.22,.42",
      Look::Picture, Motion::Hop},
     // game2Screen5TextureAtlas
     {"game2Screen5TextureAtlas", "1_", 2, 300, 190, "One", "☀️", Look::Number},
@@ -172,18 +212,29 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen6TextureAtlas", "1_", 1, 176, 150, "big", "🧸", Look::Picture},
     {"game2Screen6TextureAtlas", "2_", 1, 116, 98, "small", "🧸 @.25,.35,.75,.95", Look::Picture},
     {"game2Screen6TextureAtlas", "3_", 1, 200, 70, "long",
-     "🚂 @.0,.1,.25,.9; 🚃 @.25,.1,.5,.9; 🚃 @.5,.1,.75,.9; 🚃 @.75,.1,1,.9", Look::Picture},
+     "🚂 @.0,.1,.25,.9; "
+     "🚃 @.25,.1,.5,.9; "
+     "🚃 @.5,.1,.75,.9; "
+     "🚃 @.75,.1,1,.9",
+     Look::Picture},
     {"game2Screen6TextureAtlas", "4_", 1, 110, 70, "short", "🚂 @.05,.1,.5,.9; 🚃 @.5,.1,.95,.9",
      Look::Picture},
     {"game2Screen6TextureAtlas", "5_", 1, 40, 200, "tall",
-     "🟦 @.05,.0,.95,.2; 🟩 @.05,.2,.95,.4; 🟨 @.05,.4,.95,.6; 🟧 @.05,.6,.95,.8; 🟥 @.05,.8,.95,1",
+     "🟦 @.05,.0,.95,.2; "
+     "🟩 @.05,.2,.95,.4; "
+     "🟨 @.05,.4,.95,.6; "
+     "🟧 @.05,.6,.95,.8; "
+     "🟥 @.05,.8,.95,1",
      Look::Picture},
     {"game2Screen6TextureAtlas", "6_", 1, 112, 112, "low", "🟧 @.32,.6,.68,.8; 🟥 @.32,.8,.68,1",
      Look::Picture},
     {"game2Screen6TextureAtlas", "7_", 1, 180, 100, "wide", "🎁 @.02,.1,.98,.95 stretch", Look::Picture},
     {"game2Screen6TextureAtlas", "8_", 1, 60, 130, "narrow", "🎁 @.15,.05,.85,.95 stretch", Look::Picture},
     {"game2Screen6TextureAtlas", "9_", 1, 112, 94, "full",
-     "🍎 @.12,.02,.42,.4; 🍎 @.35,.0,.65,.36; 🍎 @.58,.04,.88,.4; 🧺 @.05,.25,.95,.98",
+     "🍎 @.12,.02,.42,.4; "
+     "🍎 @.35,.0,.65,.36; "
+     "🍎 @.58,.04,.88,.4; "
+     "🧺 @.05,.25,.95,.98",
      Look::Picture},
     {"game2Screen6TextureAtlas", "10_", 1, 112, 94, "empty", "🧺 @.05,.25,.95,.98", Look::Picture},
     {"game2Screen6TextureAtlas", "11_", 1, 136, 122, "heavy", "🐘", Look::Picture},
@@ -194,11 +245,17 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen7TextureAtlas", "fireman_", 2, 220, 180, "Firefighter",
      "🚒 @.3,.3,1,.92; 🧑‍🚒 @0,.2,.4,1 slot", Look::Place},
     {"game2Screen7TextureAtlas", "taxidriver_", 2, 200, 180, "Taxi driver",
-     "🚕 @.34,.3,1,.92; 🧔 @0,.18,.4,.8 slot; 🚕 @.2,.62,.44,.95 slot", Look::Place},
+     "🚕 @.34,.3,1,.92; "
+     "🧔 @0,.18,.4,.8 slot; "
+     "🚕 @.2,.62,.44,.95 slot",
+     Look::Place},
     {"game2Screen7TextureAtlas", "policeman_", 2, 180, 120, "Police officer",
      "🚓 @.35,.15,1,.92; 👮 @0,.02,.38,1 slot", Look::Place},
     {"game2Screen7TextureAtlas", "bdriver_", 2, 220, 180, "Bus driver",
-     "🚌 @.32,.22,1,.92; 👩 @0,.18,.4,.8 slot; 🚌 @.2,.62,.44,.95 slot", Look::Place},
+     "🚌 @.32,.22,1,.92; "
+     "👩 @0,.18,.4,.8 slot; "
+     "🚌 @.2,.62,.44,.95 slot",
+     Look::Place},
     {"game2Screen7TextureAtlas", "doctorSmall_", 1, 70, 90, "Doctor", "🧑‍⚕️", Look::Picture},
     {"game2Screen7TextureAtlas", "firemanSmall_", 1, 70, 90, "Firefighter", "🧑‍🚒", Look::Picture},
     {"game2Screen7TextureAtlas", "taxidriverSmall_", 1, 70, 90, "Taxi driver",
@@ -210,7 +267,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen8TextureAtlas", "caterpillarSmall_", 1, 100, 85, "Caterpillar", "🐛", Look::Colouring},
     {"game2Screen8TextureAtlas", "submarineSmall_", 1, 100, 85, "Submarine", "#submarine", Look::Colouring},
     {"game2Screen8TextureAtlas", "whaleSmall_", 1, 100, 85, "Whale", "🐋", Look::Colouring},
-    {"game2Screen8TextureAtlas", "concretemixerSmall_", 1, 100, 85, "Concrete mixer", "#mixer",
+    {"game2Screen8TextureAtlas", "concretemixerSmall_", 1, 100, 85, "Concrete mixer", "#mixer flip",
      Look::Colouring},
     {"game2Screen8TextureAtlas", "firecarSmall_", 1, 100, 85, "Fire engine", "🚒", Look::Colouring},
     {"game2Screen8TextureAtlas", "polarbearSmall_", 1, 100, 85, "Polar bear", "🐻‍❄️",
@@ -222,7 +279,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen8TextureAtlas", "caterpillar_", 1, 0, 0, "Caterpillar", "🐛", Look::Picture},
     {"game2Screen8TextureAtlas", "submarine_", 1, 0, 0, "Submarine", "#submarine", Look::Picture},
     {"game2Screen8TextureAtlas", "whale_", 1, 0, 0, "Whale", "🐋", Look::Picture},
-    {"game2Screen8TextureAtlas", "concretemixer_", 1, 0, 0, "Concrete mixer", "#mixer", Look::Picture},
+    {"game2Screen8TextureAtlas", "concretemixer_", 1, 0, 0, "Concrete mixer", "#mixer flip", Look::Picture},
     {"game2Screen8TextureAtlas", "firecar_", 1, 0, 0, "Fire engine", "🚒", Look::Picture},
     {"game2Screen8TextureAtlas", "polarbear_", 1, 0, 0, "Polar bear", "🐻‍❄️", Look::Picture},
     {"game2Screen8TextureAtlas", "trumpet_", 1, 0, 0, "Trumpet", "🎺", Look::Picture},
@@ -246,9 +303,17 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen9TextureAtlas", "tupilSmall_", 1, 90, 90, "Tulip", "🌷", Look::Picture},
     // game3Screen1TextureAtlas
     {"game3Screen1TextureAtlas", "forFruit_", 1, 460, 290, "Fruit",
-     "🧺 @.15,.28,.85,1; 🍎 @.22,.0,.42,.34; 🍐 @.4,.0,.6,.32; 🍌 @.58,.02,.8,.34", Look::Picture},
+     "🧺 @.15,.28,.85,1; "
+     "🍎 @.22,.0,.42,.34; "
+     "🍐 @.4,.0,.6,.32; "
+     "🍌 @.58,.02,.8,.34",
+     Look::Picture},
     {"game3Screen1TextureAtlas", "forVeg_", 1, 460, 290, "Vegetables",
-     "🧺 @.15,.28,.85,1; 🥕 @.22,.0,.42,.34; 🥦 @.4,.0,.6,.32; 🥔 @.58,.02,.8,.34", Look::Picture},
+     "🧺 @.15,.28,.85,1; "
+     "🥕 @.22,.0,.42,.34; "
+     "🥦 @.4,.0,.6,.32; "
+     "🥔 @.58,.02,.8,.34",
+     Look::Picture},
     {"game3Screen1TextureAtlas", "fruit_apelsin", 1, 72, 64, "Orange", "🍊", Look::Picture},
     {"game3Screen1TextureAtlas", "fruit_apple", 1, 72, 64, "Apple", "🍎", Look::Picture},
     {"game3Screen1TextureAtlas", "fruit_grusha", 1, 72, 64, "Pear", "🍐", Look::Picture},
@@ -363,21 +428,42 @@ constexpr ItemDesign kDesigns[] = {
     {"game3Screen6TextureAtlas", "autumn2_", 1, 80, 55, "Autumn", "☔", Look::Picture},
     // game3Screen7TextureAtlas
     {"game3Screen7TextureAtlas", "kon", 2, 200, 180, "Horse",
-     "🐎 @.02,.1,.78,.98; #hay @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done", Look::Place},
+     "🐎 @.02,.1,.78,.98; "
+     "#hay @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
+     Look::Place},
     {"game3Screen7TextureAtlas", "kisa", 2, 200, 180, "Kitty",
-     "🐈 @.02,.1,.78,.98; 🥛 @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done", Look::Place},
+     "🐈 @.02,.1,.78,.98; "
+     "🥛 @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
+     Look::Place},
     {"game3Screen7TextureAtlas", "kurica", 2, 200, 180, "Hen",
-     "🐔 @.02,.1,.78,.98; #grain @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done", Look::Place},
+     "🐔 @.02,.1,.78,.98; "
+     "#grain @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
+     Look::Place},
     {"game3Screen7TextureAtlas", "pcheli", 2, 200, 180, "Bees",
-     "🐝 @.05,.3,.4,.65; 🐝 @.35,.05,.7,.4; 🐝 @.4,.5,.75,.85; 🌼 @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 "
-     "done",
+     "🐝 @.05,.3,.4,.65; "
+     "🐝 @.35,.05,.7,.4; "
+     "🐝 @.4,.5,.75,.85; "
+     "🌼 @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "ulitka", 2, 200, 180, "Snail",
-     "🐌 @.02,.1,.78,.98; 🥬 @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done", Look::Place},
+     "🐌 @.02,.1,.78,.98; "
+     "🥬 @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
+     Look::Place},
     {"game3Screen7TextureAtlas", "krolik", 2, 180, 120, "Rabbit",
-     "🐇 @.02,.1,.78,.98; 🥕 @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done", Look::Place},
+     "🐇 @.02,.1,.78,.98; "
+     "🥕 @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
+     Look::Place},
     {"game3Screen7TextureAtlas", "chervi", 2, 160, 120, "Worms",
-     "🪱 @.0,.2,.6,.8; 🪱 @.25,.45,.85,1; 🍎 @.62,.55,.98,.98 done; ❤️ @.74,.02,.96,.26 done",
+     "🪱 @.0,.2,.6,.8; "
+     "🪱 @.25,.45,.85,1; "
+     "🍎 @.62,.55,.98,.98 done; "
+     "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "koS", 1, 72, 60, "Hay", "#hay", Look::Picture},
     {"game3Screen7TextureAtlas", "kisS", 1, 72, 60, "Milk", "🥛", Look::Picture},

@@ -284,8 +284,11 @@ void ScenePainter::design(int game, int screen, double offset) const {
 
 void ScenePainter::thumbnail(int game, int screen) const {
     cairo_t* cr = mCanvas.cr();
+    const double w = mCanvas.width(), h = mCanvas.height();
     cairo_save(cr);
-    cairo_scale(cr, mCanvas.width() / 960.0, mCanvas.height() / 640.0);
+    mCanvas.roundedRect(2, 2, w - 4, h - 4, 14);
+    cairo_clip(cr);
+    cairo_scale(cr, w / 960.0, h / 640.0);
     const PageTheme& theme = themeFor(game, screen);
     if (theme.scene == Scene::Maze) {
         maze(0);
@@ -298,10 +301,10 @@ void ScenePainter::thumbnail(int game, int screen) const {
         if (p.item->design->look != Look::Path)
             items.paint(*p.item->design, p.item->width, p.item->height, 0, p.x, p.y);
     cairo_restore(cr);
-    const double w = mCanvas.width(), h = mCanvas.height();
-    mCanvas.roundedRect(8, h - 44, w - 16, 36, 12);
-    mCanvas.fill(Colour::rgb(0xffffff), 0.88);
-    mCanvas.text(theme.title, w / 2, h - 26, 22, Colour::rgb(0x2b2b40), true, w - 30);
+    // A slim caption band, so the page's pictures stay in view above it.
+    mCanvas.roundedRect(10, h - 34, w - 20, 28, 10);
+    mCanvas.fill(Colour::rgb(0xffffff), 0.9);
+    mCanvas.text(theme.title, w / 2, h - 20, 19, Colour::rgb(0x2b2b40), true, w - 34);
     mCanvas.roundedRect(2, 2, w - 4, h - 4, 14);
     mCanvas.stroke(Colour::rgb(0xffffff), 4);
 }
