@@ -18,19 +18,8 @@ Colour Colour::hsv(double hue, double saturation, double value) {
     return {table[sector][0] + m, table[sector][1] + m, table[sector][2] + m};
 }
 
-double Colour::hueOf(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (char ch : name) hash = (hash ^ static_cast<unsigned char>(ch)) * 16777619u;
-    return (hash % 360u);
-}
-
 Colour Colour::mix(Colour other, double t) const {
     return {r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
-}
-
-Colour Colour::grey() const {
-    const double l = 0.3 * r + 0.59 * g + 0.11 * b;
-    return Colour{l, l, l}.mix(Colour{0.85, 0.85, 0.85}, 0.6);
 }
 
 }  // namespace makeassets
