@@ -3,18 +3,30 @@
 #include <string>
 
 #include "Drawing.h"
+#include "Drawn.h"
 
 namespace makeassets {
 namespace {
 
-// Placeholder until the drawings land: a rounded box, so pictures that name a drawing still build.
-void box(const Canvas& c, double w, double h, std::string_view) {
-    c.roundedRect(w * 0.05, h * 0.05, w * 0.9, h * 0.9, std::min(w, h) * 0.2);
-    c.fill(Colour::rgb(0xc0c0c8));
-}
+using namespace drawn;
 
 constexpr Drawing kDrawings[] = {
-    {"placeholder", 1.0, box},
+    {"bird-sparrow", 1.22, perchedBird, "sparrow"},
+    {"bird-swallow", 1.22, swallow},
+    {"bird-magpie", 1.22, perchedBird, "magpie"},
+    {"bird-bluetit", 1.22, perchedBird, "bluetit"},
+    {"bird-seagull", 1.38, perchedBird, "seagull"},
+    {"bird-heron", 0.96, heron},
+    {"walrus", 1.22, walrus},
+    {"submarine", 1.96, submarine},
+    {"bathyscaphe", 1.22, bathyscaphe},
+    {"mixer", 1.56, mixer},
+    {"truck-body", 2.0, truckPart, "body"},
+    {"truck-cab", 1.2, truckPart, "cab"},
+    {"truck-canopy", 3.4, truckPart, "canopy"},
+    {"truck-exhaust", 2.0, truckPart, "exhaust"},
+    {"truck-headlight", 1.0, truckPart, "headlight"},
+    {"truck-wheel", 1.0, truckPart, "wheel"},
 };
 
 }  // namespace
@@ -26,7 +38,8 @@ std::span<const Drawing> Drawings::all() {
 const Drawing& Drawings::find(std::string_view name) {
     const auto* found = std::find_if(std::begin(kDrawings), std::end(kDrawings),
                                      [&](const Drawing& d) { return d.name == name; });
-    if (found == std::end(kDrawings)) throw std::runtime_error("no drawing named \"" + std::string(name) + "\"");
+    if (found == std::end(kDrawings))
+        throw std::runtime_error("no drawing named \"" + std::string(name) + "\"");
     return *found;
 }
 
