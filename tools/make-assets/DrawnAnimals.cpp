@@ -116,10 +116,13 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
 
     // The tail: long and tapering for the magpie, a short fan for the others, black tipped for the gull.
     auto tail = [&] {
-        polygon(c, {{bx + 16, bodyY - 2},
-                    {tailEnd, bodyY + 14 + 18 * p.tailLength},
-                    {tailEnd - 6, bodyY + 24 + 18 * p.tailLength},
-                    {bx + 10, bodyY + 14}});
+        const double drop = 18 * p.tailLength;
+        blob(c, {{bx + 16, bodyY - 4},
+                 {(bx + tailEnd) / 2, bodyY + 6 + drop / 2},
+                 {tailEnd, bodyY + 16 + drop},
+                 {tailEnd - 5, bodyY + 24 + drop},
+                 {(bx + tailEnd) / 2 - 4, bodyY + 18 + drop / 2},
+                 {bx + 8, bodyY + 14}});
     };
     auto body = [&] { ellipse(c, bx, bodyY, gull ? 40 : 30, gull ? 24 : 24, gull ? 12 : 25); };
     auto head = [&] { circle(c, headX, headY, headR); };
@@ -281,11 +284,12 @@ void heron(const Canvas& c, double w, double h, std::string_view) {
     cairo_line_to(cr, 52, 97);
     cairo_move_to(cr, 66, 66);
     cairo_line_to(cr, 68, 97);
+    line(c, darker(legs, 0.3), 5.6);
     cairo_move_to(cr, 44, 97);
     cairo_line_to(cr, 58, 97);
     cairo_move_to(cr, 62, 97);
     cairo_line_to(cr, 76, 97);
-    line(c, darker(legs, 0.3), 5.6);
+    line(c, darker(legs, 0.3), 2.6);
     cairo_move_to(cr, 56, 66);
     cairo_line_to(cr, 52, 97);
     cairo_move_to(cr, 66, 66);
