@@ -98,9 +98,7 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
 
     if (p.twig) {
         curve(c, {{8, 90}, {50, 88}, {90, 92}, {118, 86}});
-        line(c, darker(Colour::rgb(0x8a5a34), 0.3), 8);
-        curve(c, {{8, 90}, {50, 88}, {90, 92}, {118, 86}});
-        line(c, Colour::rgb(0x8a5a34), 5);
+        tube(c, Colour::rgb(0x8a5a34), 5, darker(Colour::rgb(0x8a5a34), 0.3), 1.5);
         blob(c, {{96, 89}, {106, 78}, {112, 76}, {108, 84}});
         ink(c, Colour::rgb(0x6dae3a), 1.5);
     }
@@ -115,59 +113,57 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
     }
 
     // The tail: long and tapering for the magpie, a short fan for the others, black tipped for the gull.
-    auto tail = [&] {
-        const double drop = 18 * p.tailLength;
-        blob(c, {{bx + 16, bodyY - 4},
-                 {(bx + tailEnd) / 2, bodyY + 6 + drop / 2},
-                 {tailEnd, bodyY + 16 + drop},
-                 {tailEnd - 5, bodyY + 24 + drop},
-                 {(bx + tailEnd) / 2 - 4, bodyY + 18 + drop / 2},
-                 {bx + 8, bodyY + 14}});
-    };
-    auto body = [&] { ellipse(c, bx, bodyY, gull ? 40 : 30, gull ? 24 : 24, gull ? 12 : 25); };
-    auto head = [&] { circle(c, headX, headY, headR); };
+    const double drop = 18 * p.tailLength;
+    blob(c, {{bx + 16, bodyY - 4},
+             {(bx + tailEnd) / 2, bodyY + 6 + drop / 2},
+             {tailEnd, bodyY + 16 + drop},
+             {tailEnd - 5, bodyY + 24 + drop},
+             {(bx + tailEnd) / 2 - 4, bodyY + 18 + drop / 2},
+             {bx + 8, bodyY + 14}});
+    const Shape tail(c);
+    ellipse(c, bx, bodyY, gull ? 40 : 30, 24, gull ? 12 : 25);
+    const Shape body(c);
+    circle(c, headX, headY, headR);
+    const Shape head(c);
     // One outline round the whole bird, then the fills on top of it, so the parts join without seams.
-    tail();
-    body();
-    head();
+    tail.trace();
+    body.trace();
+    head.trace();
     line(c, kOutline, lw * 2);
-    tail();
-    c.fill(p.tail);
-    body();
-    c.fill(p.belly);
+    tail.fill(p.tail);
+    body.fill(p.belly);
 
-    cairo_save(cr);
-    body();
-    cairo_clip(cr);
-    // The back and the folded wing.
-    ellipse(c, bx + 6, bodyY - 12, 34, 16, 25);
-    c.fill(p.back);
-    blob(c, {{bx - 18, bodyY - 8},
-             {bx + 4, bodyY - 16},
-             {bx + 30, bodyY + 4},
-             {bx + 34, bodyY + 16},
-             {bx + 6, bodyY + 8}});
-    c.fill(p.wing);
-    if (variant == "sparrow") {
-        // Dark streaks along the back.
-        for (int i = 0; i < 4; ++i) {
-            const double sx = bx - 8 + i * 9, sy = bodyY - 8 + i * 4;
-            cairo_move_to(cr, sx, sy);
-            cairo_line_to(cr, sx + 8, sy + 5);
+    body.inside([&] {
+        // The back and the folded wing.
+        ellipse(c, bx + 6, bodyY - 12, 34, 16, 25);
+        c.fill(p.back);
+        blob(c, {{bx - 18, bodyY - 8},
+                 {bx + 4, bodyY - 16},
+                 {bx + 30, bodyY + 4},
+                 {bx + 34, bodyY + 16},
+                 {bx + 6, bodyY + 8}});
+        c.fill(p.wing);
+        if (variant == "sparrow") {
+            // Dark streaks along the back.
+            for (int i = 0; i < 4; ++i) {
+                const double sx = bx - 8 + i * 9, sy = bodyY - 8 + i * 4;
+                cairo_move_to(cr, sx, sy);
+                cairo_line_to(cr, sx + 8, sy + 5);
+            }
+            line(c, Colour::rgb(0x3b2616), 2.6);
+            blob(c, {{bx - 6, bodyY + 2}, {bx + 10, bodyY - 2}, {bx + 16, bodyY + 2}, {bx, bodyY + 5}});
+            c.fill(kWhite, 0.9);
+        } else if (variant == "magpie") {
+            // The white shoulder patch and the gloss on the wing.
+            blob(c, {{bx - 14, bodyY - 6}, {bx + 4, bodyY - 10}, {bx + 18, bodyY + 2}, {bx, bodyY + 4}});
+            c.fill(kWhite);
+        } else if (variant == "seagull") {
+            // Black wing tips with white spots reach over the tail.
+            blob(c,
+                 {{bx + 22, bodyY - 2}, {bx + 36, bodyY + 2}, {bx + 42, bodyY + 10}, {bx + 26, bodyY + 12}});
+            c.fill(kBlack);
         }
-        line(c, Colour::rgb(0x3b2616), 2.6);
-        blob(c, {{bx - 6, bodyY + 2}, {bx + 10, bodyY - 2}, {bx + 16, bodyY + 2}, {bx, bodyY + 5}});
-        c.fill(kWhite, 0.9);
-    } else if (variant == "magpie") {
-        // The white shoulder patch and the gloss on the wing.
-        blob(c, {{bx - 14, bodyY - 6}, {bx + 4, bodyY - 10}, {bx + 18, bodyY + 2}, {bx, bodyY + 4}});
-        c.fill(kWhite);
-    } else if (variant == "seagull") {
-        // Black wing tips with white spots reach over the tail.
-        blob(c, {{bx + 22, bodyY - 2}, {bx + 36, bodyY + 2}, {bx + 42, bodyY + 10}, {bx + 26, bodyY + 12}});
-        c.fill(kBlack);
-    }
-    cairo_restore(cr);
+    });
     if (variant == "seagull") {
         polygon(c, {{bx + 24, bodyY}, {bx + 60, bodyY + 20}, {bx + 52, bodyY + 22}, {bx + 22, bodyY + 12}});
         ink(c, kBlack, kOutline, lw);
@@ -176,34 +172,31 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
     }
 
     // The head, its markings and the beak.
-    head();
-    c.fill(p.head);
-    cairo_save(cr);
-    head();
-    cairo_clip(cr);
-    if (variant == "sparrow") {
-        ellipse(c, headX + 6, headY + 8, 14, 10, -20);  // pale cheek
-        c.fill(Colour::rgb(0xe4dcd0));
-        ellipse(c, headX + 14, headY + 2, 10, 16, 0);  // chestnut nape
-        c.fill(Colour::rgb(0xa05a2a));
-        ellipse(c, headX - 6, headY + 18, 9, 8);  // black bib
-        c.fill(kBlack);
-    } else if (variant == "bluetit") {
-        ellipse(c, headX + 2, headY + 7, 22, 13);  // white face
-        c.fill(kWhite);
-        cairo_move_to(cr, headX - 20, headY + 2);  // black stripe through the eye
-        cairo_line_to(cr, headX + 20, headY + 4);
-        line(c, Colour::rgb(0x1b2a5a), 4);
-        ellipse(c, headX + 2, headY + 20, 20, 5);  // dark collar
-        c.fill(Colour::rgb(0x1b2a5a));
-        ellipse(c, headX - 8, headY + 17, 6, 4);
-        c.fill(Colour::rgb(0x1b2a5a));
-    } else if (variant == "seagull") {
-        gleam(c, headX - 4, headY - 8, 8, 4, -20, 0.8);
-    } else if (variant == "magpie") {
-        gleam(c, headX - 2, headY - 10, 7, 3, -20, 0.25);
-    }
-    cairo_restore(cr);
+    head.fill(p.head);
+    head.inside([&] {
+        if (variant == "sparrow") {
+            ellipse(c, headX + 6, headY + 8, 14, 10, -20);  // pale cheek
+            c.fill(Colour::rgb(0xe4dcd0));
+            ellipse(c, headX + 14, headY + 2, 10, 16, 0);  // chestnut nape
+            c.fill(Colour::rgb(0xa05a2a));
+            ellipse(c, headX - 6, headY + 18, 9, 8);  // black bib
+            c.fill(kBlack);
+        } else if (variant == "bluetit") {
+            ellipse(c, headX + 2, headY + 7, 22, 13);  // white face
+            c.fill(kWhite);
+            cairo_move_to(cr, headX - 20, headY + 2);  // black stripe through the eye
+            cairo_line_to(cr, headX + 20, headY + 4);
+            line(c, Colour::rgb(0x1b2a5a), 4);
+            ellipse(c, headX + 2, headY + 20, 20, 5);  // dark collar
+            c.fill(Colour::rgb(0x1b2a5a));
+            ellipse(c, headX - 8, headY + 17, 6, 4);
+            c.fill(Colour::rgb(0x1b2a5a));
+        } else if (variant == "seagull") {
+            gleam(c, headX - 4, headY - 8, 8, 4, -20, 0.8);
+        } else if (variant == "magpie") {
+            gleam(c, headX - 2, headY - 10, 7, 3, -20, 0.25);
+        }
+    });
 
     const double beakY = headY + 2;
     const double beakTip = headX - headR - p.beakLength + 2;
@@ -227,43 +220,33 @@ void swallow(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 122, 100);
     const Colour blue = Colour::rgb(0x1f3a7a), red = Colour::rgb(0xc8321e), cream = Colour::rgb(0xfaf4ea);
     const double lw = 2.6;
-    cairo_t* cr = c.cr();
     // Flying left, the near wing raised, the far wing swept down, the long forked tail streaming behind.
-    auto farWing = [&] { blob(c, {{50, 56}, {70, 66}, {88, 84}, {104, 97}, {78, 84}, {56, 68}}); };
-    auto nearWing = [&] { blob(c, {{44, 48}, {58, 28}, {78, 12}, {106, 2}, {84, 22}, {66, 46}}); };
-    auto tail = [&] { polygon(c, {{76, 48}, {120, 30}, {92, 52}, {121, 72}, {76, 60}}); };
-    auto body = [&] { ellipse(c, 52, 52, 30, 12, -6); };
-    auto head = [&] { circle(c, 27, 50, 13); };
-    farWing();
-    tail();
-    body();
-    head();
-    nearWing();
+    blob(c, {{50, 56}, {70, 66}, {88, 84}, {104, 97}, {78, 84}, {56, 68}});
+    const Shape farWing(c);
+    blob(c, {{44, 48}, {58, 28}, {78, 12}, {106, 2}, {84, 22}, {66, 46}});
+    const Shape nearWing(c);
+    polygon(c, {{76, 48}, {120, 30}, {92, 52}, {121, 72}, {76, 60}});
+    const Shape tail(c);
+    ellipse(c, 52, 52, 30, 12, -6);
+    const Shape body(c);
+    circle(c, 27, 50, 13);
+    const Shape head(c);
+    for (const Shape* part : {&farWing, &tail, &body, &head, &nearWing}) part->trace();
     line(c, darker(blue, 0.5), lw * 2);
-    farWing();
-    c.fill(darker(blue, 0.2));
-    tail();
-    c.fill(blue);
-    body();
-    c.fill(blue);
-    cairo_save(cr);
-    body();
-    cairo_clip(cr);
-    ellipse(c, 56, 64, 30, 9, -4);  // white belly
-    c.fill(cream);
-    cairo_restore(cr);
-    head();
-    c.fill(blue);
-    cairo_save(cr);
-    head();
-    cairo_clip(cr);
-    ellipse(c, 20, 58, 11, 9);  // red throat
-    c.fill(red);
-    ellipse(c, 15, 45, 5, 4);  // red forehead
-    c.fill(red);
-    cairo_restore(cr);
-    nearWing();
-    c.fill(blue);
+    farWing.fill(darker(blue, 0.2));
+    tail.fill(blue);
+    body.fill(blue);
+    body.inside([&] {
+        ellipse(c, 56, 64, 30, 9, -4);  // white belly
+        c.fill(cream);
+    });
+    head.fill(blue);
+    head.inside([&] {
+        ellipse(c, 20, 58, 11, 9);  // red throat
+        ellipse(c, 15, 45, 5, 4);   // red forehead
+        c.fill(red);
+    });
+    nearWing.fill(blue);
     curve(c, {{52, 42}, {66, 26}, {90, 10}});
     line(c, lighter(blue, 0.3), 2);
     gleam(c, 30, 42, 6, 2.5, -20, 0.35);
@@ -280,11 +263,6 @@ void heron(const Canvas& c, double w, double h, std::string_view) {
     cairo_t* cr = c.cr();
 
     // Long thin legs and toes.
-    cairo_move_to(cr, 56, 66);
-    cairo_line_to(cr, 52, 97);
-    cairo_move_to(cr, 66, 66);
-    cairo_line_to(cr, 68, 97);
-    line(c, darker(legs, 0.3), 5.6);
     cairo_move_to(cr, 44, 97);
     cairo_line_to(cr, 58, 97);
     cairo_move_to(cr, 62, 97);
@@ -294,35 +272,30 @@ void heron(const Canvas& c, double w, double h, std::string_view) {
     cairo_line_to(cr, 52, 97);
     cairo_move_to(cr, 66, 66);
     cairo_line_to(cr, 68, 97);
-    line(c, legs, 3.4);
+    tube(c, legs, 3.4, darker(legs, 0.3), 1.1);
 
-    // The S of the neck, from the chest up to the head.
-    auto neck = [&] { curve(c, {{46, 52}, {35, 40}, {40, 28}, {34, 16}}); };
-    auto body = [&] { blob(c, {{38, 50}, {58, 32}, {82, 38}, {95, 70}, {74, 68}, {50, 70}}); };
-    auto head = [&] { ellipse(c, 32, 15, 10, 8, -10); };
-    body();
-    head();
+    // The body, the S of the neck from the chest up to the head, and the head.
+    blob(c, {{38, 50}, {58, 32}, {82, 38}, {95, 70}, {74, 68}, {50, 70}});
+    const Shape body(c);
+    ellipse(c, 32, 15, 10, 8, -10);
+    const Shape head(c);
+    body.trace();
+    head.trace();
     line(c, kOutline, lw * 2);
-    neck();
-    line(c, kOutline, 14 + lw * 2);
-    body();
-    c.fill(grey);
-    neck();
-    line(c, pale, 14);
-    head();
-    c.fill(pale);
+    curve(c, {{46, 52}, {35, 40}, {40, 28}, {34, 16}});
+    tube(c, pale, 14, kOutline, lw);
+    body.fill(grey);
+    head.fill(pale);
     // The folded wing and the dark streaks down the front of the neck.
     blob(c, {{50, 42}, {72, 38}, {92, 66}, {70, 62}});
     c.fill(wing);
     curve(c, {{44, 46}, {39, 38}, {40, 30}});
     line(c, Colour::rgb(0x3a3a44), 1.6);
     // The black crest and its plume.
-    cairo_save(cr);
-    head();
-    cairo_clip(cr);
-    ellipse(c, 36, 10, 9, 3.5, 10);
-    c.fill(kBlack);
-    cairo_restore(cr);
+    head.inside([&] {
+        ellipse(c, 36, 10, 9, 3.5, 10);
+        c.fill(kBlack);
+    });
     curve(c, {{38, 11}, {48, 13}, {56, 20}});
     line(c, kBlack, 2);
     // The dagger beak.
@@ -338,29 +311,25 @@ void walrus(const Canvas& c, double w, double h, std::string_view) {
     const double lw = 2.6;
     cairo_t* cr = c.cr();
 
-    auto body = [&] {
-        blob(c, {{22, 44}, {50, 22}, {84, 38}, {110, 70}, {118, 90}, {96, 95}, {40, 96}, {16, 80}});
-    };
-    auto head = [&] { circle(c, 42, 40, 25); };
-    auto flippers = [&] {
-        ellipse(c, 70, 91, 16, 6, -10);
-        blob(c, {{108, 88}, {121, 80}, {119, 96}, {104, 97}});
-    };
-    flippers();
-    body();
-    head();
+    blob(c, {{22, 44}, {50, 22}, {84, 38}, {110, 70}, {118, 90}, {96, 95}, {40, 96}, {16, 80}});
+    const Shape body(c);
+    circle(c, 42, 40, 25);
+    const Shape head(c);
+    ellipse(c, 70, 91, 16, 6, -10);
+    blob(c, {{108, 88}, {121, 80}, {119, 96}, {104, 97}});
+    const Shape flippers(c);
+    flippers.trace();
+    body.trace();
+    head.trace();
     line(c, outline, lw * 2);
-    body();
-    c.fill(brown);
-    flippers();
-    c.fill(darker(brown, 0.15));
+    body.fill(brown);
+    flippers.fill(darker(brown, 0.15));
     // Soft folds of the thick skin.
     curve(c, {{66, 46}, {74, 60}, {72, 74}});
     curve(c, {{84, 56}, {90, 70}, {88, 84}});
     line(c, darker(brown, 0.3), 2);
     gleam(c, 80, 44, 12, 5, 35, 0.25);
-    head();
-    c.fill(brown);
+    head.fill(brown);
     gleam(c, 36, 22, 10, 5, -15, 0.3);
 
     // The two long tusks hang below the whisker pads.

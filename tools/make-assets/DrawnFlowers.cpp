@@ -15,20 +15,15 @@ const double kLine = 2.2;
 // A stem along the points: an outline of a darker green under the green.
 void stem(const Canvas& c, std::initializer_list<Point> points, double width, Colour colour = kStem) {
     curve(c, points);
-    line(c, darker(colour, 0.45), width + kLine * 2);
-    curve(c, points);
-    line(c, colour, width);
+    tube(c, colour, width, darker(colour, 0.45), kLine);
 }
 
-// A pointed leaf from its base to its tip, `width` across at its widest, with a midrib.
-void leaf(const Canvas& c, Point base, Point tip, double width, Colour colour = kLeaf) {
-    const double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
-    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    const Point mid{base.x + dx * 0.45, base.y + dy * 0.45};
-    blob(c, {base, {mid.x + nx, mid.y + ny}, tip, {mid.x - nx, mid.y - ny}});
+// A leaf with its midrib.
+void veinedLeaf(const Canvas& c, Point base, Point tip, double width, Colour colour = kLeaf) {
+    leaf(c, base, tip, width);
     ink(c, colour, darker(colour, 0.45), kLine);
     cairo_move_to(c.cr(), base.x, base.y);
-    cairo_line_to(c.cr(), base.x + dx * 0.8, base.y + dy * 0.8);
+    cairo_line_to(c.cr(), base.x + (tip.x - base.x) * 0.8, base.y + (tip.y - base.y) * 0.8);
     line(c, darker(colour, 0.2), 1.2);
 }
 
@@ -51,8 +46,8 @@ void daisy(const Canvas& c) {
                  yellow = Colour::rgb(0xf6c21c);
     stem(c, {{42, 98}, {44, 70}, {42, 40}}, 4);
     stem(c, {{43, 76}, {58, 62}, {66, 50}}, 3);
-    leaf(c, {43, 88}, {20, 70}, 9);
-    leaf(c, {44, 80}, {64, 74}, 8);
+    veinedLeaf(c, {43, 88}, {20, 70}, 9);
+    veinedLeaf(c, {44, 80}, {64, 74}, 8);
     // A smaller flower beside the big one: camomile grows in sprays.
     petals(c, 66, 46, 12, 4, 10, 4.4, 1, white, outline);
     circle(c, 66, 46, 5.5);
@@ -116,8 +111,8 @@ void carnation(const Canvas& c) {
     cairo_t* cr = c.cr();
     stem(c, {{42, 98}, {41, 70}, {42, 50}}, 3.4, green);
     for (double y : {84.0, 66.0}) {
-        leaf(c, {42, y}, {24, y - 12}, 5, green);
-        leaf(c, {42, y}, {60, y - 12}, 5, green);
+        veinedLeaf(c, {42, y}, {24, y - 12}, 5, green);
+        veinedLeaf(c, {42, y}, {60, y - 12}, 5, green);
     }
     // The long green calyx the petals burst out of.
     blob(c, {{34, 34}, {50, 34}, {47, 50}, {42, 56}, {37, 50}});

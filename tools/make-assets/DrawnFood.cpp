@@ -24,12 +24,7 @@ void capsule(const Canvas& c, double cx, double cy, double length, double thickn
 }
 
 void smallLeaf(const Canvas& c, Point base, Point tip, double width) {
-    const double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
-    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    blob(c, {base,
-             {base.x + dx * 0.5 + nx, base.y + dy * 0.5 + ny},
-             tip,
-             {base.x + dx * 0.5 - nx, base.y + dy * 0.5 - ny}});
+    leaf(c, base, tip, width);
     ink(c, kLeafGreen, darker(kLeafGreen, 0.45), kLine * 0.8);
 }
 
@@ -63,6 +58,163 @@ void gingham(const Canvas& c, Colour colour, double x0, double y0, double x1, do
     for (double y = y0; y < y1; y += step * 2) c.fillRect(x0, y, x1 - x0, step, colour, 0.55);
 }
 
+void plum(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Colour skin = Colour::rgb(0x5a3080);
+    cairo_move_to(cr, 56, 20);
+    cairo_curve_to(cr, 56, 12, 60, 6, 66, 4);
+    line(c, Colour::rgb(0x6a4a2a), 4);
+    smallLeaf(c, {60, 10}, {92, 8}, 16);
+    blob(c, {{56, 20}, {80, 22}, {90, 52}, {76, 90}, {50, 96}, {26, 84}, {20, 52}, {32, 24}});
+    ink(c, skin, darker(skin, 0.5), kLine * 1.2);
+    ellipse(c, 64, 64, 18, 26, -15);
+    c.fill(darker(skin, 0.2), 0.6);
+    cairo_move_to(cr, 56, 22);
+    cairo_curve_to(cr, 46, 40, 44, 64, 52, 94);
+    line(c, darker(skin, 0.35), 2.2);
+    ellipse(c, 36, 48, 8, 14, 15);
+    c.fill(Colour::rgb(0xb8a8e0), 0.55);  // the dusty bloom on the skin
+    gleam(c, 34, 40, 3.5, 6, 15, 0.8);
+}
+
+void courgette(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    // Long, smooth and dark, with pale speckled stripes, a thick stem and its yellow flower at the tip.
+    const Colour green = Colour::rgb(0x2f6a2a);
+    cairo_save(cr);
+    cairo_translate(cr, 56, 52);
+    cairo_rotate(cr, -30 * M_PI / 180);
+    c.roundedRect(-50, -15, 96, 30, 15);
+    const Shape body(c);
+    body.ink(green, darker(green, 0.5), kLine * 1.2);
+    body.inside([&] {
+        for (double y : {-8.0, 0.0, 8.0}) {
+            for (double x = -42; x < 40; x += 7) {
+                circle(c, x + std::fmod(y * 1.7 + 20, 5), y + std::fmod(x * 0.7 + 40, 3) - 1, 1.4);
+            }
+        }
+        c.fill(Colour::rgb(0xb8d890), 0.85);
+        c.fillRect(-50, 7, 100, 10, darker(green, 0.25), 0.6);
+    });
+    gleam(c, -4, -8, 28, 2.5, 0, 0.45);
+    c.roundedRect(42, -6, 14, 12, 4);
+    ink(c, Colour::rgb(0x7a9a4a), darker(Colour::rgb(0x7a9a4a), 0.45), kLine);
+    cairo_restore(cr);
+    // The wilted blossom at the far end.
+    const Colour blossom = Colour::rgb(0xf7b21e);
+    for (int i = 0; i < 5; ++i) {
+        const double a = (150 + i * 22) * M_PI / 180;
+        ellipse(c, 12 + std::cos(a) * 9, 82 + std::sin(a) * 9 - 3, 9, 5, a * 180 / M_PI);
+    }
+    ink(c, blossom, darker(blossom, 0.4), kLine * 0.8);
+}
+
+void beetroot(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    const Colour root = Colour::rgb(0x8a1840), vein = Colour::rgb(0xb02050);
+    // Leaves on red stalks, then the round root and its thin tail.
+    for (const auto& [tip, width] : {std::pair<Point, double>{{30, 6}, 20}, {{60, 2}, 22}, {{88, 10}, 20}}) {
+        cairo_move_to(cr, 56, 40);
+        cairo_line_to(cr, (56 + tip.x) / 2, (40 + tip.y) / 2 + 6);
+        line(c, vein, 3);
+        const Point base{(56 + tip.x) / 2, (40 + tip.y) / 2 + 6};
+        leaf(c, base, tip, width);
+        ink(c, Colour::rgb(0x4e9a3a), darker(Colour::rgb(0x4e9a3a), 0.45), kLine);
+        cairo_move_to(cr, base.x, base.y);
+        cairo_line_to(cr, base.x + (tip.x - base.x) * 0.85, base.y + (tip.y - base.y) * 0.85);
+        line(c, vein, 2);
+    }
+    cairo_move_to(cr, 56, 88);
+    cairo_curve_to(cr, 58, 94, 66, 96, 72, 99);
+    line(c, darker(root, 0.3), 2.6);
+    blob(c, {{56, 36}, {78, 44}, {82, 66}, {64, 88}, {56, 92}, {48, 88}, {30, 66}, {34, 44}});
+    ink(c, root, darker(root, 0.5), kLine * 1.2);
+    cairo_move_to(cr, 44, 70);
+    cairo_line_to(cr, 50, 71);
+    cairo_move_to(cr, 64, 78);
+    cairo_line_to(cr, 70, 77);
+    line(c, darker(root, 0.35), 1.6);
+    gleam(c, 44, 52, 4, 8, 20, 0.45);
+}
+
+void cabbage(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    // A cabbage: a round pale head inside its wrapping leaves, veined.
+    const Colour leaf = Colour::rgb(0x8cc85a), head = Colour::rgb(0xd4ec9a);
+    blob(c, {{8, 66}, {16, 34}, {40, 20}, {56, 30}, {72, 20}, {96, 34}, {104, 66}, {86, 94}, {26, 94}});
+    ink(c, leaf, darker(leaf, 0.45), kLine * 1.2);
+    circle(c, 56, 56, 30);
+    ink(c, head, darker(head, 0.45), kLine);
+    blob(c, {{26, 58}, {36, 40}, {48, 36}, {40, 60}, {46, 86}, {30, 80}});
+    blob(c, {{86, 58}, {76, 40}, {64, 36}, {72, 60}, {66, 86}, {82, 80}});
+    ink(c, lighter(leaf, 0.15), darker(leaf, 0.4), kLine);
+    for (const auto& v :
+         {std::pair<Point, Point>{{50, 84}, {34, 52}}, {{62, 84}, {78, 52}}, {{56, 88}, {56, 40}}}) {
+        cairo_move_to(cr, v.first.x, v.first.y);
+        cairo_curve_to(cr, (v.first.x + v.second.x) / 2, v.first.y - 10, v.second.x, v.second.y + 12,
+                       v.second.x, v.second.y);
+    }
+    line(c, Colour::rgb(0xf0f8d8), 2.2);
+    gleam(c, 46, 34, 8, 3, -20, 0.55);
+}
+
+void grain(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    // A golden heap of seeds, each one drawn, and an ear of wheat lying on it.
+    const Colour seed = Colour::rgb(0xe0a83a);
+    blob(c, {{6, 92}, {30, 60}, {60, 46}, {90, 60}, {114, 92}});
+    ink(c, Colour::rgb(0xd09830), darker(seed, 0.45), kLine);
+    for (int row = 0; row < 5; ++row) {
+        const double y = 88 - row * 9;
+        const double half = 50 - row * 9;
+        for (double x = 60 - half; x <= 60 + half; x += 9) {
+            ellipse(c, x + (row % 2) * 4, y, 4.5, 3, (static_cast<int>(x) % 3 - 1) * 25);
+        }
+    }
+    ink(c, seed, darker(seed, 0.4), 1.2);
+    cairo_move_to(cr, 58, 46);
+    cairo_line_to(cr, 100, 10);
+    line(c, Colour::rgb(0xc8a040), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double x = 66 + i * 9, y = 38 - i * 7.5;
+        ellipse(c, x - 4, y - 3, 5, 3, -60);
+        ellipse(c, x + 3, y + 3, 5, 3, -20);
+    }
+    ellipse(c, 102, 8, 5, 3, -40);
+    ink(c, Colour::rgb(0xf0c050), darker(seed, 0.4), 1.4);
+}
+
+void hay(const Canvas& c) {
+    cairo_t* cr = c.cr();
+    // A bale of hay: a block of straw, tied with two strings, straws sticking out.
+    const Colour straw = Colour::rgb(0xf2d05a);
+    c.roundedRect(10, 30, 100, 64, 10);
+    ink(c, straw, darker(straw, 0.45), kLine * 1.2);
+    c.roundedRect(10, 30, 100, 12, 6);
+    c.fill(lighter(straw, 0.35));
+    for (int i = 0; i < 14; ++i) {
+        const double x = 16 + i * 7, y = 46 + (i * 37 % 5) * 8;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 8, y + 3);
+    }
+    line(c, darker(straw, 0.25), 1.6);
+    for (double x : {36.0, 84.0}) {
+        cairo_move_to(cr, x, 30);
+        cairo_line_to(cr, x, 94);
+    }
+    line(c, Colour::rgb(0xb04a2a), 3.4);
+    for (const auto& [a, b] : {std::pair<Point, Point>{{20, 32}, {14, 20}},
+                               {{52, 30}, {56, 16}},
+                               {{70, 31}, {64, 20}},
+                               {{100, 34}, {108, 22}},
+                               {{108, 70}, {118, 66}},
+                               {{12, 70}, {2, 74}}}) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+    }
+    line(c, darker(straw, 0.3), 2.2);
+}
+
 }  // namespace
 
 void jamJar(const Canvas& c, double w, double h, std::string_view variant) {
@@ -84,26 +236,23 @@ void jamJar(const Canvas& c, double w, double h, std::string_view variant) {
     ink(c, Colour::rgb(0xfff8e6), Colour::rgb(0xb0a080), kLine * 0.8);
     fruit(c, variant, 47, 67, 32);
     // The cloth tied over the lid, its hem frilled.
-    auto clothShape = [&] {
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, 8, 34);
-        cairo_curve_to(cr, 8, 10, 12, 6, 47, 6);
-        cairo_curve_to(cr, 82, 6, 86, 10, 86, 34);
-        for (int i = 0; i < 6; ++i) {
-            const double x = 86 - (i + 1) * 78 / 6.0;
-            cairo_curve_to(cr, x + 9, 30, x + 4, 28, x, 34);
-        }
-        cairo_close_path(cr);
-    };
-    clothShape();
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 8, 34);
+    cairo_curve_to(cr, 8, 10, 12, 6, 47, 6);
+    cairo_curve_to(cr, 82, 6, 86, 10, 86, 34);
+    for (int i = 0; i < 6; ++i) {
+        const double x = 86 - (i + 1) * 78 / 6.0;
+        cairo_curve_to(cr, x + 9, 30, x + 4, 28, x, 34);
+    }
+    cairo_close_path(cr);
+    const Shape clothShape(c);
+    clothShape.trace();
     line(c, darker(cloth, 0.5), kLine * 2);
-    cairo_save(cr);
-    clothShape();
-    cairo_clip(cr);
-    gingham(c, cloth, 0, 0, 100, 40, 6);
-    ellipse(c, 47, 6, 40, 10);
-    c.fill(kWhite, 0.25);
-    cairo_restore(cr);
+    clothShape.inside([&] {
+        gingham(c, cloth, 0, 0, 100, 40, 6);
+        ellipse(c, 47, 6, 40, 10);
+        c.fill(kWhite, 0.25);
+    });
     cairo_move_to(cr, 12, 24);
     cairo_curve_to(cr, 30, 27, 64, 27, 82, 24);
     line(c, Colour::rgb(0xc89a50), 2.4);
@@ -173,14 +322,13 @@ void sourCream(const Canvas& c, double w, double h, std::string_view) {
     cairo_t* cr = c.cr();
     // An open tub seen a little from above: narrower at the foot, a blue band round it.
     polygon(c, {{10, 34}, {112, 34}, {102, 96}, {20, 96}});
-    ink(c, tub, edge, kLine);
-    cairo_save(cr);
-    polygon(c, {{10, 34}, {112, 34}, {102, 96}, {20, 96}});
-    cairo_clip(cr);
-    c.fillRect(0, 52, 130, 30, blue);
-    c.fillRect(0, 52, 130, 4, lighter(blue, 0.4));
-    cairo_restore(cr);
-    // A white cow-bell... no: a white drop on the band shows it is cream.
+    const Shape tubShape(c);
+    tubShape.ink(tub, edge, kLine);
+    tubShape.inside([&] {
+        c.fillRect(0, 52, 130, 30, blue);
+        c.fillRect(0, 52, 130, 4, lighter(blue, 0.4));
+    });
+    // A white drop on the band says what is inside.
     blob(c, {{61, 58}, {66, 68}, {64, 76}, {58, 76}, {56, 68}});
     ink(c, cream, darker(blue, 0.3), 1.5);
     ellipse(c, 61, 34, 52, 12);
@@ -212,9 +360,7 @@ void sausages(const Canvas& c, double w, double h, std::string_view) {
         {{20, 14}, {18, 34}, {26, 52}}, {{44, 76}, {61, 82}, {78, 76}}, {{96, 52}, {104, 34}, {102, 14}}};
     for (const auto& l : links) {
         curve(c, {l[0], l[1], l[2]});
-        line(c, outline, 24 + kLine * 2);
-        curve(c, {l[0], l[1], l[2]});
-        line(c, skin, 24);
+        tube(c, skin, 24, outline, kLine);
         cairo_save(cr);
         cairo_translate(cr, -4, -3);
         curve(c, {l[0], l[1], l[2]});
@@ -232,19 +378,16 @@ void candyCane(const Canvas& c, double w, double h, std::string_view) {
     const Colour red = Colour::rgb(0xe0282c);
     cairo_t* cr = c.cr();
     // A hooked stick, leaning a little; red stripes wound round the white.
-    auto cane = [&] {
-        cairo_move_to(cr, 30, 94);
-        cairo_line_to(cr, 56, 30);
-        cairo_curve_to(cr, 64, 8, 92, 10, 90, 30);
-        cairo_curve_to(cr, 89, 38, 84, 42, 80, 44);
-    };
-    cane();
-    line(c, darker(red, 0.5), 24);
-    cane();
-    line(c, kWhite, 19);
+    cairo_move_to(cr, 30, 94);
+    cairo_line_to(cr, 56, 30);
+    cairo_curve_to(cr, 64, 8, 92, 10, 90, 30);
+    cairo_curve_to(cr, 89, 38, 84, 42, 80, 44);
+    const Shape cane(c);
+    cane.trace();
+    tube(c, kWhite, 19, darker(red, 0.5), 2.5);
     const double dash[] = {7, 7};
     cairo_set_dash(cr, dash, 2, 0);
-    cane();
+    cane.trace();
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     line(c, red, 19);
     cairo_set_dash(cr, nullptr, 0, 0);
@@ -310,159 +453,23 @@ void dragees(const Canvas& c, double w, double h, std::string_view) {
 
 void produce(const Canvas& c, double w, double h, std::string_view variant) {
     Frame frame(c, w, h, 112, 100);
-    cairo_t* cr = c.cr();
     if (variant == "plum") {
-        const Colour plum = Colour::rgb(0x5a3080);
-        cairo_move_to(cr, 56, 20);
-        cairo_curve_to(cr, 56, 12, 60, 6, 66, 4);
-        line(c, Colour::rgb(0x6a4a2a), 4);
-        smallLeaf(c, {60, 10}, {92, 8}, 16);
-        blob(c, {{56, 20}, {80, 22}, {90, 52}, {76, 90}, {50, 96}, {26, 84}, {20, 52}, {32, 24}});
-        ink(c, plum, darker(plum, 0.5), kLine * 1.2);
-        ellipse(c, 64, 64, 18, 26, -15);
-        c.fill(darker(plum, 0.2), 0.6);
-        cairo_move_to(cr, 56, 22);
-        cairo_curve_to(cr, 46, 40, 44, 64, 52, 94);
-        line(c, darker(plum, 0.35), 2.2);
-        ellipse(c, 36, 48, 8, 14, 15);
-        c.fill(Colour::rgb(0xb8a8e0), 0.55);  // the dusty bloom on the skin
-        gleam(c, 34, 40, 3.5, 6, 15, 0.8);
+        plum(c);
     } else if (variant == "courgette") {
-        // Long, smooth and dark, with pale speckled stripes, a thick stem and its yellow flower at the tip.
-        const Colour green = Colour::rgb(0x2f6a2a);
-        cairo_save(cr);
-        cairo_translate(cr, 56, 52);
-        cairo_rotate(cr, -30 * M_PI / 180);
-        c.roundedRect(-50, -15, 96, 30, 15);
-        ink(c, green, darker(green, 0.5), kLine * 1.2);
-        cairo_save(cr);
-        c.roundedRect(-50, -15, 96, 30, 15);
-        cairo_clip(cr);
-        for (double y : {-8.0, 0.0, 8.0}) {
-            for (double x = -42; x < 40; x += 7) {
-                circle(c, x + std::fmod(y * 1.7 + 20, 5), y + std::fmod(x * 0.7 + 40, 3) - 1, 1.4);
-            }
-        }
-        c.fill(Colour::rgb(0xb8d890), 0.85);
-        c.fillRect(-50, 7, 100, 10, darker(green, 0.25), 0.6);
-        cairo_restore(cr);
-        gleam(c, -4, -8, 28, 2.5, 0, 0.45);
-        c.roundedRect(42, -6, 14, 12, 4);
-        ink(c, Colour::rgb(0x7a9a4a), darker(Colour::rgb(0x7a9a4a), 0.45), kLine);
-        cairo_restore(cr);
-        // The wilted blossom at the far end.
-        const Colour blossom = Colour::rgb(0xf7b21e);
-        for (int i = 0; i < 5; ++i) {
-            const double a = (150 + i * 22) * M_PI / 180;
-            ellipse(c, 12 + std::cos(a) * 9, 82 + std::sin(a) * 9 - 3, 9, 5, a * 180 / M_PI);
-        }
-        ink(c, blossom, darker(blossom, 0.4), kLine * 0.8);
+        courgette(c);
     } else if (variant == "beetroot") {
-        const Colour root = Colour::rgb(0x8a1840), vein = Colour::rgb(0xb02050);
-        // Leaves on red stalks, then the round root and its thin tail.
-        for (const auto& [tip, width] :
-             {std::pair<Point, double>{{30, 6}, 20}, {{60, 2}, 22}, {{88, 10}, 20}}) {
-            cairo_move_to(cr, 56, 40);
-            cairo_line_to(cr, (56 + tip.x) / 2, (40 + tip.y) / 2 + 6);
-            line(c, vein, 3);
-            const Point base{(56 + tip.x) / 2, (40 + tip.y) / 2 + 6};
-            const double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
-            const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-            blob(c, {base,
-                     {base.x + dx * 0.5 + nx, base.y + dy * 0.5 + ny},
-                     tip,
-                     {base.x + dx * 0.5 - nx, base.y + dy * 0.5 - ny}});
-            ink(c, Colour::rgb(0x4e9a3a), darker(Colour::rgb(0x4e9a3a), 0.45), kLine);
-            cairo_move_to(cr, base.x, base.y);
-            cairo_line_to(cr, base.x + dx * 0.85, base.y + dy * 0.85);
-            line(c, vein, 2);
-        }
-        cairo_move_to(cr, 56, 88);
-        cairo_curve_to(cr, 58, 94, 66, 96, 72, 99);
-        line(c, darker(root, 0.3), 2.6);
-        blob(c, {{56, 36}, {78, 44}, {82, 66}, {64, 88}, {56, 92}, {48, 88}, {30, 66}, {34, 44}});
-        ink(c, root, darker(root, 0.5), kLine * 1.2);
-        cairo_move_to(cr, 44, 70);
-        cairo_line_to(cr, 50, 71);
-        cairo_move_to(cr, 64, 78);
-        cairo_line_to(cr, 70, 77);
-        line(c, darker(root, 0.35), 1.6);
-        gleam(c, 44, 52, 4, 8, 20, 0.45);
+        beetroot(c);
     } else {
-        // A cabbage: a round pale head inside its wrapping leaves, veined.
-        const Colour leaf = Colour::rgb(0x8cc85a), head = Colour::rgb(0xd4ec9a);
-        blob(c, {{8, 66}, {16, 34}, {40, 20}, {56, 30}, {72, 20}, {96, 34}, {104, 66}, {86, 94}, {26, 94}});
-        ink(c, leaf, darker(leaf, 0.45), kLine * 1.2);
-        circle(c, 56, 56, 30);
-        ink(c, head, darker(head, 0.45), kLine);
-        blob(c, {{26, 58}, {36, 40}, {48, 36}, {40, 60}, {46, 86}, {30, 80}});
-        blob(c, {{86, 58}, {76, 40}, {64, 36}, {72, 60}, {66, 86}, {82, 80}});
-        ink(c, lighter(leaf, 0.15), darker(leaf, 0.4), kLine);
-        for (const auto& v :
-             {std::pair<Point, Point>{{50, 84}, {34, 52}}, {{62, 84}, {78, 52}}, {{56, 88}, {56, 40}}}) {
-            cairo_move_to(cr, v.first.x, v.first.y);
-            cairo_curve_to(cr, (v.first.x + v.second.x) / 2, v.first.y - 10, v.second.x, v.second.y + 12,
-                           v.second.x, v.second.y);
-        }
-        line(c, Colour::rgb(0xf0f8d8), 2.2);
-        gleam(c, 46, 34, 8, 3, -20, 0.55);
+        cabbage(c);
     }
 }
 
 void fodder(const Canvas& c, double w, double h, std::string_view variant) {
     Frame frame(c, w, h, 120, 100);
-    cairo_t* cr = c.cr();
     if (variant == "grain") {
-        // A golden heap of seeds, each one drawn, and an ear of wheat lying on it.
-        const Colour seed = Colour::rgb(0xe0a83a);
-        blob(c, {{6, 92}, {30, 60}, {60, 46}, {90, 60}, {114, 92}});
-        ink(c, Colour::rgb(0xd09830), darker(seed, 0.45), kLine);
-        for (int row = 0; row < 5; ++row) {
-            const double y = 88 - row * 9;
-            const double half = 50 - row * 9;
-            for (double x = 60 - half; x <= 60 + half; x += 9) {
-                ellipse(c, x + (row % 2) * 4, y, 4.5, 3, (static_cast<int>(x) % 3 - 1) * 25);
-            }
-        }
-        ink(c, seed, darker(seed, 0.4), 1.2);
-        cairo_move_to(cr, 58, 46);
-        cairo_line_to(cr, 100, 10);
-        line(c, Colour::rgb(0xc8a040), 3);
-        for (int i = 0; i < 4; ++i) {
-            const double x = 66 + i * 9, y = 38 - i * 7.5;
-            ellipse(c, x - 4, y - 3, 5, 3, -60);
-            ellipse(c, x + 3, y + 3, 5, 3, -20);
-        }
-        ellipse(c, 102, 8, 5, 3, -40);
-        ink(c, Colour::rgb(0xf0c050), darker(seed, 0.4), 1.4);
+        grain(c);
     } else {
-        // A bale of hay: a block of straw, tied with two strings, straws sticking out.
-        const Colour straw = Colour::rgb(0xf2d05a);
-        c.roundedRect(10, 30, 100, 64, 10);
-        ink(c, straw, darker(straw, 0.45), kLine * 1.2);
-        c.roundedRect(10, 30, 100, 12, 6);
-        c.fill(lighter(straw, 0.35));
-        for (int i = 0; i < 14; ++i) {
-            const double x = 16 + i * 7, y = 46 + (i * 37 % 5) * 8;
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + 8, y + 3);
-        }
-        line(c, darker(straw, 0.25), 1.6);
-        for (double x : {36.0, 84.0}) {
-            cairo_move_to(cr, x, 30);
-            cairo_line_to(cr, x, 94);
-        }
-        line(c, Colour::rgb(0xb04a2a), 3.4);
-        for (const auto& [a, b] : {std::pair<Point, Point>{{20, 32}, {14, 20}},
-                                   {{52, 30}, {56, 16}},
-                                   {{70, 31}, {64, 20}},
-                                   {{100, 34}, {108, 22}},
-                                   {{108, 70}, {118, 66}},
-                                   {{12, 70}, {2, 74}}}) {
-            cairo_move_to(cr, a.x, a.y);
-            cairo_line_to(cr, b.x, b.y);
-        }
-        line(c, darker(straw, 0.3), 2.2);
+        hay(c);
     }
 }
 

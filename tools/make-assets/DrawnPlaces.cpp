@@ -16,14 +16,18 @@ const Colour kDark = Colour::rgb(0x3a2a24);
 const Colour kGrass = Colour::rgb(0x6cbc48);
 const Colour kStraw = Colour::rgb(0xf2d05a);
 
-// Horizontal boards across a box, inside the current clip.
-void boards(const Canvas& c, double x, double y, double w, double h, double step, Colour colour) {
-    cairo_t* cr = c.cr();
-    for (double by = y + step; by < y + h; by += step) {
-        cairo_move_to(cr, x, by);
-        cairo_line_to(cr, x + w, by);
-    }
-    line(c, darker(colour, 0.3), 1.1);
+// A wooden wall of the shape of the current path: boards `step` apart, lying or upright.
+void planked(const Canvas& c, Colour wood, double step, bool upright) {
+    const Shape wall(c);
+    wall.ink(wood, darker(wood, 0.45), kLine);
+    wall.inside([&] {
+        cairo_t* cr = c.cr();
+        for (double v = step; v < 100; v += step) {
+            cairo_move_to(cr, upright ? v : 0, upright ? 0 : v);
+            cairo_line_to(cr, upright ? v : 100, upright ? 100 : v);
+        }
+        line(c, darker(wood, 0.3), 1.1);
+    });
 }
 
 // A gabled roof over a wall from x0 to x1 whose top is at `eaves`.
@@ -68,12 +72,7 @@ void kennel(const Canvas& c) {
     const Colour roofRed = Colour::rgb(0xc8402e);
     ground(c, 95, kGrass);
     c.rect(8, 48, 56, 48);
-    ink(c, kWood, darker(kWood, 0.45), kLine);
-    cairo_save(c.cr());
-    c.rect(8, 48, 56, 48);
-    cairo_clip(c.cr());
-    boards(c, 8, 48, 56, 48, 8, kWood);
-    cairo_restore(c.cr());
+    planked(c, kWood, 8, false);
     roof(c, 8, 64, 50, 18, 10, roofRed);
     archDoor(c, 36, 96, 30, 38, darker(kWood, 0.2));
     // A bone above the door.
@@ -89,19 +88,9 @@ void kennel(const Canvas& c) {
 
 void sty(const Canvas& c) {
     const Colour plank = Colour::rgb(0xa87448), roofBrown = Colour::rgb(0x8a5a3a);
-    cairo_t* cr = c.cr();
     // A low shed with a lean-to roof, a dark doorway, a fence on both sides, mud in front.
     c.rect(6, 40, 60, 40);
-    ink(c, plank, darker(plank, 0.45), kLine);
-    cairo_save(cr);
-    c.rect(6, 40, 60, 40);
-    cairo_clip(cr);
-    for (double x = 12; x < 66; x += 8) {
-        cairo_move_to(cr, x, 40);
-        cairo_line_to(cr, x, 80);
-    }
-    line(c, darker(plank, 0.3), 1.1);
-    cairo_restore(cr);
+    planked(c, plank, 8, true);
     polygon(c, {{0, 44}, {72, 30}, {72, 38}, {0, 52}});
     ink(c, roofBrown, darker(roofBrown, 0.45), kLine);
     c.rect(22, 50, 28, 30);
@@ -127,10 +116,7 @@ void pond(const Canvas& c) {
          {std::pair<double, double>{8, 12}, {14, 22}, {20, 8}, {56, 14}, {62, 24}, {66, 30}}) {
         cairo_move_to(cr, x, 70);
         cairo_line_to(cr, x + (x < 36 ? -2 : 2), top);
-        line(c, darker(reed, 0.4), 3.8);
-        cairo_move_to(cr, x, 70);
-        cairo_line_to(cr, x + (x < 36 ? -2 : 2), top);
-        line(c, reed, 2);
+        tube(c, reed, 2, darker(reed, 0.4), 0.9);
         c.roundedRect(x + (x < 36 ? -2 : 2) - 2.6, top + 4, 5.2, 14, 2.6);
         ink(c, cattail, darker(cattail, 0.45), 1.2);
     }
@@ -170,16 +156,7 @@ void stable(const Canvas& c) {
     ground(c, 95, Colour::rgb(0xd8b060));
     // A barn with a broken roof line, white trim, a hay loft and a half door.
     polygon(c, {{4, 96}, {4, 44}, {14, 24}, {36, 12}, {58, 24}, {68, 44}, {68, 96}});
-    ink(c, red, darker(red, 0.45), kLine);
-    cairo_save(cr);
-    polygon(c, {{4, 96}, {4, 44}, {14, 24}, {36, 12}, {58, 24}, {68, 44}, {68, 96}});
-    cairo_clip(cr);
-    for (double x = 10; x < 68; x += 7) {
-        cairo_move_to(cr, x, 0);
-        cairo_line_to(cr, x, 100);
-    }
-    line(c, darker(red, 0.2), 1);
-    cairo_restore(cr);
+    planked(c, red, 7, true);
     polygon(
         c, {{0, 46}, {12, 22}, {36, 8}, {60, 22}, {72, 46}, {68, 48}, {58, 27}, {36, 14}, {14, 27}, {4, 48}});
     ink(c, Colour::rgb(0x5a5a64), Colour::rgb(0x34343a), kLine);
@@ -214,12 +191,7 @@ void henhouse(const Canvas& c) {
     for (double x : {14.0, 56.0}) c.rect(x, 60, 5, 32);
     ink(c, darker(kWood, 0.1), darker(kWood, 0.5), kLine);
     c.rect(10, 34, 52, 30);
-    ink(c, wall, darker(wall, 0.45), kLine);
-    cairo_save(cr);
-    c.rect(10, 34, 52, 30);
-    cairo_clip(cr);
-    boards(c, 10, 34, 52, 30, 7.5, wall);
-    cairo_restore(cr);
+    planked(c, wall, 7.5, false);
     roof(c, 10, 62, 36, 10, 9, roofGreen);
     circle(c, 36, 52, 7.5);
     ink(c, kDark, darker(wall, 0.3), kLine * 1.4);
@@ -237,27 +209,25 @@ void henhouse(const Canvas& c) {
 
 void den(const Canvas& c) {
     const Colour rock = Colour::rgb(0x9a8c7e), moss = Colour::rgb(0x6cae48);
-    cairo_t* cr = c.cr();
     // A rocky hillside with grass and a fir on top and a dark cave mouth at its foot.
     polygon(c, {{52, 30}, {62, 6}, {72, 30}});
     polygon(c, {{54, 22}, {62, 0}, {70, 22}});
     ink(c, Colour::rgb(0x2e7a3e), darker(Colour::rgb(0x2e7a3e), 0.45), kLine);
     blob(c, {{0, 98}, {0, 46}, {16, 28}, {36, 22}, {58, 28}, {72, 44}, {72, 98}});
-    ink(c, rock, darker(rock, 0.45), kLine);
-    cairo_save(cr);
-    blob(c, {{0, 98}, {0, 46}, {16, 28}, {36, 22}, {58, 28}, {72, 44}, {72, 98}});
-    cairo_clip(cr);
-    blob(c, {{-4, 50}, {16, 26}, {36, 20}, {58, 26}, {76, 48}, {56, 40}, {36, 36}, {16, 40}});
-    c.fill(moss);
-    for (const auto& [x, y, rx, ry] : {std::tuple{12.0, 60.0, 9.0, 7.0},
-                                       {60.0, 60.0, 10.0, 7.0},
-                                       {8.0, 84.0, 8.0, 7.0},
-                                       {64.0, 84.0, 9.0, 8.0},
-                                       {36.0, 46.0, 12.0, 6.0}}) {
-        ellipse(c, x, y, rx, ry);
-        ink(c, lighter(rock, 0.15), darker(rock, 0.35), kLine * 0.8);
-    }
-    cairo_restore(cr);
+    const Shape hill(c);
+    hill.ink(rock, darker(rock, 0.45), kLine);
+    hill.inside([&] {
+        blob(c, {{-4, 50}, {16, 26}, {36, 20}, {58, 26}, {76, 48}, {56, 40}, {36, 36}, {16, 40}});
+        c.fill(moss);
+        for (const auto& [x, y, rx, ry] : {std::tuple{12.0, 60.0, 9.0, 7.0},
+                                           {60.0, 60.0, 10.0, 7.0},
+                                           {8.0, 84.0, 8.0, 7.0},
+                                           {64.0, 84.0, 9.0, 8.0},
+                                           {36.0, 46.0, 12.0, 6.0}}) {
+            ellipse(c, x, y, rx, ry);
+            ink(c, lighter(rock, 0.15), darker(rock, 0.35), kLine * 0.8);
+        }
+    });
     tuft(c, 20, 34, 5);
     tuft(c, 50, 32, 5);
     archDoor(c, 36, 98, 42, 44, darker(rock, 0.3));

@@ -82,6 +82,13 @@ void curve(const Canvas& c, std::initializer_list<Point> points) {
     smooth(c.cr(), points, false);
 }
 
+void leaf(const Canvas& c, Point base, Point tip, double width) {
+    const double dx = tip.x - base.x, dy = tip.y - base.y, len = std::hypot(dx, dy);
+    const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    const Point mid{base.x + dx * 0.45, base.y + dy * 0.45};
+    blob(c, {base, {mid.x + nx, mid.y + ny}, tip, {mid.x - nx, mid.y - ny}});
+}
+
 void ink(const Canvas& c, Colour fill, double line) {
     ink(c, fill, darker(fill), line);
 }
@@ -93,6 +100,41 @@ void ink(const Canvas& c, Colour fill, Colour outline, double line) {
 
 void line(const Canvas& c, Colour colour, double width, double alpha) {
     c.stroke(colour, width, alpha);
+}
+
+void tube(const Canvas& c, Colour colour, double width, Colour outlineColour, double outline) {
+    const Shape path(c);
+    path.trace();
+    line(c, outlineColour, width + outline * 2);
+    path.trace();
+    line(c, colour, width);
+}
+
+Shape::Shape(const Canvas& canvas) : mCanvas(canvas), mPath(cairo_copy_path(canvas.cr())) {
+    cairo_new_path(canvas.cr());
+}
+
+Shape::~Shape() {
+    cairo_path_destroy(mPath);
+}
+
+void Shape::trace() const {
+    cairo_append_path(mCanvas.cr(), mPath);
+}
+
+void Shape::ink(Colour fill, double line) const {
+    trace();
+    drawn::ink(mCanvas, fill, line);
+}
+
+void Shape::ink(Colour fill, Colour outline, double line) const {
+    trace();
+    drawn::ink(mCanvas, fill, outline, line);
+}
+
+void Shape::fill(Colour colour, double alpha) const {
+    trace();
+    mCanvas.fill(colour, alpha);
 }
 
 void gleam(const Canvas& c, double cx, double cy, double rx, double ry, double degrees, double alpha) {
