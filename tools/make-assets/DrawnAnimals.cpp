@@ -11,7 +11,6 @@ namespace {
 
 const Colour kBlack = Colour::rgb(0x1d1d22);
 const Colour kWhite = Colour::rgb(0xfbfbfb);
-const Colour kOutline = Colour::rgb(0x3a3036);
 
 // A bird's eye: dark, with one gleam, so it looks alive even when small.
 void eye(const Canvas& c, double x, double y, double r, Colour iris = kBlack) {
@@ -129,7 +128,9 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
     tail.trace();
     body.trace();
     head.trace();
-    line(c, kOutline, lw * 2);
+    // A soft outline of a darker tone of the bird's own colours; the magpie's black needs no darker.
+    const Colour outline = darker(variant == "magpie" ? p.head : p.wing, 0.55);
+    line(c, outline, lw * 2);
     tail.fill(p.tail);
     body.fill(p.belly);
 
@@ -166,7 +167,7 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
     });
     if (variant == "seagull") {
         polygon(c, {{bx + 24, bodyY}, {bx + 60, bodyY + 20}, {bx + 52, bodyY + 22}, {bx + 22, bodyY + 12}});
-        ink(c, kBlack, kOutline, lw);
+        ink(c, kBlack, outline, lw);
         circle(c, bx + 46, bodyY + 16, 2.4);
         c.fill(kWhite);
     }
@@ -211,7 +212,7 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
         c.fill(Colour::rgb(0xe03a2a));
     } else {
         polygon(c, {{headX - headR + 5, beakY - 6}, {beakTip, beakY + 1}, {headX - headR + 5, beakY + 6}});
-        ink(c, p.beak, kOutline, lw * 0.8);
+        ink(c, p.beak, darker(p.beak, 0.5), lw * 0.8);
     }
     eye(c, headX - 4, headY - 1, gull ? 3.2 : 3.6, gull ? Colour::rgb(0xf2d040) : kBlack);
 }
@@ -251,7 +252,7 @@ void swallow(const Canvas& c, double w, double h, std::string_view) {
     line(c, lighter(blue, 0.3), 2);
     gleam(c, 30, 42, 6, 2.5, -20, 0.35);
     polygon(c, {{16, 47}, {7, 51}, {16, 53}});
-    ink(c, kBlack, kOutline, lw * 0.6);
+    ink(c, kBlack, darker(blue, 0.5), lw * 0.6);
     eye(c, 25, 47, 3);
 }
 
@@ -281,9 +282,10 @@ void heron(const Canvas& c, double w, double h, std::string_view) {
     const Shape head(c);
     body.trace();
     head.trace();
-    line(c, kOutline, lw * 2);
+    const Colour outline = darker(grey, 0.55);
+    line(c, outline, lw * 2);
     curve(c, {{46, 52}, {35, 40}, {40, 28}, {34, 16}});
-    tube(c, pale, 14, kOutline, lw);
+    tube(c, pale, 14, outline, lw);
     body.fill(grey);
     head.fill(pale);
     // The folded wing and the dark streaks down the front of the neck.

@@ -355,21 +355,25 @@ void sausages(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 122, 100);
     const Colour skin = Colour::rgb(0xd4785a), outline = darker(skin, 0.5);
     cairo_t* cr = c.cr();
-    // Three plump, slightly bent sausages linked by twists, lying in a loose curve.
-    const Point links[][3] = {
-        {{20, 14}, {18, 34}, {26, 52}}, {{44, 76}, {61, 82}, {78, 76}}, {{96, 52}, {104, 34}, {102, 14}}};
+    // Three plump sausages linked by twists, hanging in a loose curve.
+    const struct {
+        double x, y, angle, length;
+    } links[] = {{22, 36, 52, 54}, {61, 68, 0, 44}, {100, 36, -52, 54}};
     for (const auto& l : links) {
-        curve(c, {l[0], l[1], l[2]});
-        tube(c, skin, 24, outline, kLine);
+        capsule(c, l.x, l.y, l.length, 28, l.angle);
+        ink(c, skin, outline, kLine);
         cairo_save(cr);
-        cairo_translate(cr, -4, -3);
-        curve(c, {l[0], l[1], l[2]});
-        line(c, kWhite, 5, 0.4);
+        cairo_translate(cr, l.x, l.y);
+        cairo_rotate(cr, l.angle * M_PI / 180);
+        c.roundedRect(-l.length / 2 + 10, 5, l.length - 20, 6, 3);
+        c.fill(darker(skin, 0.2), 0.5);
+        c.roundedRect(-l.length / 2 + 8, -9, l.length / 2, 4, 2);
+        c.fill(kWhite, 0.5);
         cairo_restore(cr);
     }
-    for (const Point p : {Point{36, 66}, Point{86, 66}}) {
-        ellipse(c, p.x, p.y, 4.5, 3, p.x < 60 ? 40 : -40);
-        ink(c, darker(skin, 0.15), outline, kLine * 0.8);
+    for (const Point p : {Point{39, 62}, Point{83, 62}}) {
+        ellipse(c, p.x, p.y, 3, 4.5);
+        ink(c, darker(skin, 0.2), outline, kLine * 0.8);
     }
 }
 
