@@ -29,10 +29,17 @@ void smooth(cairo_t* cr, std::initializer_list<Point> list, bool closed) {
 }  // namespace
 
 Frame::Frame(const Canvas& canvas, double w, double h, double width, double height) : mCr(canvas.cr()) {
-    const double scale = std::min(w / width, h / height);
     cairo_save(mCr);
-    cairo_translate(mCr, (w - width * scale) / 2, (h - height * scale) / 2);
-    cairo_scale(mCr, scale, scale);
+    if (w > 0 && h > 0) {
+        const double scale = std::min(w / width, h / height);
+        cairo_translate(mCr, (w - width * scale) / 2, (h - height * scale) / 2);
+        cairo_scale(mCr, scale, scale);
+    } else {
+        // An empty box draws nothing. Scaling by zero would instead leave the context in an error
+        // state that silently spoils the rest of the picture.
+        cairo_rectangle(mCr, 0, 0, 0, 0);
+        cairo_clip(mCr);
+    }
     cairo_set_line_join(mCr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(mCr, CAIRO_LINE_CAP_ROUND);
     cairo_set_fill_rule(mCr, CAIRO_FILL_RULE_WINDING);
@@ -52,6 +59,7 @@ Colour lighter(Colour c, double t) {
 }
 
 void ellipse(const Canvas& c, double cx, double cy, double rx, double ry, double degrees) {
+    if (!(rx > 0 && ry > 0)) return;  // scaling by zero would spoil the context
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
