@@ -79,34 +79,40 @@ void plum(const Canvas& c) {
 
 void courgette(const Canvas& c) {
     cairo_t* cr = c.cr();
-    // Long, smooth and dark, with pale speckled stripes, a thick stem and its yellow flower at the tip.
-    const Colour green = Colour::rgb(0x2f6a2a);
+    // Long, smooth and dark, fuller at the flower end, streaked lengthwise with pale green, a thick
+    // stem at one end and its big yellow flower still on the other: nothing like a bumpy cucumber.
+    const Colour green = Colour::rgb(0x2e6428), streak = Colour::rgb(0x9cc872);
     cairo_save(cr);
-    cairo_translate(cr, 56, 52);
-    cairo_rotate(cr, -30 * M_PI / 180);
-    c.roundedRect(-50, -15, 96, 30, 15);
+    cairo_translate(cr, 60, 48);
+    cairo_rotate(cr, -28 * M_PI / 180);
+    blob(c, {{-44, 0}, {-36, -17}, {0, -16}, {36, -13}, {44, 0}, {36, 13}, {0, 16}, {-36, 17}});
     const Shape body(c);
     body.ink(green, darker(green, 0.5), kLine * 1.2);
     body.inside([&] {
-        for (double y : {-8.0, 0.0, 8.0}) {
-            for (double x = -42; x < 40; x += 7) {
-                circle(c, x + std::fmod(y * 1.7 + 20, 5), y + std::fmod(x * 0.7 + 40, 3) - 1, 1.4);
+        for (double y : {-7.0, 0.0, 7.0}) {
+            for (double x = -40; x < 38; x += 13) {
+                cairo_move_to(cr, x, y + x * 0.02);
+                cairo_line_to(cr, x + 8, y + x * 0.02);
             }
         }
-        c.fill(Colour::rgb(0xb8d890), 0.85);
-        c.fillRect(-50, 7, 100, 10, darker(green, 0.25), 0.6);
+        line(c, streak, 2.2, 0.8);
+        ellipse(c, 0, 12, 48, 6);
+        c.fill(darker(green, 0.3), 0.6);
     });
-    gleam(c, -4, -8, 28, 2.5, 0, 0.45);
-    c.roundedRect(42, -6, 14, 12, 4);
-    ink(c, Colour::rgb(0x7a9a4a), darker(Colour::rgb(0x7a9a4a), 0.45), kLine);
+    gleam(c, -6, -8, 24, 2.2, 0, 0.5);
+    c.roundedRect(40, -6, 14, 12, 3);
+    ink(c, Colour::rgb(0x8aa050), darker(Colour::rgb(0x8aa050), 0.45), kLine);
     cairo_restore(cr);
-    // The wilted blossom at the far end.
-    const Colour blossom = Colour::rgb(0xf7b21e);
+    // The flower at the far end: five yellow petals round an orange heart.
+    const Colour blossom = Colour::rgb(0xf9c21e);
+    const Point heart{14, 80};
     for (int i = 0; i < 5; ++i) {
-        const double a = (150 + i * 22) * M_PI / 180;
-        ellipse(c, 12 + std::cos(a) * 9, 82 + std::sin(a) * 9 - 3, 9, 5, a * 180 / M_PI);
+        const double a = (i * 72 + 20) * M_PI / 180;
+        ellipse(c, heart.x + std::cos(a) * 9, heart.y + std::sin(a) * 9, 9, 6, a * 180 / M_PI);
     }
     ink(c, blossom, darker(blossom, 0.4), kLine * 0.8);
+    circle(c, heart.x, heart.y, 4.5);
+    ink(c, Colour::rgb(0xf08a1e), darker(Colour::rgb(0xf08a1e), 0.4), 1.2);
 }
 
 void beetroot(const Canvas& c) {
@@ -167,8 +173,9 @@ void grain(const Canvas& c) {
     for (int row = 0; row < 5; ++row) {
         const double y = 88 - row * 9;
         const double half = 50 - row * 9;
-        for (double x = 60 - half; x <= 60 + half; x += 9) {
-            ellipse(c, x + (row % 2) * 4, y, 4.5, 3, (static_cast<int>(x) % 3 - 1) * 25);
+        for (int i = 0; 60 - half + i * 9 <= 60 + half; ++i) {
+            const double x = 60 - half + i * 9 + (row % 2) * 4;
+            ellipse(c, x, y + (i % 2), 4.5, 3, ((i * 7 + row * 3) % 5 - 2) * 20);
         }
     }
     ink(c, seed, darker(seed, 0.4), 1.2);
