@@ -14,7 +14,7 @@ namespace makeassets {
 // `draw` paints into the box (0, 0, width, height) of the canvas's current transform, where
 // width / height == aspect (or any box, when a picture stretches it). One function may serve several entries:
 // `variant` tells it which
-// ("swallow" for "bird-swallow"), and is empty when there is one.
+// ("sparrow" for "bird-sparrow"), and is empty when there is one.
 struct Drawing {
     std::string_view name;
     double aspect;

@@ -1,0 +1,316 @@
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Drawn.h"
+#include "DrawnStyle.h"
+
+namespace makeassets::drawn {
+namespace {
+
+const Colour kGlass = Colour::rgb(0x9fd8f4);
+const Colour kSteel = Colour::rgb(0x8a96a3);
+const Colour kTyre = Colour::rgb(0x2b2b30);
+const Colour kLamp = Colour::rgb(0xffe680);
+
+// A round window with a metal rim and a gleam on the glass.
+void porthole(const Canvas& c, double x, double y, double r, Colour rim) {
+    circle(c, x, y, r);
+    ink(c, rim, r * 0.25);
+    circle(c, x, y, r * 0.68);
+    ink(c, kGlass, darker(kGlass, 0.5), r * 0.12);
+    gleam(c, x - r * 0.25, y - r * 0.25, r * 0.28, r * 0.16, -40, 0.8);
+}
+
+// A wheel: a dark tyre with tread notches and a grey hub with bolts.
+void wheel(const Canvas& c, double x, double y, double r) {
+    circle(c, x, y, r);
+    ink(c, kTyre, Colour::rgb(0x111114), r * 0.08);
+    cairo_t* cr = c.cr();
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, x + std::cos(a) * r * 0.82, y + std::sin(a) * r * 0.82);
+        cairo_line_to(cr, x + std::cos(a) * r * 0.95, y + std::sin(a) * r * 0.95);
+    }
+    line(c, Colour::rgb(0x55555c), r * 0.07);
+    circle(c, x, y, r * 0.55);
+    ink(c, Colour::rgb(0xc9cfd6), darker(kSteel, 0.3), r * 0.06);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * M_PI / 5 - M_PI / 2;
+        circle(c, x + std::cos(a) * r * 0.33, y + std::sin(a) * r * 0.33, r * 0.07);
+    }
+    c.fill(darker(kSteel, 0.2));
+    circle(c, x, y, r * 0.14);
+    c.fill(darker(kSteel, 0.35));
+    gleam(c, x - r * 0.2, y - r * 0.25, r * 0.18, r * 0.09, -40, 0.7);
+}
+
+// A round lamp with a chrome rim.
+void lamp(const Canvas& c, double x, double y, double r) {
+    circle(c, x, y, r);
+    ink(c, Colour::rgb(0xc9cfd6), darker(kSteel, 0.35), r * 0.12);
+    circle(c, x, y, r * 0.7);
+    ink(c, kLamp, Colour::rgb(0xd8a020), r * 0.08);
+    gleam(c, x - r * 0.25, y - r * 0.25, r * 0.25, r * 0.14, -40, 0.9);
+}
+
+void bubbles(const Canvas& c, std::initializer_list<Point> centres, double r) {
+    double k = 1;
+    for (const Point& p : centres) {
+        circle(c, p.x, p.y, r * k);
+        k *= 0.75;
+    }
+    c.fillPreserve(Colour::rgb(0xd8f2ff), 0.5);
+    c.stroke(Colour::rgb(0x5aa8d8), r * 0.3);
+}
+
+// Orange cab, green bed and canopy: one truck when every part sits in its place.
+const Colour kCabOrange = Colour::rgb(0xf28a1e);
+const Colour kBedGreen = Colour::rgb(0x4fae4a);
+const Colour kTarpGreen = Colour::rgb(0x2f7d4f);
+
+// A pipe with its open end towards the back.
+void truckExhaust(const Canvas& c, double w, double h, double lw) {
+    c.roundedRect(w * 0.18, h * 0.22, w * 0.8, h * 0.56, h * 0.2);
+    ink(c, kSteel, darker(kSteel, 0.45), lw);
+    gleam(c, w * 0.55, h * 0.36, w * 0.3, h * 0.05, 0, 0.7);
+    ellipse(c, w * 0.18, h * 0.5, w * 0.12, h * 0.42);
+    ink(c, Colour::rgb(0xb8c0c8), darker(kSteel, 0.45), lw);
+    ellipse(c, w * 0.18, h * 0.5, w * 0.05, h * 0.18);
+    c.fill(Colour::rgb(0x2e2e32));
+}
+
+void truckCanopy(const Canvas& c, double w, double h, double lw) {
+    cairo_t* cr = c.cr();
+    // A canvas cover over hoops: a rounded top, hoop seams, a rope along the lower edge.
+    const double r = std::min(h * 0.6, w * 0.2);
+    cairo_save(cr);
+    c.rect(0, 0, w, h - lw);
+    cairo_clip(cr);
+    c.roundedRect(lw, lw, w - 2 * lw, h * 1.4, r);
+    ink(c, kTarpGreen, darker(kTarpGreen, 0.45), lw);
+    c.fillRect(0, h - lw - h * 0.12, w, h, darker(kTarpGreen, 0.3));
+    for (int i = 1; i < 4; ++i) {
+        cairo_move_to(cr, w * i / 4, lw * 2);
+        cairo_line_to(cr, w * i / 4, h);
+    }
+    line(c, darker(kTarpGreen, 0.3), lw * 0.8);
+    gleam(c, w * 0.4, h * 0.22, w * 0.3, h * 0.06, 0, 0.3);
+    cairo_restore(cr);
+    cairo_move_to(cr, lw, h - lw * 0.6);
+    cairo_line_to(cr, w - lw, h - lw * 0.6);
+    line(c, darker(kTarpGreen, 0.5), lw);
+}
+
+void truckBody(const Canvas& c, double w, double h, double lw) {
+    cairo_t* cr = c.cr();
+    // The bed's side board: planks between posts.
+    c.roundedRect(lw / 2, lw / 2, w - lw, h - lw, std::min(w, h) * 0.08);
+    ink(c, kBedGreen, darker(kBedGreen, 0.5), lw);
+    for (int i = 1; i < 4; ++i) {
+        cairo_move_to(cr, lw, h * i / 4);
+        cairo_line_to(cr, w - lw, h * i / 4);
+    }
+    line(c, darker(kBedGreen, 0.3), lw * 0.7);
+    for (double x : {0.02, 0.5, 0.9}) {
+        c.rect(w * x + lw / 2, lw / 2, w * 0.08, h - lw);
+        ink(c, darker(kBedGreen, 0.15), darker(kBedGreen, 0.5), lw * 0.7);
+    }
+    gleam(c, w * 0.3, h * 0.12, w * 0.2, h * 0.03, 0, 0.45);
+    c.fillRect(lw, h - h * 0.14, w - 2 * lw, h * 0.14 - lw / 2, Colour::rgb(0x3d4046));
+}
+
+void truckCab(const Canvas& c, double w, double h, double lw) {
+    cairo_t* cr = c.cr();
+    // The cab, facing right: the cabin behind, the bonnet in front, a side window over the door.
+    const double rx = w * 0.62, top = lw / 2, bonnet = h * 0.42;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, lw / 2, h - lw / 2);
+    cairo_line_to(cr, lw / 2, top + h * 0.08);
+    cairo_curve_to(cr, lw / 2, top, lw / 2, top, w * 0.08, top);
+    cairo_line_to(cr, rx - w * 0.06, top);
+    cairo_line_to(cr, rx + w * 0.04, bonnet);
+    cairo_line_to(cr, w - w * 0.05, bonnet + h * 0.02);
+    cairo_curve_to(cr, w - lw / 2, bonnet + h * 0.03, w - lw / 2, bonnet + h * 0.03, w - lw / 2,
+                   bonnet + h * 0.12);
+    cairo_line_to(cr, w - lw / 2, h - lw / 2);
+    cairo_close_path(cr);
+    ink(c, kCabOrange, darker(kCabOrange, 0.5), lw);
+    // The window, and the door beneath it with its handle.
+    polygon(c, {{w * 0.3, h * 0.1}, {rx - w * 0.1, h * 0.1}, {rx - w * 0.02, h * 0.4}, {w * 0.3, h * 0.4}});
+    ink(c, kGlass, darker(kGlass, 0.55), lw * 0.8);
+    gleam(c, w * 0.4, h * 0.2, w * 0.06, h * 0.03, -30, 0.8);
+    c.roundedRect(w * 0.26, h * 0.06, rx - w * 0.2, h * 0.78, lw);
+    line(c, darker(kCabOrange, 0.35), lw * 0.7);
+    c.roundedRect(w * 0.32, h * 0.48, w * 0.1, h * 0.05, h * 0.02);
+    c.fill(darker(kCabOrange, 0.5));
+    // The radiator grille and the bumper.
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, w * (0.92 - i * 0.05), bonnet + h * 0.1);
+        cairo_line_to(cr, w * (0.92 - i * 0.05), h * 0.72);
+    }
+    line(c, darker(kCabOrange, 0.35), lw * 0.7);
+    c.roundedRect(w * 0.7, h * 0.86, w * 0.3 - lw / 2, h * 0.14 - lw / 2, h * 0.04);
+    ink(c, Colour::rgb(0xb8bec6), darker(kSteel, 0.4), lw * 0.7);
+    gleam(c, w * 0.18, h * 0.05, w * 0.1, h * 0.015, 0, 0.5);
+}
+
+}  // namespace
+
+void submarine(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 196, 100);
+    const Colour yellow = Colour::rgb(0xf7c531);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+
+    // The periscope, then the tail fins and the propeller behind the hull.
+    cairo_move_to(cr, 100, 28);
+    cairo_line_to(cr, 100, 6);
+    cairo_line_to(cr, 88, 6);
+    tube(c, kSteel, 4, darker(kSteel, 0.4), 1.5);
+    polygon(c, {{150, 52}, {172, 30}, {182, 32}, {176, 56}});
+    polygon(c, {{150, 80}, {172, 98}, {182, 96}, {176, 74}});
+    ink(c, darker(yellow, 0.15), darker(yellow, 0.5), lw);
+    ellipse(c, 186, 55, 5, 14, 0);
+    ellipse(c, 186, 75, 5, 14, 0);
+    ink(c, kSteel, darker(kSteel, 0.4), lw * 0.8);
+    c.roundedRect(172, 61, 14, 8, 3);
+    ink(c, kSteel, darker(kSteel, 0.4), lw * 0.8);
+
+    // The conning tower and the hull.
+    c.roundedRect(70, 20, 50, 34, 9);
+    ink(c, yellow, darker(yellow, 0.5), lw);
+    c.roundedRect(70, 20, 50, 6, 3);
+    c.fill(lighter(yellow, 0.4));
+    blob(c, {{12, 64}, {30, 44}, {100, 40}, {160, 46}, {180, 64}, {160, 84}, {100, 89}, {30, 85}});
+    const Shape hull(c);
+    hull.ink(yellow, darker(yellow, 0.5), lw);
+    hull.inside([&] {
+        ellipse(c, 96, 98, 100, 18);
+        c.fill(darker(yellow, 0.18));
+    });
+    gleam(c, 70, 47, 40, 3, 0, 0.6);
+    for (double x : {42.0, 74.0, 106.0, 138.0}) porthole(c, x, 64, 9, Colour::rgb(0xe0a020));
+    bubbles(c, {{190, 24}, {184, 12}, {192, 4}}, 4);
+}
+
+void bathyscaphe(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 122, 100);
+    const Colour white = Colour::rgb(0xe9eef2), stripe = Colour::rgb(0xf08a24),
+                 sphere = Colour::rgb(0x5b7fa3);
+    const double lw = 2.4;
+    cairo_t* cr = c.cr();
+
+    // Beams of the lamps into the dark water.
+    for (double side : {-1.0, 1.0}) {
+        polygon(c, {{61 + side * 26, 80}, {61 + side * 46, 100}, {61 + side * 20, 100}});
+        c.fill(kLamp, 0.45);
+    }
+    // The float: a long hull full of light fluid that holds the crew up, with a small tower on top.
+    c.roundedRect(50, 6, 22, 14, 4);
+    ink(c, stripe, darker(stripe, 0.45), lw);
+    blob(c, {{4, 34}, {20, 16}, {61, 12}, {102, 16}, {118, 34}, {102, 50}, {61, 54}, {20, 50}});
+    const Shape hull(c);
+    hull.ink(white, darker(kSteel, 0.4), lw);
+    hull.inside([&] {
+        c.fillRect(0, 24, 122, 7, stripe);
+        ellipse(c, 61, 60, 70, 12);
+        c.fill(Colour::rgb(0xb9c4cf));
+    });
+    gleam(c, 40, 19, 22, 2.5, 0, 0.8);
+
+    // The lamps on their arms, the neck and the round crew sphere with its big window.
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, 61 + side * 10, 58);
+        cairo_line_to(cr, 61 + side * 26, 76);
+        line(c, darker(kSteel, 0.3), 3);
+        lamp(c, 61 + side * 26, 78, 5.5);
+    }
+    c.rect(54, 50, 14, 12);
+    ink(c, kSteel, darker(kSteel, 0.4), lw);
+    circle(c, 61, 74, 20);
+    ink(c, sphere, darker(sphere, 0.45), lw);
+    gleam(c, 52, 62, 7, 3.5, -35, 0.4);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        circle(c, 61 + std::cos(a) * 16.5, 74 + std::sin(a) * 16.5, 1.1);
+    }
+    c.fill(darker(sphere, 0.4));
+    porthole(c, 61, 74, 10, Colour::rgb(0xc9cfd6));
+    bubbles(c, {{112, 70}, {116, 58}, {110, 50}}, 3.5);
+}
+
+void mixer(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 156, 100);
+    const Colour cab = Colour::rgb(0xf2992a), drum = Colour::rgb(0xf4f1ea), band = Colour::rgb(0xe2462e);
+    const double lw = 2.6;
+    cairo_t* cr = c.cr();
+
+    // The chassis and the frame that holds the drum.
+    c.roundedRect(6, 70, 146, 12, 3);
+    ink(c, Colour::rgb(0x4a4e56), lw);
+    polygon(c, {{58, 72}, {66, 52}, {74, 72}});
+    polygon(c, {{128, 72}, {134, 40}, {142, 72}});
+    ink(c, kSteel, darker(kSteel, 0.4), lw);
+    // The chute at the back.
+    polygon(c, {{140, 40}, {154, 56}, {150, 60}, {136, 46}});
+    ink(c, kSteel, darker(kSteel, 0.4), lw);
+
+    // The drum: a pear lying on its side, its narrow mouth up at the back, a spiral of stripes round it.
+    blob(c, {{54, 48}, {70, 22}, {106, 14}, {142, 22}, {148, 34}, {118, 60}, {80, 68}, {58, 64}});
+    const Shape drumShape(c);
+    drumShape.ink(drum, Colour::rgb(0x6a6460), lw);
+    drumShape.inside([&] {
+        for (int i = 0; i < 5; ++i) {
+            const double x = 56 + i * 20;
+            polygon(c, {{x, 80}, {x + 9, 80}, {x + 27, 0}, {x + 18, 0}});
+        }
+        c.fill(band);
+        ellipse(c, 100, 74, 56, 14, -12);
+        c.fill(Colour::rgb(0x000000), 0.12);
+    });
+    gleam(c, 92, 24, 20, 3, -10, 0.7);
+    ellipse(c, 145, 28, 4, 8, 20);
+    ink(c, Colour::rgb(0x5a5a60), Colour::rgb(0x3a3a40), lw * 0.7);
+
+    // The cab, facing left, with its window, door line and lamp.
+    polygon(c, {{6, 76}, {5, 46}, {12, 24}, {24, 16}, {48, 16}, {50, 76}});
+    ink(c, cab, darker(cab, 0.5), lw);
+    polygon(c, {{12, 44}, {16, 26}, {26, 21}, {42, 21}, {42, 44}});
+    ink(c, kGlass, darker(kGlass, 0.55), lw * 0.8);
+    gleam(c, 24, 30, 6, 2.5, -50, 0.8);
+    cairo_move_to(cr, 22, 50);
+    cairo_line_to(cr, 22, 72);
+    cairo_move_to(cr, 34, 54);
+    cairo_line_to(cr, 40, 54);
+    line(c, darker(cab, 0.4), 1.8);
+    c.roundedRect(4, 64, 8, 6, 2);
+    ink(c, kLamp, Colour::rgb(0xc08020), 1.2);
+    c.roundedRect(2, 72, 16, 7, 2.5);
+    ink(c, Colour::rgb(0xb8bec6), darker(kSteel, 0.4), 1.6);
+
+    for (double x : {26.0, 108.0, 134.0}) wheel(c, x, 84, 13);
+}
+
+void truckPart(const Canvas& c, double w, double h, std::string_view variant) {
+    // The parts are stretched to their places, so each is drawn in the pixels of its box, its lines
+    // as thick as its smaller side asks.
+    Frame frame(c, w, h, w, h);
+    const double lw = std::max(1.5, std::min(w, h) * 0.035);
+    if (variant == "wheel") {
+        wheel(c, w / 2, h / 2, std::min(w, h) / 2 - lw / 2);
+    } else if (variant == "headlight") {
+        lamp(c, w / 2, h / 2, std::min(w, h) / 2 - lw / 2);
+    } else if (variant == "exhaust") {
+        truckExhaust(c, w, h, lw);
+    } else if (variant == "canopy") {
+        truckCanopy(c, w, h, lw);
+    } else if (variant == "body") {
+        truckBody(c, w, h, lw);
+    } else {
+        truckCab(c, w, h, lw);
+    }
+}
+
+}  // namespace makeassets::drawn
