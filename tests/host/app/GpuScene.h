@@ -19,8 +19,12 @@ public:
 
     GpuScene(host::NativeStage& stage, std::uint32_t background, std::uint32_t square, int width, int height,
              int drawsPerFrame = 1)
-        : mSurface(*stage.gpuSurfaces().front()), mBackground(background), mWidth(width), mHeight(height),
-          mDrawsPerFrame(drawsPerFrame), mQuad(quad(square)) {
+        : mSurface(*stage.gpuSurfaces().front()),
+          mBackground(background),
+          mWidth(width),
+          mHeight(height),
+          mDrawsPerFrame(drawsPerFrame),
+          mQuad(quad(square)) {
         mSurface.requestGpuContext("auto", "baselineConstrained");
         mFrame = stage.addEventListener("enterFrame", [this](host::Event&) { draw(); });
     }
@@ -57,9 +61,11 @@ private:
         context->clear(b[0], b[1], b[2], 1);
         context->setBlendFactors(host::GpuBlendFactor::One, host::GpuBlendFactor::Zero);
         context->setProgram(mProgram);
-        context->setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0, std::array<double, 4>{1, 1, 1, 1});
+        context->setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0,
+                                               std::array<double, 4>{1, 1, 1, 1});
         // Target pixels to clip space, y down.
-        const std::array<double, 16> projection{2.0 / mWidth, 0, 0, 0, 0, -2.0 / mHeight, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+        const std::array<double, 16> projection{2.0 / mWidth, 0, 0, 0, 0, -2.0 / mHeight, 0, 0, 0, 0, 1, 0,
+                                                -1,           1, 0, 1};
         context->setProgramConstantsFromMatrix(host::GpuProgramType::Vertex, 1, projection, true);
         context->setVertexBufferAt(0, mVertices, 0, host::GpuVertexFormat::Float2);
         context->setVertexBufferAt(1, mVertices, 2, host::GpuVertexFormat::Float4);
