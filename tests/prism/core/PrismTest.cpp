@@ -13,12 +13,12 @@
 #include "host/stage/TouchEvent.h"
 #include "prism/animation/IAnimatable.h"
 #include "prism/core/Prism.h"
-#include "prism/core/PrismFixture.h"
 #include "prism/events/Event.h"
 #include "prism/events/KeyboardEvent.h"
 #include "prism/events/Listener.h"
 #include "prism/events/ResizeEvent.h"
 #include "prism/events/TouchEvent.h"
+#include "prism/core/PrismFixture.h"
 
 using host::geom::Rectangle;
 using prism::core::Prism;
@@ -96,14 +96,13 @@ TEST_F(PrismFixture, StartUpMakesTheRootOnTheFirstContextAndTheFrameIssuesItsDev
     makePrism();
     Strings events;
     prism->addEventListener(Event::GPU_CONTEXT_CREATE, listener([&](Event& e) {
-                                events.push_back(e.type());
-                                EXPECT_EQ(std::any_cast<host::GpuContext*>(e.data()), prism->context());
-                            }));
+        events.push_back(e.type());
+        EXPECT_EQ(std::any_cast<host::GpuContext*>(e.data()), prism->context());
+    }));
     prism->addEventListener(Event::ROOT_CREATED, listener([&](Event& e) {
-                                events.push_back(e.type());
-                                EXPECT_EQ(std::any_cast<prism::display::DisplayObject*>(e.data()),
-                                          prism->root());
-                            }));
+        events.push_back(e.type());
+        EXPECT_EQ(std::any_cast<prism::display::DisplayObject*>(e.data()), prism->root());
+    }));
     EXPECT_EQ(prism->context(), nullptr);  // the context arrives on a later turn
     EXPECT_EQ(driver->stage().scaleMode(), "noScale");
     EXPECT_EQ(driver->stage().align(), "TL");
@@ -122,8 +121,7 @@ TEST_F(PrismFixture, StartUpMakesTheRootOnTheFirstContextAndTheFrameIssuesItsDev
     EXPECT_EQ(events, (Strings{"gpuContextCreate", "rootCreated"}));
     ASSERT_NE(prism->root(), nullptr);
     EXPECT_EQ(prism->stage()->getChildAt(0), prism->root());
-    EXPECT_EQ(trace.lines(),
-              (Strings{"[Prism] Initialization complete.", "[Prism] Display Driver: Recording"}));
+    EXPECT_EQ(trace.lines(), (Strings{"[Prism] Initialization complete.", "[Prism] Display Driver: Recording"}));
 
     // Later frames: the viewport is unchanged, so the back buffer is left alone.
     prism->stage()->setColor(0xFF8000);
@@ -140,8 +138,7 @@ TEST_F(PrismFixture, ARootClassThatMakesNoDisplayObjectIsRefusedByName) {
     makeDriver();
     prism = host::make<Prism>(RootClass::of<TimeProbe>(), &driver->stage());
     driver->runFrames(1);
-    EXPECT_EQ(driver->errors(),
-              (Strings{"Uncaught error in a timer or posted task: Invalid root class: TimeProbe"}));
+    EXPECT_EQ(driver->errors(), (Strings{"Uncaught error in a timer or posted task: Invalid root class: TimeProbe"}));
     EXPECT_EQ(prism->root(), nullptr);
 }
 
@@ -153,7 +150,7 @@ TEST_F(PrismFixture, TimeAdvancesOnlyWhileStartedAndAStoppedInstanceStillDraws) 
     EXPECT_TRUE(probe->steps.empty());
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "present()"), 3);
 
-    prism->start();        // at 33 ms: the next frame counts from here
+    prism->start();  // at 33 ms: the next frame counts from here
     driver->runFrames(2);  // frames at 50 and 67 ms
     EXPECT_EQ(probe->steps, (std::vector<double>{0.017, 0.017}));
 
@@ -187,73 +184,32 @@ TEST_P(ViewPortTable, BackBufferSurfaceAndProjectionFollowTheClippedViewPort) {
     prism->stage()->setStageWidth(c.stageWidth);
     prism->stage()->setStageHeight(c.stageHeight);
     Strings calls = runFrames();
-    calls.erase(
-        std::remove_if(calls.begin(), calls.end(),
-                       [](const std::string& line) { return line.rfind("configureBackBuffer", 0) != 0; }),
-        calls.end());
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+                               [](const std::string& line) { return line.rfind("configureBackBuffer", 0) != 0; }),
+                calls.end());
     EXPECT_EQ(calls, c.configuration);
     EXPECT_EQ(driver->gpuSurface().x(), c.surfaceX);
     host::geom::Matrix expected;
     prism::core::RenderSupport reference;
-    reference.setOrthographicProjection(c.projection.x, c.projection.y, c.projection.width,
-                                        c.projection.height);
+    reference.setOrthographicProjection(c.projection.x, c.projection.y, c.projection.width, c.projection.height);
     EXPECT_EQ(prism->support().projectionMatrix(), reference.projectionMatrix());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Prism, ViewPortTable,
-    ::testing::Values(ViewPortCase{"FullNativeStage",
-                                   480,
-                                   320,
-                                   {0, 0, 480, 320},
-                                   480,
-                                   320,
-                                   "baselineConstrained",
-                                   {"configureBackBuffer(32, 32, 0, false)",
-                                    "configureBackBuffer(480, 320, 0, false)"},
-                                   0,
-                                   {0, 0, 480, 320}},
-                      ViewPortCase{"OtherProfileConfiguresOnlyTheRealSize",
-                                   480,
-                                   320,
-                                   {0, 0, 480, 320},
-                                   480,
-                                   320,
-                                   "baseline",
-                                   {"configureBackBuffer(480, 320, 0, false)"},
-                                   0,
-                                   {0, 0, 480, 320}},
-                      // Wider than the native stage and starting left of it: the part left of 0 is skipped.
-                      ViewPortCase{"NegativeXOnAWiderViewPort",
-                                   1024,
-                                   320,
-                                   {-100, 0, 1200, 320},
-                                   600,
-                                   320,
-                                   "baseline",
-                                   {"configureBackBuffer(1024, 320, 0, false)"},
-                                   0,
-                                   {50, 0, 512, 320}},
-                      ViewPortCase{"DoubledContentOffsetInside",
-                                   480,
-                                   320,
-                                   {40, 20, 400, 280},
-                                   200,
-                                   140,
-                                   "baseline",
-                                   {"configureBackBuffer(400, 280, 0, false)"},
-                                   40,
-                                   {0, 0, 200, 140}},
-                      ViewPortCase{"CutAtTheRightAndBottom",
-                                   480,
-                                   320,
-                                   {100, 100, 480, 320},
-                                   480,
-                                   320,
-                                   "baseline",
-                                   {"configureBackBuffer(380, 220, 0, false)"},
-                                   100,
-                                   {0, 0, 380, 220}}),
+    ::testing::Values(
+        ViewPortCase{"FullNativeStage", 480, 320, {0, 0, 480, 320}, 480, 320, "baselineConstrained",
+                     {"configureBackBuffer(32, 32, 0, false)", "configureBackBuffer(480, 320, 0, false)"}, 0,
+                     {0, 0, 480, 320}},
+        ViewPortCase{"OtherProfileConfiguresOnlyTheRealSize", 480, 320, {0, 0, 480, 320}, 480, 320, "baseline",
+                     {"configureBackBuffer(480, 320, 0, false)"}, 0, {0, 0, 480, 320}},
+        // Wider than the native stage and starting left of it: the part left of 0 is skipped.
+        ViewPortCase{"NegativeXOnAWiderViewPort", 1024, 320, {-100, 0, 1200, 320}, 600, 320, "baseline",
+                     {"configureBackBuffer(1024, 320, 0, false)"}, 0, {50, 0, 512, 320}},
+        ViewPortCase{"DoubledContentOffsetInside", 480, 320, {40, 20, 400, 280}, 200, 140, "baseline",
+                     {"configureBackBuffer(400, 280, 0, false)"}, 40, {0, 0, 200, 140}},
+        ViewPortCase{"CutAtTheRightAndBottom", 480, 320, {100, 100, 480, 320}, 480, 320, "baseline",
+                     {"configureBackBuffer(380, 220, 0, false)"}, 100, {0, 0, 380, 220}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrismFixture, TheLiveViewPortAndAntiAliasingReconfigureOnlyOnChange) {
@@ -263,9 +219,8 @@ TEST_F(PrismFixture, TheLiveViewPortAndAntiAliasingReconfigureOnlyOnChange) {
     runFrames();
     const auto configurations = [&] {
         Strings calls = runFrames();
-        return std::count_if(calls.begin(), calls.end(), [](const std::string& line) {
-            return line.rfind("configureBackBuffer", 0) == 0;
-        });
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& line) { return line.rfind("configureBackBuffer", 0) == 0; });
     };
     EXPECT_EQ(configurations(), 0);
     viewPort->height = 300;  // the caller's rectangle is the viewport
@@ -313,11 +268,9 @@ protected:
         makePrism(std::move(viewPort));
         driver->runFrames(1);
         prism->start();
-        prism->stage()->addEventListener(
-            prism::events::TouchEvent::TOUCH, listener([this](prism::events::TouchEvent& e) {
-                for (const auto& touch : e.touches())
-                    seen.push_back({touch->id(), touch->phase(), touch->globalX(), touch->globalY()});
-            }));
+        prism->stage()->addEventListener(prism::events::TouchEvent::TOUCH, listener([this](prism::events::TouchEvent& e) {
+            for (const auto& touch : e.touches()) seen.push_back({touch->id(), touch->phase(), touch->globalX(), touch->globalY()});
+        }));
     }
     void dispatch(host::Event& event) { driver->stage().dispatchEvent(event); }
     void mouse(std::string_view type, double x, double y) {
@@ -334,8 +287,8 @@ TEST_F(PrismInput, MouseEventsBecomeTouchZeroWithHoverUntilTheButtonGoesDown) {
         std::string_view type;
         TouchPhase phase;
     } steps[] = {
-        {host::MouseEvent::MOUSE_MOVE, TouchPhase::HOVER}, {host::MouseEvent::MOUSE_DOWN, TouchPhase::BEGAN},
-        {host::MouseEvent::MOUSE_MOVE, TouchPhase::MOVED}, {host::MouseEvent::MOUSE_UP, TouchPhase::ENDED},
+        {host::MouseEvent::MOUSE_MOVE, TouchPhase::HOVER},  {host::MouseEvent::MOUSE_DOWN, TouchPhase::BEGAN},
+        {host::MouseEvent::MOUSE_MOVE, TouchPhase::MOVED},  {host::MouseEvent::MOUSE_UP, TouchPhase::ENDED},
         {host::MouseEvent::MOUSE_MOVE, TouchPhase::HOVER},
     };
     double x = 10;
@@ -372,8 +325,7 @@ TEST_F(PrismInput, NativeTouchIdsPassThroughWhenTheStageDeliversTouches) {
     Prism::setMultitouchEnabled(true);
     start();
     for (std::int32_t id : {7, 9}) {
-        host::TouchEvent touch(host::TouchEvent::TOUCH_BEGIN,
-                               {.touchPointID = id, .stageX = 10.0 * id, .stageY = 5});
+        host::TouchEvent touch(host::TouchEvent::TOUCH_BEGIN, {.touchPointID = id, .stageX = 10.0 * id, .stageY = 5});
         dispatch(touch);
     }
     mouse(host::MouseEvent::MOUSE_DOWN, 1, 1);  // not listened to in touch mode
@@ -385,12 +337,11 @@ TEST_F(PrismInput, WhileStoppedInputAndKeysAreDroppedButResizeIsForwarded) {
     start();
     std::vector<std::uint32_t> keys;
     std::vector<std::pair<int, int>> sizes;
-    prism->stage()->addEventListener(
-        prism::events::KeyboardEvent::KEY_DOWN,
-        listener([&](prism::events::KeyboardEvent& e) { keys.push_back(e.keyCode()); }));
+    prism->stage()->addEventListener(prism::events::KeyboardEvent::KEY_DOWN,
+                                     listener([&](prism::events::KeyboardEvent& e) { keys.push_back(e.keyCode()); }));
     prism->stage()->addEventListener(Event::RESIZE, listener([&](prism::events::ResizeEvent& e) {
-                                         sizes.emplace_back(e.width(), e.height());
-                                     }));
+        sizes.emplace_back(e.width(), e.height());
+    }));
     const auto key = [&](std::uint32_t code) {
         host::KeyboardEvent event(host::KeyboardEvent::KEY_DOWN, 0, code, 0, {});
         dispatch(event);
@@ -417,7 +368,7 @@ TEST_F(PrismInput, WhileStoppedInputAndKeysAreDroppedButResizeIsForwarded) {
 TEST_F(PrismFixture, DisposeRemovesExactlyTheListenersItAddedAndItsOwnContext) {
     makeDriver();
     host::NativeStage& stage = driver->stage();
-    const std::string_view types[] = {"enterFrame", "keyDown",   "keyUp",   "resize",    "mouseLeave",
+    const std::string_view types[] = {"enterFrame", "keyDown", "keyUp", "resize", "mouseLeave",
                                       "mouseDown",  "mouseMove", "mouseUp", "touchBegin"};
     std::vector<std::size_t> before;
     for (std::string_view type : types) before.push_back(stage.listenerCount(type));
@@ -431,8 +382,7 @@ TEST_F(PrismFixture, DisposeRemovesExactlyTheListenersItAddedAndItsOwnContext) {
     prism->dispose();
     prism->dispose();  // idempotent
 
-    for (std::size_t i = 0; i < std::size(types); ++i)
-        EXPECT_EQ(stage.listenerCount(types[i]), before[i]) << types[i];
+    for (std::size_t i = 0; i < std::size(types); ++i) EXPECT_EQ(stage.listenerCount(types[i]), before[i]) << types[i];
     EXPECT_EQ(driver->gpuSurface().listenerCount("gpuContextCreate"), 0u);
     EXPECT_EQ(driver->gpuSurface().listenerCount("error"), 0u);
     EXPECT_EQ(stage.numChildren(), overlays);
