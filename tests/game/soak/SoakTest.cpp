@@ -3,12 +3,15 @@
 // as an uncaught error. The suite runs one seed for a few simulated minutes; scripts/soak runs ten seeds
 // for an hour each through the variables below.
 //   NIMBLE_SOAK_SEED (1), NIMBLE_SOAK_MINUTES (3), NIMBLE_SOAK_WIDTH (1136): the run;
+//   NIMBLE_SOAK_DEVICE: "gles" for the real GPU (resident memory then takes in the driver's), else the
+//   recording device;
 //   NIMBLE_SOAK_TABLE: a file the run's row of figures is appended to (the header first, if empty).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,10 +28,17 @@ double setting(const char* name, double fallback) {
     return value && *value ? std::stod(value) : fallback;
 }
 
+bool onTheGpu() {
+    const char* device = std::getenv("NIMBLE_SOAK_DEVICE");
+    return device && std::string_view(device) == "gles";
+}
+
 TEST(Soak, TheFiguresStayFlatAcrossReturnsToTheMenuAndNothingEscapes) {
     SoakRun soak({.seed = static_cast<std::uint64_t>(setting("NIMBLE_SOAK_SEED", 1)),
                   .minutes = setting("NIMBLE_SOAK_MINUTES", 3),
-                  .width = static_cast<int>(setting("NIMBLE_SOAK_WIDTH", 1136))});
+                  .width = static_cast<int>(setting("NIMBLE_SOAK_WIDTH", 1136)),
+                  .device = onTheGpu() ? host::HeadlessDriver::Device::Gles
+                                       : host::HeadlessDriver::Device::Recording});
     soak.run();
 
     std::cout << SoakRun::header() << "\n" << soak.row() << "\n";
