@@ -14,9 +14,11 @@ struct Outcome {
     std::string output;  // standard output and error together
 };
 
+// `command` through the shell. In the sanitizer build the program's leak check stays off, as in every
+// binary that starts SDL's video (tests/host/app/NoLeakCheck.cpp says why); its memory checks stay on.
 Outcome run(const std::string& command) {
     Outcome result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = ::popen(("ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" " + command + " 2>&1").c_str(), "r");
     if (!pipe) return result;
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
