@@ -33,7 +33,7 @@ Ref<BitmapData> FrameCapture::compose(const NativeStage& stage, NativeLayerRaste
 
 namespace {
 
-[[noreturn]] void refuse(const std::filesystem::path& file) {
+[[noreturn]] void cannotWrite(const std::filesystem::path& file) {
     throw PlatformError(file.string() + ": the capture cannot be written");
 }
 
@@ -71,10 +71,10 @@ void FrameCapture::writePng(const BitmapData& frame, const std::filesystem::path
     const std::vector<std::uint8_t> png = PngCodec::encode(frame);
     std::filesystem::path temp;
     const int fd = createBeside(file, temp);
-    if (fd < 0) refuse(file);
+    if (fd < 0) cannotWrite(file);
     ScopeGuard removeTemp([&] { ::unlink(temp.c_str()); });
     const bool written = writeAll(fd, png);
-    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) refuse(file);
+    if (::close(fd) != 0 || !written || std::rename(temp.c_str(), file.c_str()) != 0) cannotWrite(file);
     removeTemp.dismiss();
 }
 
