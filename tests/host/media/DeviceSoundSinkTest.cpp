@@ -85,6 +85,7 @@ TEST(DeviceSoundSink, AMissingDeviceIsAnErrorWithoutTheLibrarysNoise) {
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
     if (opened) GTEST_SKIP() << "this machine opened the device";
     const std::vector<std::uint8_t> printed = test::readBytes(noise);
     EXPECT_EQ(std::string(printed.begin(), printed.end()), "");
