@@ -17,7 +17,8 @@ struct FrameCapture {
 
     // Without a live context (none yet, or lost) the GPU part shows the stage colour.
     [[nodiscard]] static Ref<BitmapData> compose(const NativeStage& stage, NativeLayerRaster& nativeLayer);
-    // Writes a PNG; PlatformError naming the file when it cannot be written.
+    // Writes a PNG, in place of a regular file at most (never through a link, never into a FIFO or a
+    // device); PlatformError naming the file when it cannot or may not be written.
     static void writePng(const BitmapData& frame, const std::filesystem::path& file);
 };
 

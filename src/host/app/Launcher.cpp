@@ -12,6 +12,7 @@
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/System.h"
+#include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
 
@@ -55,11 +56,22 @@ std::vector<InputCommand> loadScript(const std::filesystem::path& file, const Ca
         try {
             command.file = base.resolvePath(command.file).nativePath().string();
         } catch (const PlatformError& error) {
-            throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) + " capture: " +
-                                error.what());
+            throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) +
+                                " capture: " + error.what());
         }
     }
     return script;
+}
+
+// A failure is never reported as success: a run fails when an error escaped a native callback (headless,
+// where nobody watches the trace) or when the application shows a fatal error, which is traced once more
+// as the reason.
+int exitStatus(const NativeStage& stage, bool callbackFailed) {
+    if (const std::optional<std::string>& fatal = stage.fatalError()) {
+        trace("The run failed on a fatal error: " + *fatal);
+        return 1;
+    }
+    return callbackFailed ? 1 : 0;
 }
 
 int runHeadless(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
@@ -78,7 +90,7 @@ int runHeadless(const AppOptions& options, const Launcher::Start& start, const C
         if (capture.everyFrame()) driver.captureTo(capture.frameFile(frame));
     }
     if (capture.lastFrame()) driver.captureTo(capture.file());
-    return driver.errors().empty() ? 0 : 1;
+    return exitStatus(driver.stage(), !driver.errors().empty());
 }
 
 int runWindowed(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
@@ -86,7 +98,7 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
     if (start) start(driver.stage());
     if (!capture.everyFrame() && !capture.lastFrame()) {
         driver.run(options.frames);
-        return 0;
+        return exitStatus(driver.stage(), false);
     }
     Ref<BitmapData> last;
     for (int frame = 0; !driver.closed() && (options.frames == 0 || frame < options.frames); ++frame) {
@@ -94,7 +106,7 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
         if (capture.everyFrame()) FrameCapture::writePng(*last, capture.frameFile(frame));
     }
     if (capture.lastFrame() && last) FrameCapture::writePng(*last, capture.file());
-    return 0;
+    return exitStatus(driver.stage(), false);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct Launcher {
 
     using Start = std::function<void(NativeStage&)>;
 
-    // The exit status: 0, or 1 when a headless run saw a native callback fail. Raises host::Error
+    // The exit status: 0, or 1 when the application showed a fatal error (traced as the reason) or a
+    // headless run saw a native callback fail. Raises host::Error
     // subclasses for what stops a run before it starts (no window, unreadable script, missing assets
     // folder).
     static int run(const AppOptions& options, const Start& start);

@@ -1,15 +1,19 @@
 #include "host/app/SdlWindow.h"
 
+#include <string_view>
 #include <vector>
 
 #include "host/core/Error.h"
+#include "host/core/QuietStderr.h"
 #include "host/gpu/gles/GlProgramLink.h"
 
 namespace host {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& step) { throw PlatformError("Window: " + step + ": " + SDL_GetError()); }
+[[noreturn]] void fail(const std::string& step) {
+    throw PlatformError("Window: " + step + ": " + SDL_GetError());
+}
 
 // One triangle that covers the window; each fragment fetches its own texel of the native layer, whose
 // rows are stored top first while the window counts from the bottom.
@@ -31,6 +35,25 @@ void main() {
     colour = texelFetch(layer, p, 0).bgra;
 })";
 
+// Where no display server answers, the video layer falls back to a driver that shows nothing, and the
+// game would run unseen, seeming to hang. A driver the user names in SDL_VIDEODRIVER is taken as given.
+void startVideo() {
+    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    bool started = false;
+    {
+        // Trying each display system prints its own complaints; the one line below says what matters.
+        const QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (chosen) {
+        if (!started) fail("starting SDL video");
+        return;
+    }
+    const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
+    if (started && driver != "offscreen" && driver != "dummy") return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw PlatformError(std::string(SdlWindow::NO_DISPLAY));
+}
 
 SDL_SystemCursor systemCursor(std::string_view name) {
     if (name == "button" || name == "hand") return SDL_SYSTEM_CURSOR_HAND;
@@ -45,7 +68,7 @@ SdlWindow::SdlWindow(const std::string& title, int width, int height) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     // A click that brings the window forward also counts: a child taps once and expects an answer.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("starting SDL video");
+    startVideo();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -97,16 +120,16 @@ void SdlWindow::makeCurrent() {
     if (SDL_GL_GetCurrentContext() != mContext) SDL_GL_MakeCurrent(mWindow, mContext);
 }
 
-Ref<BitmapData> SdlWindow::show(std::uint32_t stageColour, const BitmapData* nativeLayer, bool nativeLayerChanged,
-                                bool capture) {
+Ref<BitmapData> SdlWindow::show(std::uint32_t stageColour, const BitmapData* nativeLayer,
+                                bool nativeLayerChanged, bool capture) {
     makeCurrent();
     int width = 0, windowHeight = 0;
     SDL_GL_GetDrawableSize(mWindow, &width, &windowHeight);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, windowHeight);
     if (!mPresented) {
-        glClearColor((stageColour >> 16 & 0xFF) / 255.f, (stageColour >> 8 & 0xFF) / 255.f, (stageColour & 0xFF) / 255.f,
-                     1.f);
+        glClearColor((stageColour >> 16 & 0xFF) / 255.f, (stageColour >> 8 & 0xFF) / 255.f,
+                     (stageColour & 0xFF) / 255.f, 1.f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     mPresented = false;
@@ -123,9 +146,11 @@ void SdlWindow::drawNativeLayer(const BitmapData& layer, bool changed) {
     if (resized || changed) {
         const void* pixels = layer.premultipliedPixels().data();
         if (resized)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width(), layer.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.width(), layer.height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels);
         else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layer.width(), layer.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, layer.width(), layer.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels);
         mLayerWidth = layer.width();
         mLayerHeight = layer.height();
     }

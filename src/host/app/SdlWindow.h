@@ -22,7 +22,12 @@ namespace host {
 
 class SdlWindow {
 public:
-    // Raises PlatformError with SDL's or GL's reason when the window or its context cannot be made.
+    // Why no window opens when no display answers and the user named no video driver.
+    static constexpr std::string_view NO_DISPLAY =
+        "no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)";
+
+    // Raises PlatformError with SDL's or GL's reason when the window or its context cannot be made, and
+    // with NO_DISPLAY when there is no display to open it on.
     SdlWindow(const std::string& title, int width, int height);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/core/Error.h"
+#include "host/core/QuietStderr.h"
 
 namespace host {
 
@@ -20,6 +21,9 @@ void SDLCALL fill(void* userdata, Uint8* stream, int length) {
 }  // namespace
 
 DeviceSoundSink::DeviceSoundSink() {
+    // Without a sound device the sound library prints lines of its configuration troubles; the caller
+    // says in one line that the game plays silently.
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw PlatformError(std::string("Audio output unavailable: ") + SDL_GetError());
     SDL_AudioSpec wanted{};

@@ -15,7 +15,8 @@ constexpr std::array<std::string_view, 4> kScaleModes{NativeStage::EXACT_FIT, Na
 constexpr std::array<std::string_view, 9> kAlignments{"", "T", "B", "L", "R", "TL", "TR", "BL", "BR"};
 
 template <std::size_t N>
-void requireName(const std::array<std::string_view, N>& names, std::string_view what, std::string_view value) {
+void requireName(const std::array<std::string_view, N>& names, std::string_view what,
+                 std::string_view value) {
     if (std::find(names.begin(), names.end(), value) == names.end())
         throw ArgumentError("Invalid " + std::string(what) + ": " + std::string(value));
 }
@@ -36,6 +37,10 @@ NativeStage::~NativeStage() = default;
 
 void NativeStage::endRun() {
     while (numChildren() > 0) removeChild(getChildAt(numChildren() - 1));
+}
+
+void NativeStage::reportFatalError(std::string_view message) {
+    if (!mFatalError) mFatalError.emplace(message);
 }
 
 bool NativeStage::setSize(int width, int height) {

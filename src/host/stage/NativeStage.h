@@ -8,6 +8,7 @@
 // The drivers own the stage and dispatch its events from the loop; application code only listens and
 // adds native display objects.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,12 +68,19 @@ public:
     const std::vector<Ref<GpuSurface>>& gpuSurfaces() const { return mGpuSurfaces; }
 
     // The native display list, topmost child last.
-    NativeDisplayObject* addChild(const Ref<NativeDisplayObject>& child) { return mDisplayList->addChild(child); }
+    NativeDisplayObject* addChild(const Ref<NativeDisplayObject>& child) {
+        return mDisplayList->addChild(child);
+    }
     void removeChild(NativeDisplayObject* child) { mDisplayList->removeChild(child); }
     int numChildren() const { return mDisplayList->numChildren(); }
     [[nodiscard]] NativeDisplayObject* getChildAt(int index) const { return mDisplayList->getChildAt(index); }
     // The root the compositor rasterises (its own position and scale are never applied).
     Sprite& displayList() const { return *mDisplayList; }
+    // The application shows an error it cannot recover from (the framework's fatal-error banner): the
+    // first one is kept, so that the run ends as a failure whatever it draws afterwards.
+    void reportFatalError(std::string_view message);
+    const std::optional<std::string>& fatalError() const { return mFatalError; }
+
     // Drivers, when a run ends: empties the native display list, so the application's main object goes
     // while the stage and its device still exist, together with whatever it holds (the framework
     // instance holds the stage: without this the two would keep each other alive).
@@ -89,6 +97,7 @@ private:
     std::string mAlign;
     std::vector<Ref<GpuSurface>> mGpuSurfaces;
     Ref<Sprite> mDisplayList;
+    std::optional<std::string> mFatalError;
 };
 
 }  // namespace host

@@ -360,6 +360,7 @@ void Prism::onGpuSurfaceError(host::Event& event) {
 
 void Prism::showFatalError(std::string_view message) {
     mNativeOverlay->addChild(makeBanner(message, mStage->stageWidth(), mStage->stageHeight()));
+    mNativeStage->reportFatalError(message);
 }
 
 void Prism::registerProgram(const std::string& name, std::span<const std::uint8_t> vertexProgram,

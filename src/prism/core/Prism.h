@@ -56,7 +56,7 @@ struct RootClass {
 // Context: "gpuContextCreate" is dispatched on the instance after every (re)initialisation and
 // "rootCreated" once. A context lost and replaced is rebuilt when handleLostContext() was set before
 // the instance was made; otherwise the instance stops for good and shows a fatal-error banner on the
-// native layer.
+// native layer, and reports it to the native stage, so that the run ends as a failure.
 //
 // Views reach the current instance through the statics (current(), currentContext(),
 // currentJuggler(), currentContentScaleFactor()); the framework's own modules read what they need of

@@ -20,7 +20,8 @@ TEST(Census, EachFigureCountsWhatItNames) {
     const Census before = Census::take(game);
 
     auto texture = prism::textures::Texture::fromColor(16, 16);
-    auto clip = host::make<prism::display::MovieClip>(std::vector<host::Ref<prism::textures::Texture>>{texture});
+    auto clip =
+        host::make<prism::display::MovieClip>(std::vector<host::Ref<prism::textures::Texture>>{texture});
     game.prism()->juggler()->add(clip.get());
     auto tween = motion::MotionTween::to(clip, 1, motion::Vars().set("x", 10));
     appbus::control::AppEventListener listener([](appbus::control::AppEvent&) {});

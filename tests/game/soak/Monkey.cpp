@@ -116,7 +116,9 @@ Monkey::Point Monkey::aimAtItem() {
     return items.empty() ? aimAtButton() : oneOf(items);
 }
 
-Monkey::Point Monkey::oneOf(const std::vector<Point>& points) { return points[pick(points.size())]; }
+Monkey::Point Monkey::oneOf(const std::vector<Point>& points) {
+    return points[pick(points.size())];
+}
 
 Monkey::Point Monkey::anywhere() {
     prism::display::Stage* stage = mGame.prism() ? mGame.prism()->stage() : nullptr;
@@ -125,11 +127,17 @@ Monkey::Point Monkey::anywhere() {
     return {uniform(0, width), uniform(0, height)};
 }
 
-std::size_t Monkey::pick(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(mRandom); }
+std::size_t Monkey::pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(mRandom);
+}
 
-double Monkey::uniform(double low, double high) { return std::uniform_real_distribution<double>(low, high)(mRandom); }
+double Monkey::uniform(double low, double high) {
+    return std::uniform_real_distribution<double>(low, high)(mRandom);
+}
 
-void Monkey::pause(double low, double high) { mGame.advance(uniform(low, high)); }
+void Monkey::pause(double low, double high) {
+    mGame.advance(uniform(low, high));
+}
 
 void Monkey::drag(Point from, Point to) {
     mGame.press(from.x, from.y);

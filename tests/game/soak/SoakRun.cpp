@@ -23,7 +23,9 @@ constexpr int kColumn = 20;
 }  // namespace
 
 SoakRun::SoakRun(Options options)
-    : mOptions(options), mGame({.width = options.width, .seed = options.seed}), mMonkey(mGame, options.seed) {}
+    : mOptions(options),
+      mGame({.width = options.width, .device = options.device, .seed = options.seed}),
+      mMonkey(mGame, options.seed) {}
 
 void SoakRun::run() {
     tour();
@@ -85,7 +87,8 @@ void SoakRun::visitGame(int gameNumber) {
 const prism::display::DisplayObject* SoakRun::gameHomeButton() const {
     const views::GameScreenSet* view = mGame.mainView()->gameScreens();
     const prism::display::DisplayObject* home = nullptr;
-    for (const prism::display::DisplayObject* button : mGame.findAll([view](const prism::display::DisplayObject& object) {
+    for (const prism::display::DisplayObject* button :
+         mGame.findAll([view](const prism::display::DisplayObject& object) {
              return object.parent() == view && dynamic_cast<const prism::display::Button*>(&object);
          }))
         if (!home || button->x() < home->x()) home = button;
@@ -152,27 +155,32 @@ bool SoakRun::gameOpen() const {
     return root && root->gameScreens() && root->gameScreens()->stage();
 }
 
-int SoakRun::returns() const { return mReturns[0] + mReturns[1] + mReturns[2]; }
+int SoakRun::returns() const {
+    return mReturns[0] + mReturns[1] + mReturns[2];
+}
 
 std::string SoakRun::header() {
     std::ostringstream out;
-    out << std::left << std::setw(6) << "seed" << std::setw(7) << "width" << std::setw(9) << "minutes"
-        << std::setw(12) << "returns";
+    out << std::left << std::setw(6) << "seed" << std::setw(7) << "width" << std::setw(10) << "device"
+        << std::setw(9) << "minutes" << std::setw(12) << "returns";
     for (std::string_view name : Census::NAMES) out << std::setw(kColumn) << name;
-    out << "\n" << std::setw(22) << "" << std::setw(12) << "g1/g2/g3";
-    for (std::size_t figure = 0; figure < Census::FIGURES; ++figure) out << std::setw(kColumn) << "first/max/last";
+    out << "\n" << std::setw(32) << "" << std::setw(12) << "g1/g2/g3";
+    for (std::size_t figure = 0; figure < Census::FIGURES; ++figure)
+        out << std::setw(kColumn) << "first/max/last";
     return out.str();
 }
 
 std::string SoakRun::row() const {
     std::ostringstream out;
-    out << std::left << std::setw(6) << mOptions.seed << std::setw(7) << mOptions.width << std::setw(9)
+    out << std::left << std::setw(6) << mOptions.seed << std::setw(7) << mOptions.width << std::setw(10)
+        << (mOptions.device == host::HeadlessDriver::Device::Gles ? "gles" : "recording") << std::setw(9)
         << std::fixed << std::setprecision(1) << mGame.nowMs() / 60000.0 << std::setw(12)
-        << (std::to_string(mReturns[0]) + "/" + std::to_string(mReturns[1]) + "/" + std::to_string(mReturns[2]));
+        << (std::to_string(mReturns[0]) + "/" + std::to_string(mReturns[1]) + "/" +
+            std::to_string(mReturns[2]));
     for (std::size_t figure = 0; figure < Census::FIGURES; ++figure)
         out << std::setw(kColumn)
-            << (std::to_string(mFirstHighest.values[figure]) + "/" + std::to_string(mHighest.values[figure]) + "/" +
-                std::to_string(mLast.values[figure]));
+            << (std::to_string(mFirstHighest.values[figure]) + "/" + std::to_string(mHighest.values[figure]) +
+                "/" + std::to_string(mLast.values[figure]));
     return out.str();
 }
 

@@ -40,6 +40,9 @@ public:
         std::uint64_t seed = 1;
         double minutes = 3;
         int width = 1136;
+        // The recording device counts objects fast; on the GLES device resident memory also takes in
+        // what the GPU driver keeps.
+        host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording;
     };
     static constexpr double SETTLE_SECONDS = 2;
     // The menu's sequences, with room to spare: the home screen still, a sub-menu's thumbnails resting
@@ -53,13 +56,13 @@ public:
     // levelling off within 15 MB of it; the bounds leave a little room for the menu's own coming and
     // going (a voice, a ladybug lap), while a leak grows with every visit.
     static constexpr std::array<std::size_t, Census::FIGURES> SLACK{
-        2,            // textures
-        8,            // display objects
-        2,            // juggler objects
-        4,            // tweens
-        0,            // bus listeners
-        0,            // catalogue pictures
-        32 * 1024,    // resident KB
+        2,          // textures
+        8,          // display objects
+        2,          // juggler objects
+        4,          // tweens
+        0,          // bus listeners
+        0,          // catalogue pictures
+        32 * 1024,  // resident KB
     };
 
     explicit SoakRun(Options options);

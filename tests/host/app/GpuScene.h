@@ -2,7 +2,8 @@
 // The smallest application that draws on the GPU: it requests a context and, every frame that has a
 // live one, fills a back buffer of the given size with one colour, draws a square of another colour in
 // its top-left corner, and presents. With the stage colour around the back buffer, where the picture
-// and its square land shows whether a frame arrives upright and in place.
+// and its square land shows whether a frame arrives upright and in place. With `drawsPerFrame` above 1
+// the square is drawn that many times, each from a fresh upload of its vertices, as a batch sends them.
 #include <array>
 #include <cstdint>
 
@@ -16,9 +17,14 @@ class GpuScene {
 public:
     static constexpr int kSquare = 40;
 
-    GpuScene(host::NativeStage& stage, std::uint32_t background, std::uint32_t square, int width, int height)
-        : mSurface(*stage.gpuSurfaces().front()), mBackground(background), mSquare(square), mWidth(width),
-          mHeight(height) {
+    GpuScene(host::NativeStage& stage, std::uint32_t background, std::uint32_t square, int width, int height,
+             int drawsPerFrame = 1)
+        : mSurface(*stage.gpuSurfaces().front()),
+          mBackground(background),
+          mWidth(width),
+          mHeight(height),
+          mDrawsPerFrame(drawsPerFrame),
+          mQuad(quad(square)) {
         mSurface.requestGpuContext("auto", "baselineConstrained");
         mFrame = stage.addEventListener("enterFrame", [this](host::Event&) { draw(); });
     }
@@ -37,11 +43,14 @@ private:
         mIndices->uploadFromVector(std::array<std::uint32_t, 6>{0, 1, 2, 1, 3, 2}, 0, 6);
         mProgram = context.createProgram();
         mProgram->upload(gpu_test::quadVertex(), gpu_test::colourFragment());
-        const auto c = rgba(mSquare);
+    }
+
+    // The square's four vertices: position, then colour.
+    static std::array<float, 32> quad(std::uint32_t rgb) {
+        const auto c = rgba(rgb);
         const float s = kSquare;
-        const std::array<float, 32> quad{0, 0, c[0], c[1], c[2], c[3], 0, 0, s, 0, c[0], c[1], c[2], c[3], 0, 0,
-                                         0, s, c[0], c[1], c[2], c[3], 0, 0, s, s, c[0], c[1], c[2], c[3], 0, 0};
-        mVertices->uploadFromVector(quad, 0, 4);
+        return {0, 0, c[0], c[1], c[2], c[3], 0, 0, s, 0, c[0], c[1], c[2], c[3], 0, 0,
+                0, s, c[0], c[1], c[2], c[3], 0, 0, s, s, c[0], c[1], c[2], c[3], 0, 0};
     }
 
     void draw() {
@@ -52,19 +61,26 @@ private:
         context->clear(b[0], b[1], b[2], 1);
         context->setBlendFactors(host::GpuBlendFactor::One, host::GpuBlendFactor::Zero);
         context->setProgram(mProgram);
-        context->setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0, std::array<double, 4>{1, 1, 1, 1});
+        context->setProgramConstantsFromVector(host::GpuProgramType::Vertex, 0,
+                                               std::array<double, 4>{1, 1, 1, 1});
         // Target pixels to clip space, y down.
-        const std::array<double, 16> projection{2.0 / mWidth, 0, 0, 0, 0, -2.0 / mHeight, 0, 0, 0, 0, 1, 0, -1, 1, 0, 1};
+        const std::array<double, 16> projection{2.0 / mWidth, 0, 0, 0, 0, -2.0 / mHeight, 0, 0, 0, 0, 1, 0,
+                                                -1,           1, 0, 1};
         context->setProgramConstantsFromMatrix(host::GpuProgramType::Vertex, 1, projection, true);
         context->setVertexBufferAt(0, mVertices, 0, host::GpuVertexFormat::Float2);
         context->setVertexBufferAt(1, mVertices, 2, host::GpuVertexFormat::Float4);
-        context->drawTriangles(mIndices);
+        for (int i = 0; i < mDrawsPerFrame; ++i) {
+            mVertices->uploadFromVector(mQuad, 0, 4);
+            context->drawTriangles(mIndices);
+        }
         context->present();
     }
 
     host::GpuSurface& mSurface;
-    std::uint32_t mBackground, mSquare;
+    std::uint32_t mBackground;
     int mWidth, mHeight;
+    int mDrawsPerFrame;
+    std::array<float, 32> mQuad;
     std::uint32_t mGeneration = 0;
     host::Ref<host::GpuVertexBuffer> mVertices;
     host::Ref<host::GpuIndexBuffer> mIndices;

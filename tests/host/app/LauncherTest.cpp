@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "host/app/Launcher.h"
@@ -100,7 +102,8 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
 
     // A path that leaves the folder stops the run before it starts, naming the script and the path.
     fs::create_directory_symlink(folder, folder / "frames/out");
-    for (const std::string path : {"../escape.png", "/tmp/escape.png", "inner/../../escape.png", "out/escape.png"}) {
+    for (const std::string path :
+         {"../escape.png", "/tmp/escape.png", "inner/../../escape.png", "out/escape.png"}) {
         SCOPED_TRACE(path);
         writeScript("1 capture " + path + "\n");
         frames = 0;
@@ -108,7 +111,8 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
             host::Launcher::run(options, countFrames);
             ADD_FAILURE() << "ran";
         } catch (const host::PlatformError& error) {
-            EXPECT_TRUE(std::string(error.what()).starts_with((folder / "script.txt").string() + ": frame 1 capture: "))
+            EXPECT_TRUE(std::string(error.what())
+                            .starts_with((folder / "script.txt").string() + ": frame 1 capture: "))
                 << error.what();
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
@@ -116,6 +120,77 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
     }
     EXPECT_FALSE(fs::exists(folder / "escape.png"));
     EXPECT_FALSE(fs::exists("/tmp/escape.png"));
+}
+
+// What a capture folder (or the current one) may hold at a capture's name: a link that leads out of it,
+// or a FIFO that nobody reads. Either is refused (the run reports it and ends), never followed or opened.
+TEST_F(LauncherTest, ACaptureIsNeverWrittenThroughALinkOrIntoAFifo) {
+    enum class Planted { DanglingLink, Fifo };
+    struct Case {
+        const char* name;
+        const char* capture;  // --capture, below the test's folder
+        const char* script;   // "" for none
+        const char* planted;  // what stands at the capture's name, below the test's folder
+        Planted kind;
+    };
+    const Case cases[] = {
+        {"script capture through a link", "frames/", "1 capture shot.png\n", "frames/shot.png",
+         Planted::DanglingLink},
+        {"script capture into a FIFO", "frames/", "1 capture shot.png\n", "frames/shot.png", Planted::Fifo},
+        {"--capture FILE through a link", "last.png", "", "last.png", Planted::DanglingLink},
+        {"--capture FILE a FIFO", "last.png", "", "last.png", Planted::Fifo},
+        {"--capture DIR with a link planted as a frame", "frames/", "", "frames/frame-00001.png",
+         Planted::DanglingLink},
+        {"--capture DIR with a FIFO planted as a frame", "frames/", "", "frames/frame-00001.png",
+         Planted::Fifo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "frames");
+        fs::create_directories(folder / "outside");
+        const fs::path planted = folder / c.planted;
+        if (c.kind == Planted::Fifo)
+            ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+        else
+            fs::create_symlink(folder / "outside/escape.png", planted);
+        options.capture = folder / c.capture;
+        options.script.reset();
+        if (*c.script) writeScript(c.script);
+        options.frames = 3;
+
+        host::ScopedTraceCapture traces;
+        int status = 0;
+        std::string reason;
+        try {
+            status = host::Launcher::run(options, countFrames);
+            reason = traces.lines().empty() ? "" : traces.lines().back();
+        } catch (const host::PlatformError& error) {
+            status = 1;
+            reason = error.what();
+        }
+        EXPECT_EQ(status, 1);
+        EXPECT_NE(
+            reason.find(planted.string() + ": the capture is not written over a link or a special file"),
+            std::string::npos)
+            << reason;
+        EXPECT_FALSE(fs::exists(folder / "outside/escape.png"));
+        EXPECT_TRUE(c.kind == Planted::Fifo ? fs::is_fifo(fs::symlink_status(planted))
+                                            : fs::is_symlink(fs::symlink_status(planted)));
+        // Nothing half-written is left beside it.
+        for (const fs::directory_entry& entry : fs::directory_iterator(planted.parent_path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+TEST_F(LauncherTest, ACaptureReplacesARegularFileWhole) {
+    std::ofstream(folder / "last.png") << "an older, longer file that is not a picture at all";
+    options.capture = folder / "last.png";
+    options.frames = 1;
+    EXPECT_EQ(host::Launcher::run(options, countFrames), 0);
+    std::ifstream in(folder / "last.png", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(host::PngCodec::decode(bytes, "last.png")->width(), 960);
 }
 
 TEST_F(LauncherTest, AMissingScriptStopsTheRunBeforeItStarts) {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/media/Sound.h"
 #include "host/media/ToneMp3.h"
@@ -47,6 +54,41 @@ TEST(DeviceSoundSink, PlaysWithoutBlockingAndCompletesOnTheMainThread) {
     EXPECT_TRUE(completed);
     EXPECT_GT(furthest, 100) << "the device advanced the channel";
     EXPECT_NEAR(channel->position(), 300, 1);
+}
+
+}  // namespace
+}  // namespace host
+
+namespace host {
+namespace {
+
+// Without a sound device the sound library prints its configuration troubles on standard error; the
+// caller's one line saying the game plays silently must be all a player sees.
+TEST(DeviceSoundSink, AMissingDeviceIsAnErrorWithoutTheLibrarysNoise) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("AUDIODEV", "hw:CARD=nimblepod_absent", 1);
+    test::TempFolder folder;
+    const auto noise = folder.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int file = ::open(noise.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDERR_FILENO);
+    ::close(file);
+    bool opened = false;
+    try {
+        DeviceSoundSink sink;
+        opened = true;
+    } catch (const PlatformError& error) {
+        EXPECT_TRUE(std::string(error.what()).starts_with("Audio output unavailable: ")) << error.what();
+    }
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
+    if (opened) GTEST_SKIP() << "this machine opened the device";
+    const std::vector<std::uint8_t> printed = test::readBytes(noise);
+    EXPECT_EQ(std::string(printed.begin(), printed.end()), "");
 }
 
 }  // namespace

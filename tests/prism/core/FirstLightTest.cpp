@@ -12,7 +12,7 @@ using prism_test::PrismFixture;
 TEST_F(PrismFixture, AnEmptyRootShowsTheStageColourOnTheDevice) {
     makeDriver(480, 320);
     driver->stage().setColor(0xFFFFFF);
-    makePrism(std::make_shared<host::geom::Rectangle>(40, 20, 400, 280));
+    makePrism(std::make_shared<host::geom::Rectangle>(host::geom::Rectangle{40, 20, 400, 280}));
     prism->stage()->setColor(0x3366CC);
     prism->start();
     driver->runFrames(2);

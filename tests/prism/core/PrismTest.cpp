@@ -61,7 +61,7 @@ TEST_F(PrismFixture, StaticsReadTheCurrentInstanceAndFlagsLockWhileOneIsCurrent)
     EXPECT_EQ(Prism::currentContentScaleFactor(), 1.0);
 
     makeDriver(480, 320);
-    makePrism(std::make_shared<Rectangle>(0, 0, 960, 640));
+    makePrism(std::make_shared<Rectangle>(Rectangle{0, 0, 960, 640}));
     EXPECT_EQ(Prism::current(), prism.get());
     EXPECT_EQ(Prism::currentJuggler(), prism->juggler());
     EXPECT_EQ(Prism::currentContentScaleFactor(), 1.0);  // the stage is the viewport's size
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrismFixture, TheLiveViewPortAndAntiAliasingReconfigureOnlyOnChange) {
-    auto viewPort = std::make_shared<Rectangle>(0, 0, 480, 320);
+    auto viewPort = std::make_shared<Rectangle>(Rectangle{0, 0, 480, 320});
     makePrism(viewPort, "baseline");
     prism->setAntiAliasing(2);  // before the context: only stored
     runFrames();
@@ -241,7 +241,7 @@ TEST_F(PrismFixture, TheLiveViewPortAndAntiAliasingReconfigureOnlyOnChange) {
 }
 
 TEST_F(PrismFixture, AnEmptyViewPortDrawsAndPresentsNothingWithoutErrors) {
-    auto viewPort = std::make_shared<Rectangle>(0, 0, 480, 320);
+    auto viewPort = std::make_shared<Rectangle>(Rectangle{0, 0, 480, 320});
     makePrism(viewPort);
     runFrames();
     viewPort->x = 600;  // wholly off the native stage, as when minimised
@@ -305,7 +305,7 @@ TEST_F(PrismInput, MouseEventsBecomeTouchZeroWithHoverUntilTheButtonGoesDown) {
 
 TEST_F(PrismInput, PositionsAreConvertedThroughTheViewPortWithoutClamping) {
     // Content at twice the stage size, 100 pixels in from the left.
-    start(std::make_shared<Rectangle>(100, 0, 960, 640));
+    start(std::make_shared<Rectangle>(Rectangle{100, 0, 960, 640}));
     prism->stage()->setStageWidth(480);
     prism->stage()->setStageHeight(320);
     mouse(host::MouseEvent::MOUSE_MOVE, 300, 100);

@@ -18,7 +18,11 @@ public:
     EglSurfacelessHost& operator=(const EglSurfacelessHost&) = delete;
 
     void makeCurrent() override;
-    void present(GLuint, int, int) override {}
+    // Nothing is shown, but the frame must end in the driver, as a window's swap ends it: otherwise the
+    // software driver keeps every frame's draws, and the vertex storage they read, for the whole run
+    // (about 90 KB a frame on a game page). A flush alone still lets it grow; waiting for the frame
+    // keeps a long run flat.
+    void present(GLuint, int, int) override { glFinish(); }
     std::string name() const override { return "EGL surfaceless"; }
 
     // A GpuSurface factory whose contexts each get their own headless GL context.

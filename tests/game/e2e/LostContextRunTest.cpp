@@ -1,0 +1,83 @@
+// The executable's headless run of the game when the GPU context is lost: the game leaves the
+// framework's lost-context handling off, so a loss is fatal and shows the banner, and the run must then
+// end as a failure, with one trace line saying why, whatever moment of the game the loss hits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <unistd.h>
+
+#include "game/Assets_iPad.h"
+#include "game/Nimblepod2_iPhone.h"
+#include "host/app/Launcher.h"
+#include "host/core/Trace.h"
+#include "motion/core/MotionEngine.h"
+#include "prism/core/Messages.h"
+#include "prism/extensions/tavro/Library.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// At 1136x640: "Puzzles" on the home screen, then its first and third thumbnails (Seasons, Shapes).
+constexpr const char* kOpenPuzzles = "300 tap 728 360\n";
+constexpr const char* kOpenSeasons = "300 tap 728 360\n650 tap 307 150\n";
+constexpr const char* kOpenShapes = "300 tap 728 360\n650 tap 848 150\n";
+
+struct Moment {
+    const char* name;
+    std::string script;  // the loss, and a few frames later the new context a device gives after one
+
+    friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
+};
+
+class LostContextRunTest : public ::testing::TestWithParam<Moment> {
+protected:
+    void TearDown() override {
+        motion::core::MotionEngine::instance().reset();
+        Assets_iPad::reset();
+        prism::extensions::tavro::Library::getIntance().disposeAll();
+        fs::remove(script);
+    }
+
+    fs::path script =
+        fs::temp_directory_path() / ("nimble-lost-context-" + std::to_string(::getpid()) + ".txt");
+};
+
+TEST_P(LostContextRunTest, EndsTheRunAsAFailureWithOneLineSayingWhy) {
+    std::ofstream(script) << GetParam().script;
+    host::AppOptions options;
+    options.headless = true;
+    options.script = script;
+    options.assets = NIMBLE_BINARY_DIR;
+    options.frames = 0;  // to the script's end: a few frames past the loss
+
+    host::ScopedTraceCapture traces;
+    EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch), 1);
+    const std::string reason =
+        "The run failed on a fatal error: " + std::string(prism::core::messages::CONTEXT_LOST_BANNER);
+    EXPECT_EQ(std::count(traces.lines().begin(), traces.lines().end(), reason), 1)
+        << ::testing::PrintToString(traces.lines());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, LostContextRunTest,
+    ::testing::Values(
+        Moment{"TheMenusSlideIn", "20 lose-context\n40 restore-context\n"},
+        Moment{"ASubMenu", std::string(kOpenPuzzles) + "600 lose-context\n620 restore-context\n"},
+        Moment{"APageOpening", std::string(kOpenSeasons) + "670 lose-context\n700 restore-context\n"},
+        Moment{"APageTurn", std::string(kOpenSeasons) +
+                                "1000 press 900 320\n1001 move 300 320\n1002 release 300 320\n"
+                                "1015 lose-context\n1040 restore-context\n"},
+        Moment{"ADrag", std::string(kOpenShapes) +
+                            "1000 press 188 566\n1005 move 300 400\n1010 lose-context\n"
+                            "1015 move 320 380\n1020 release 320 380\n1040 restore-context\n"}),
+    [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,46 @@
+#include "SoakCheck.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SoakRun.h"
+
+namespace game::test {
+
+namespace {
+
+using ::testing::IsEmpty;
+
+double setting(const char* name, double fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::stod(value) : fallback;
+}
+
+}  // namespace
+
+void checkSoak(host::HeadlessDriver::Device device) {
+    SoakRun soak({.seed = static_cast<std::uint64_t>(setting("NIMBLE_SOAK_SEED", 1)),
+                  .minutes = setting("NIMBLE_SOAK_MINUTES", 3),
+                  .width = static_cast<int>(setting("NIMBLE_SOAK_WIDTH", 1136)),
+                  .device = device});
+    soak.run();
+
+    std::cout << SoakRun::header() << "\n" << soak.row() << "\n";
+    if (const char* table = std::getenv("NIMBLE_SOAK_TABLE"); table && *table) {
+        const bool fresh = !std::filesystem::exists(table) || std::filesystem::file_size(table) == 0;
+        std::ofstream out(table, std::ios::app);
+        if (fresh) out << SoakRun::header() << "\n";
+        out << soak.row() << "\n";
+    }
+    EXPECT_GE(soak.returns(), 3) << "the monkey came back to the menu too rarely to compare much";
+    EXPECT_THAT(soak.faults(), IsEmpty());
+    EXPECT_THAT(soak.game().errors(), IsEmpty());
+}
+
+}  // namespace game::test

@@ -1,0 +1,11 @@
+#pragma once
+// One seed of the soak as a test (SoakTest.cpp says what it checks), on the given device, with the run
+// read from the environment: NIMBLE_SOAK_SEED (1), NIMBLE_SOAK_MINUTES (3), NIMBLE_SOAK_WIDTH (1136), and
+// NIMBLE_SOAK_TABLE, a file the run's row of figures is appended to (the header first, if empty).
+#include "host/app/HeadlessDriver.h"
+
+namespace game::test {
+
+void checkSoak(host::HeadlessDriver::Device device);
+
+}  // namespace game::test
