@@ -99,7 +99,8 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     // (each to within the frame in which a wait ends).
     ASSERT_EQ(placedMs.size(), 20u);
     placedMs.push_back(armedMs);
-    for (std::size_t i = 1; i < placedMs.size(); ++i) EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
+    for (std::size_t i = 1; i < placedMs.size(); ++i)
+        EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
     EXPECT_EQ(bigBeforeFirstSmall, 2u);
     const auto& small = page.smallItems();
     const Item_iPad1_2& fruitBasket = *page.bigItems()[0];
@@ -527,10 +528,13 @@ TEST_P(Game3Scenario, Page6SortsTheSeasonsIntoTheirFields) {
 TEST_P(Game3Scenario, Page7TapsFeedTheAnimalsAndTheInstructionFollowsTheLastToken) {
     const std::string instruction(DataArraysGame3::game3SubMenuSounds[7]);
     bool tappedWhileSliding = false;
+    int firstPlacedMs = -1;
     std::size_t tokensAtInstruction = 0;
     Game3Screens& page = open(7, [&](Game3Screens& v) {
-        // The first picture taken as soon as the second one appears: taps count while the pictures slide.
-        if (!tappedWhileSliding && v.bigItems().size() == 2) {
+        if (firstPlacedMs < 0 && v.bigItems().size() == 1) firstPlacedMs = game.nowMs();
+        // The first picture taken while it is still the only one, just before the second comes: taps
+        // count while the pictures slide, and the one picture placed so far is not the page's goal.
+        if (!tappedWhileSliding && v.bigItems().size() == 1 && game.nowMs() - firstPlacedMs >= 250) {
             tappedWhileSliding = true;
             const Point at = centre(*v.bigItems()[0]);
             game.tap(at.x, at.y);
