@@ -2,6 +2,7 @@
 
 #include "game/data/AssetsCatalogueData.h"
 #include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
@@ -34,6 +35,15 @@ host::Ref<prism::textures::Texture> Assets_iPad::getTexture(std::string_view nam
                                       true, false, 1);
     sGameTextures.emplace(std::string(name), texture);
     return texture;
+}
+
+host::Ref<prism::textures::Texture> Assets_iPad::tryTexture(std::string_view name) {
+    try {
+        return getTexture(name);
+    } catch (const host::PlatformError& unreadable) {
+        host::trace(unreadable.what());
+        return nullptr;
+    }
 }
 
 void Assets_iPad::prefetch(std::string_view name) {

@@ -30,6 +30,9 @@ struct Assets_iPad {
     // the key for a name outside the catalogue; PlatformError naming the file for a missing or corrupt
     // picture; MissingContextError without a running framework.
     static host::Ref<prism::textures::Texture> getTexture(std::string_view name);
+    // getTexture for a screen that goes on without the picture: null, with one trace line naming the
+    // file and the reason, when the picture is missing or cannot be decoded.
+    static host::Ref<prism::textures::Texture> tryTexture(std::string_view name);
     // Starts decoding the picture under `name` on the decode worker, which also lays it out on the canvas
     // its texture needs; getTexture then takes that canvas instead of decoding the picture itself (or
     // decodes it itself if it has not arrived yet). Nothing happens for a name outside the catalogue or

@@ -278,6 +278,29 @@ TEST_P(ThumbnailTest, ThumbnailNineOfGameTwoOpensItsScreenAndTheSubMenuComesBack
         << "another screen at once";
 }
 
+// A thumbnail whose game cannot be opened (not part of this build) has faded the menu out and stopped
+// it listening: the menu comes back, shown, and its thumbnails answer again.
+TEST_P(ThumbnailTest, AThumbnailWhoseGameCannotOpenGivesTheMenuBackListening) {
+    enterSubMenu(2);
+    views::MainView::gameFactory(2) = nullptr;
+    game->clearEvents();
+    tapOn(*menu().thumbnails().at(3));
+    mark();
+    EXPECT_GT(runUntil([&] { return !menuEvents().empty(); }), 0);
+    EXPECT_EQ(game->mainView()->gameScreens(), nullptr);
+    EXPECT_GT(runUntil([&] { return menu().alpha() == 1; }), 0) << "the menu fades in again";
+    EXPECT_TRUE(menu().visible());
+
+    game->clearEvents();
+    tapOn(*menu().thumbnails().at(5));
+    EXPECT_TRUE(std::string(views::sub::SubMenuLayout::of(2).thumbnailVoice(6))
+                    .ends_with("/" + played(SoundTags::MENU_VOICE).back()))
+        << "the thumbnail is heard";
+    mark();
+    EXPECT_GT(runUntil([&] { return !menuEvents().empty(); }), 0);
+    EXPECT_THAT(menuEvents(), ElementsAre(HasSubstr("menu changeGameScreen 2 6")));
+}
+
 TEST_P(ThumbnailTest, HomeRightAfterComingBackStillEndsWithTheMenuShown) {
     enterSubMenu(2);
     playAndComeBack(1);
