@@ -456,6 +456,47 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+// The pointer is captured while the button is down: carried past the top edge, and pushed back from the
+// wall below the start by a drag that begins at the top, the mouse stays in sight and is picked up again.
+TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
+    Game3Screens& page = open(4);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    const auto inSight = [&] {
+        const auto bounds = mouse.getBounds(mouse.stage());
+        return bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= game.prism()->stage()->stageWidth() &&
+               bounds.bottom() <= game.prism()->stage()->stageHeight();
+    };
+    const Point start = grip(mouse);
+    game.press(start.x, start.y);
+    for (Point finger = start; finger.y > -300; finger.y -= 20) {
+        game.move(finger.x, finger.y);
+        EXPECT_TRUE(inSight()) << "dragged to " << finger.y;
+    }
+    game.release(start.x, -300);
+    game.advance(1);
+    EXPECT_TRUE(inSight());
+
+    // From the top edge straight down into the wall: the push-back goes up, and stops at the edge.
+    Point finger = grip(mouse);
+    game.press(finger.x, finger.y);
+    const std::size_t playsBefore = itemPlays().size();
+    while (itemPlays().size() == playsBefore && finger.y < 300) {
+        finger.y += 6;
+        game.move(finger.x, finger.y);
+    }
+    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
+    game.release(finger.x, finger.y);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.frames();
+        EXPECT_TRUE(inSight()) << "pushed back, frame " << frame;
+    }
+    EXPECT_FALSE(page.dragging());
+    game.press(centre(mouse).x, centre(mouse).y);
+    EXPECT_TRUE(page.dragging()) << "picked up again";
+    game.release(centre(mouse).x, centre(mouse).y);
+    EXPECT_TRUE(game.errors().empty());
+}
+
 // A pointer that passed over the mouse with the button up hears of its next press elsewhere too: that
 // press neither picks the mouse up nor keeps swipes off.
 TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAndSwipingAlone) {
