@@ -191,6 +191,9 @@ void playOn(GameHarness& game, const std::string& path) {
     };
     EXPECT_EQ(namingTheFile(), 1) << "traced once, naming the file: "
                                   << ::testing::PrintToString(game.traces());
+    EXPECT_TRUE(std::none_of(game.traces().begin(), game.traces().end(), [](const std::string& line) {
+        return line.starts_with("Empty texture array");
+    })) << "no follow-on line for a cause reported already";
 
     game.clearEvents();
     const double musicX = game.prism()->stage()->stageWidth() - 30;
