@@ -46,6 +46,11 @@ host::Ref<prism::textures::Texture> Assets_iPad::tryTexture(std::string_view nam
     }
 }
 
+host::Ref<prism::textures::Texture> Assets_iPad::backgroundTexture(std::string_view name) {
+    host::Ref<prism::textures::Texture> picture = tryTexture(name);
+    return picture ? picture : prism::textures::Texture::fromColor(1, 1);
+}
+
 void Assets_iPad::prefetch(std::string_view name) {
     const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
     if (!picture || sGameTextures.contains(name) || sPrefetches.contains(name)) return;

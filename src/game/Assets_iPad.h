@@ -33,6 +33,9 @@ struct Assets_iPad {
     // getTexture for a screen that goes on without the picture: null, with one trace line naming the
     // file and the reason, when the picture is missing or cannot be decoded.
     static host::Ref<prism::textures::Texture> tryTexture(std::string_view name);
+    // A full-screen picture, to be stretched to the stage: tryTexture's, or a plain white texture in its
+    // place when the picture cannot be read, so that the screen keeps its layers and what touches them.
+    static host::Ref<prism::textures::Texture> backgroundTexture(std::string_view name);
     // Starts decoding the picture under `name` on the decode worker, which also lays it out on the canvas
     // its texture needs; getTexture then takes that canvas instead of decoding the picture itself (or
     // decodes it itself if it has not arrived yet). Nothing happens for a name outside the catalogue or

@@ -143,7 +143,7 @@ void MainMenu::onAddedToStage() {
 
 void MainMenu::createMenuScreen() {
     for (std::size_t i = 0; i < mBackgrounds.size(); ++i) {
-        mBackgrounds[i] = host::make<Image>(Assets_iPad::getTexture(kBackgroundKeys[i]));
+        mBackgrounds[i] = host::make<Image>(Assets_iPad::backgroundTexture(kBackgroundKeys[i]));
         mBackgrounds[i]->setWidth(GameStates::sW);
         mBackgrounds[i]->setHeight(GameStates::sH);
         mBackgrounds[i]->setAlpha(0);

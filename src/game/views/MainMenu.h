@@ -33,8 +33,8 @@
 // takes its place. The texture atlas of the menu is never released.
 //
 // A damaged picture costs only itself: a title, game button or thumbnail whose picture cannot be read is
-// left out (traced once, naming the file), and without the menu's atlas the home screen comes without
-// the ladybug and the caterpillar; every sequence runs on with what is there.
+// left out (traced once, naming the file), a sub-menu background is plain, and without the menu's atlas the
+// home screen comes without the ladybug and the caterpillar; every sequence runs on with what is there.
 #include <array>
 #include <vector>
 

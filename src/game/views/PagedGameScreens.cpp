@@ -84,15 +84,9 @@ void PagedGameScreens::onAddedToStage() {
 
 void PagedGameScreens::addScreenBgImage() {
     const std::string key = backgroundKey(_screenNumber);
-    if (Ref<prism::textures::Texture> picture = Assets_iPad::tryTexture(key)) {
-        gameScreenBg = make<Image>(std::move(picture));
-    } else {
-        // A plain background in place of one that cannot be read: the page turn and the maze rely on there
-        // being one.
-        gameScreenBg = make<Image>(prism::textures::Texture::fromColor(1, 1));
-        gameScreenBg->setWidth(GameStates::sW);
-        gameScreenBg->setHeight(GameStates::sH);
-    }
+    gameScreenBg = make<Image>(Assets_iPad::backgroundTexture(key));
+    gameScreenBg->setWidth(GameStates::sW);
+    gameScreenBg->setHeight(GameStates::sH);
     gameScreens->addChild(gameScreenBg);
     rememberBackground(key);
     waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
