@@ -143,7 +143,7 @@ void MainMenu::onAddedToStage() {
 
 void MainMenu::createMenuScreen() {
     for (std::size_t i = 0; i < mBackgrounds.size(); ++i) {
-        mBackgrounds[i] = host::make<Image>(Assets_iPad::backgroundTexture(kBackgroundKeys[i]));
+        mBackgrounds[i] = host::make<Image>(Assets_iPad::textureOrPlain(kBackgroundKeys[i], 1, 1));
         mBackgrounds[i]->setWidth(GameStates::sW);
         mBackgrounds[i]->setHeight(GameStates::sH);
         mBackgrounds[i]->setAlpha(0);
@@ -471,7 +471,8 @@ void MainMenu::playVoice(std::string_view url) {
 }
 
 host::Ref<Button> MainMenu::makeButton(std::string_view key) const {
-    return host::make<Button>(Assets_iPad::getTexture(key));
+    return host::make<Button>(
+        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
 }
 
 host::Ref<Button> MainMenu::tryButton(std::string_view key) const {

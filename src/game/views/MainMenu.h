@@ -33,7 +33,8 @@
 // takes its place. The texture atlas of the menu is never released.
 //
 // A damaged picture costs only itself: a title, game button or thumbnail whose picture cannot be read is
-// left out (traced once, naming the file), a sub-menu background is plain, and without the menu's atlas the
+// left out (traced once, naming the file), a sub-menu background and a home or music button are plain,
+// and without the menu's atlas the
 // home screen comes without the ladybug and the caterpillar; every sequence runs on with what is there.
 #include <array>
 #include <vector>
@@ -129,8 +130,9 @@ private:
 
     // Stops the last voice and plays `url` once on the menu's channel.
     void playVoice(std::string_view url);
-    // The button of the catalogue picture `key`; tryButton gives null, traced, when the picture cannot be
-    // read, for the buttons a screen can go on without (game buttons, thumbnails).
+    // The button of the catalogue picture `key`. makeButton's is a plain square in place of a picture that
+    // cannot be read (the home and music buttons must answer); tryButton gives null, traced, for the
+    // buttons a screen can go on without (game buttons, thumbnails).
     host::Ref<prism::display::Button> makeButton(std::string_view key) const;
     host::Ref<prism::display::Button> tryButton(std::string_view key) const;
 

@@ -84,7 +84,7 @@ void PagedGameScreens::onAddedToStage() {
 
 void PagedGameScreens::addScreenBgImage() {
     const std::string key = backgroundKey(_screenNumber);
-    gameScreenBg = make<Image>(Assets_iPad::backgroundTexture(key));
+    gameScreenBg = make<Image>(Assets_iPad::textureOrPlain(key, 1, 1));
     gameScreenBg->setWidth(GameStates::sW);
     gameScreenBg->setHeight(GameStates::sH);
     gameScreens->addChild(gameScreenBg);
@@ -137,7 +137,8 @@ void PagedGameScreens::createBackground() {
 }
 
 Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
-    auto button = make<Button>(Assets_iPad::getTexture(key));
+    auto button = make<Button>(
+        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
     button->setX(x);
     button->setY(BUTTON_MARGIN);
     addChild(button);

@@ -41,9 +41,10 @@
 // every background entry the view cached (one per page visited), the atlas, the layers and the buttons;
 // an atlas that arrives after leaving is disposed on arrival.
 // A damaged file costs only what it holds (traced once, naming the file): a page whose background cannot
-// be read gets a plain one (Assets_iPad::backgroundTexture), a page whose atlas (or the game's texture
-// description) cannot be read comes without items, its buttons and swipes answering, and an item whose frames
-// the atlas lacks stays without a picture.
+// be read gets a plain one and a home or music button without its picture a plain square
+// (Assets_iPad::textureOrPlain), a page whose atlas (or the game's texture description) cannot be read comes
+// without items, its buttons and swipes answering, and an item whose frames the atlas lacks stays without a
+// picture.
 #include <optional>
 #include <string>
 #include <string_view>

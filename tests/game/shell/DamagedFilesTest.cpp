@@ -64,6 +64,7 @@ const DamagedFile kFiles[] = {
     {"menu atlas description", [](int) { return std::string("assets/mainMenu/elements/elements.xml"); }},
     {"menu texture description", [](int) { return std::string("assets/mainMenu/elements/textures.xml"); }},
     {"sub-menu background", [](int) { return std::string("assets/embedded/mainMenuBackgroundBlue.png"); }},
+    {"home button", [](int) { return std::string("assets/embedded/homeButton.png"); }},
     {"sub-menu thumbnail", [](int) { return std::string("assets/embedded/game1SubMenu/screen2.png"); }},
     {"page background", pageBackground},
     {"page atlas picture", [](int) { return std::string("assets/game1/spriteShits/screen2.png"); }},
