@@ -58,7 +58,8 @@ public:
 
     // Hides the menu (MainView, when it opens a game).
     void deinitialize();
-    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game).
+    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game or a
+    // choice of a game it cannot open).
     void showMenu();
 
     // The music switch: playSound is shown while the music is on, stopSound while it is off. MainView
