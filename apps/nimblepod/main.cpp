@@ -14,9 +14,15 @@
 namespace {
 
 // A program run from its build folder finds the assets the build generated there; an installed one
-// keeps them beside itself.
+// keeps them beside itself. A folder given with --assets must hold them: the game would start white.
 void findAssets(host::AppOptions& options) {
-    if (options.assets || host::File::applicationDirectory().resolvePath("assets").isDirectory()) return;
+    if (options.assets) {
+        if (!std::filesystem::is_directory(*options.assets / "assets"))
+            throw host::Error(options.assets->string() +
+                              ": no assets/ folder in it (--assets names the folder that holds assets/)");
+        return;
+    }
+    if (host::File::applicationDirectory().resolvePath("assets").isDirectory()) return;
     const std::filesystem::path built = NIMBLEPOD_BUILD_DIR;
     if (std::filesystem::is_directory(built / "assets")) options.assets = built;
 }

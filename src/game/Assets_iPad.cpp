@@ -2,6 +2,7 @@
 
 #include "game/data/AssetsCatalogueData.h"
 #include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
@@ -36,9 +37,27 @@ host::Ref<prism::textures::Texture> Assets_iPad::getTexture(std::string_view nam
     return texture;
 }
 
+host::Ref<prism::textures::Texture> Assets_iPad::tryTexture(std::string_view name) {
+    if (sUnreadable.contains(name)) return nullptr;
+    try {
+        return getTexture(name);
+    } catch (const host::PlatformError& unreadable) {
+        host::trace(unreadable.what());
+        sUnreadable.emplace(name);
+        return nullptr;
+    }
+}
+
+host::Ref<prism::textures::Texture> Assets_iPad::textureOrPlain(std::string_view name, int width,
+                                                                int height) {
+    host::Ref<prism::textures::Texture> picture = tryTexture(name);
+    return picture ? picture : prism::textures::Texture::fromColor(width, height);
+}
+
 void Assets_iPad::prefetch(std::string_view name) {
     const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
-    if (!picture || sGameTextures.contains(name) || sPrefetches.contains(name)) return;
+    if (!picture || sGameTextures.contains(name) || sPrefetches.contains(name) || sUnreadable.contains(name))
+        return;
     host::ByteArray bytes;
     try {
         bytes = readPicture(*picture);
@@ -76,6 +95,7 @@ void Assets_iPad::removeFromDictionary(std::string_view name) {
 void Assets_iPad::reset() {
     sGameTextures.clear();
     sPrefetches.clear();
+    sUnreadable.clear();
     gameTextureAtlas = nullptr;
 }
 

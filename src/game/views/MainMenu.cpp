@@ -10,11 +10,14 @@
 #include "game/events/BusEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
+#include "game/gameControl/AtlasLoading.h"
 #include "game/soundControl/PlayItemSound.h"
 #include "game/soundControl/SoundTags.h"
 #include "game/states/GameStates.h"
 #include "game/views/PagedGameScreens.h"
 #include "host/core/Clock.h"
+#include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "host/media/Sound.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"
@@ -23,7 +26,6 @@
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/TouchPhase.h"
-#include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/textures/TextureAtlas.h"
 #include "prism/utils/deg2rad.h"
 
@@ -49,7 +51,8 @@ namespace {
 constexpr std::string_view kTextureDescription = "assets/mainMenu/elements/textures.xml";
 constexpr std::string_view kAtlasName = "elementsTextureAtlas";
 constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kBackgroundKeys{
-    "MainMenuBackgroungBlue_1024x768", "MainMenuBackgroungGreen_1024x768", "MainMenuBackgroungDarkBlue_1024x768"};
+    "MainMenuBackgroungBlue_1024x768", "MainMenuBackgroungGreen_1024x768",
+    "MainMenuBackgroungDarkBlue_1024x768"};
 constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kGameButtonKeys{
     "Game1Button_1024x768", "Game2Button_1024x768", "Game3Button_1024x768"};
 
@@ -101,10 +104,13 @@ constexpr double kThumbnailInterval = 0.2;
 constexpr double kMenuFadeTime = 0.5;
 
 void slideX(DisplayObject& target, double x, double duration, double delay, motion::Ease ease) {
-    MotionTween::to(host::Ref<host::RefCounted>(&target), duration, Vars().set("x", x).delay(delay).ease(ease));
+    MotionTween::to(host::Ref<host::RefCounted>(&target), duration,
+                    Vars().set("x", x).delay(delay).ease(ease));
 }
 
-prism::animation::Juggler& juggler() { return *prism::core::Prism::currentJuggler(); }
+prism::animation::Juggler& juggler() {
+    return *prism::core::Prism::currentJuggler();
+}
 
 }  // namespace
 
@@ -115,7 +121,9 @@ MainMenu::MainMenu()
     addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
 }
 
-void MainMenu::deinitialize() { setVisible(false); }
+void MainMenu::deinitialize() {
+    setVisible(false);
+}
 
 void MainMenu::showMenu() {
     setVisible(true);
@@ -129,13 +137,13 @@ void MainMenu::onAddedToStage() {
     // MainView never removes the menu; were it added again, the screen must not be built twice.
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
     mStageWidth = stage()->stageWidth();
-    prism::extensions::tavro::AssetsLibrary::initLibrary(kTextureDescription);
+    mDescribed = gameControl::AtlasLoading::describe(kTextureDescription);
     createMenuScreen();
 }
 
 void MainMenu::createMenuScreen() {
     for (std::size_t i = 0; i < mBackgrounds.size(); ++i) {
-        mBackgrounds[i] = host::make<Image>(Assets_iPad::getTexture(kBackgroundKeys[i]));
+        mBackgrounds[i] = host::make<Image>(Assets_iPad::textureOrPlain(kBackgroundKeys[i], 1, 1));
         mBackgrounds[i]->setWidth(GameStates::sW);
         mBackgrounds[i]->setHeight(GameStates::sH);
         mBackgrounds[i]->setAlpha(0);
@@ -168,21 +176,28 @@ void MainMenu::createMenuScreen() {
 }
 
 void MainMenu::loadTextureAtlas() {
-    prism::extensions::tavro::AssetsLibrary::prepareTextures({std::string(kAtlasName)},
-                                                             host::Callback(this, &MainMenu::restoreMainMenu));
+    // Without its atlas the home screen still comes, with its title and buttons.
+    if (mDescribed)
+        gameControl::AtlasLoading::prepare(std::string(kAtlasName),
+                                           host::Callback(this, &MainMenu::restoreMainMenu));
+    else
+        restoreMainMenu();
 }
 
 // ---- The home screen ------------------------------------------------------------------------------------
 
 void MainMenu::restoreMainMenu() {
-    mPic = host::make<Image>(Assets_iPad::getTexture("Pic_1024x768"));
-    mPic->setX(mStageWidth + mPic->width());
-    mPic->setY(kTitleY);
-    mMainMenuSprite->addChild(mPic);
-    mPic->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onPicTouch));
+    if (host::Ref<prism::textures::Texture> title = Assets_iPad::tryTexture("Pic_1024x768")) {
+        mPic = host::make<Image>(std::move(title));
+        mPic->setX(mStageWidth + mPic->width());
+        mPic->setY(kTitleY);
+        mMainMenuSprite->addChild(mPic);
+        mPic->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onPicTouch));
+    }
 
     for (std::size_t i = 0; i < mGameButtons.size(); ++i) {
-        mGameButtons[i] = makeButton(kGameButtonKeys[i]);
+        mGameButtons[i] = tryButton(kGameButtonKeys[i]);
+        if (!mGameButtons[i]) continue;
         mGameButtons[i]->setX(mStageWidth + mGameButtons[i]->width());
         mGameButtons[i]->setY(kGameButtonPlaces[i].creationY);
         mMainMenuSprite->addChild(mGameButtons[i]);
@@ -191,20 +206,29 @@ void MainMenu::restoreMainMenu() {
     initialize();
 }
 
-void MainMenu::useMenuAtlas() const {
-    Assets_iPad::gameTextureAtlas = host::ref_cast<prism::textures::TextureAtlas>(
-        prism::extensions::tavro::AssetsLibrary::getTexture(kAtlasName));
+host::Ref<Item_iPad1_2> MainMenu::addElement(std::size_t element, Sprite& layer) {
+    Assets_iPad::gameTextureAtlas = gameControl::AtlasLoading::take(kAtlasName);
+    // An atlas that did not load was reported when it failed.
+    if (!Assets_iPad::gameTextureAtlas) return nullptr;
+    auto item = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[element]);
+    item->soundLink = DataArraysMainMenu::mainMenuElementsSounds[element];
+    item->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
+    try {
+        layer.addChild(item);  // the item takes its frames here
+    } catch (const host::ArgumentError& noFrames) {
+        host::trace(noFrames.what());
+        item->removeFromParent(true);
+        return nullptr;
+    }
+    return item;
 }
 
 void MainMenu::addCaterpillar() {
-    useMenuAtlas();
-    mCaterpillar = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[kCaterpillar]);
+    mCaterpillar = addElement(kCaterpillar, *mMainMenuSprite);
+    if (!mCaterpillar) return;
     mCaterpillar->setScaleX(kCaterpillarScale);
     mCaterpillar->setScaleY(kCaterpillarScale);
     mCaterpillar->setRotation(prism::utils::deg2rad(kCaterpillarRotation));
-    mCaterpillar->soundLink = DataArraysMainMenu::mainMenuElementsSounds[kCaterpillar];
-    mCaterpillar->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
-    mMainMenuSprite->addChild(mCaterpillar);
     mCaterpillar->setX(mStageWidth + mCaterpillar->width());
     mCaterpillar->setY(kCaterpillarY);
 }
@@ -215,11 +239,13 @@ void MainMenu::initialize() {
         MotionTween::to(background, kBackgroundFadeTime, Vars().set("alpha", 0));
 
     const double xDev = GameStates::xDev;
-    slideX(*mPic, (mStageWidth - mPic->width()) / 2, kSlideTime, 0, Circ::easeOut);
-    slideX(*mCaterpillar, kCaterpillarX + xDev, kSlideTime, kCaterpillarSlideInDelay, Circ::easeOut);
+    if (mPic) slideX(*mPic, (mStageWidth - mPic->width()) / 2, kSlideTime, 0, Circ::easeOut);
+    if (mCaterpillar)
+        slideX(*mCaterpillar, kCaterpillarX + xDev, kSlideTime, kCaterpillarSlideInDelay, Circ::easeOut);
     for (std::size_t i = 0; i < mGameButtons.size(); ++i)
-        slideX(*mGameButtons[i], kGameButtonPlaces[i].restingX + xDev, kSlideTime,
-               kGameButtonPlaces[i].slideInDelay, Circ::easeOut);
+        if (mGameButtons[i])
+            slideX(*mGameButtons[i], kGameButtonPlaces[i].restingX + xDev, kSlideTime,
+                   kGameButtonPlaces[i].slideInDelay, Circ::easeOut);
 
     addElements();
     addEventListener(Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
@@ -229,18 +255,15 @@ void MainMenu::addElements() {
     if (mSubMenu) return;
     // The ladybug of an earlier home screen stops flying before the new one takes its place.
     if (mLadybug) mLadybug->land();
-    useMenuAtlas();
-    auto ladybug = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[kLadybug]);
-    ladybug->soundLink = DataArraysMainMenu::mainMenuElementsSounds[kLadybug];
-    ladybug->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
-    mElementsSprite->addChild(ladybug);
-    mLadybug = host::make<sub::LadybugFlight>(std::move(ladybug), mStageWidth);
+    host::Ref<Item_iPad1_2> ladybug = addElement(kLadybug, *mElementsSprite);
+    mLadybug = ladybug ? host::make<sub::LadybugFlight>(std::move(ladybug), mStageWidth) : nullptr;
     mElementsSprite->setVisible(true);
 }
 
 void MainMenu::onEnterFrame() {
     const double t = host::wallClockMs() * 0.001;
     for (std::size_t i = 0; i < mGameButtons.size(); ++i) {
+        if (!mGameButtons[i]) continue;
         const GameButtonPlace& place = kGameButtonPlaces[i];
         mGameButtons[i]->setY(kBobAmplitude * place.wave(t + place.phase) + place.centreY);
     }
@@ -252,7 +275,7 @@ void MainMenu::stopFrameAnimation() {
 
 void MainMenu::removeMainMenu() {
     // Out of sight since 1.8 s: disposed rather than left off-screen, a running caterpillar clip with them.
-    juggler().remove(mCaterpillar->item.get());
+    if (mCaterpillar) juggler().remove(mCaterpillar->item.get());
     mMainMenuSprite->removeChildren(0, -1, true);
     mPic = nullptr;
     mCaterpillar = nullptr;
@@ -262,7 +285,8 @@ void MainMenu::removeMainMenu() {
 // ---- Touches on the home screen ---------------------------------------------------------------------------
 
 void MainMenu::onPicTouch(TouchEvent& event) {
-    if (event.getTouch(mPic.get(), TouchPhase::BEGAN)) playVoice(DataArraysMainMenu::mainMenuItemsSounds[kTitleVoice]);
+    if (event.getTouch(mPic.get(), TouchPhase::BEGAN))
+        playVoice(DataArraysMainMenu::mainMenuItemsSounds[kTitleVoice]);
 }
 
 void MainMenu::onElementTouch(TouchEvent& event) {
@@ -335,14 +359,18 @@ void MainMenu::removeMainMenuElement() {
     // sub-menu and the games its steps and its clip.
     if (mLadybug) mLadybug->stop();
     MotionTween::to(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
-                    Vars().set("alpha", 1).delay(kBackgroundFadeDelay).onComplete(
-                        host::Callback(this, &MainMenu::addSubMenu)));
+                    Vars()
+                        .set("alpha", 1)
+                        .delay(kBackgroundFadeDelay)
+                        .onComplete(host::Callback(this, &MainMenu::addSubMenu)));
     // An element still sliding in stops where it is, waits there for its turn and leaves from there.
     for (std::size_t i = 0; i < mGameButtons.size(); ++i)
-        slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime, kGameButtonPlaces[i].slideOutDelay,
-               Circ::easeOut);
-    slideX(*mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay, Circ::easeOut);
-    slideX(*mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
+        if (mGameButtons[i])
+            slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime,
+                   kGameButtonPlaces[i].slideOutDelay, Circ::easeOut);
+    if (mCaterpillar)
+        slideX(*mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay, Circ::easeOut);
+    if (mPic) slideX(*mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
 }
 
 void MainMenu::addSubMenu() {
@@ -355,7 +383,8 @@ void MainMenu::addGameSubMenu() {
     mThumbnails.clear();
     mSubMenuSprite->removeChildren();
     for (int screen = 1; screen <= mSubMenu->thumbnailCount(); ++screen) {
-        auto thumbnail = makeButton(mSubMenu->thumbnailKey(screen));
+        auto thumbnail = tryButton(mSubMenu->thumbnailKey(screen));
+        if (!thumbnail) continue;
         thumbnail->setName(std::to_string(screen));
         thumbnail->setX(mStageWidth + thumbnail->width());
         thumbnail->setY(mSubMenu->restingY(screen));
@@ -368,9 +397,9 @@ void MainMenu::addGameSubMenu() {
 
 void MainMenu::showSubElements() {
     if (mAddedElement < static_cast<int>(mThumbnails.size())) {
-        const int screen = mAddedElement + 1;
-        slideX(*mThumbnails[static_cast<std::size_t>(mAddedElement)], mSubMenu->restingX(screen) + GameStates::xDev,
-               kThumbnailSlideTime, 0, Circ::easeOut);
+        Button& thumbnail = *mThumbnails[static_cast<std::size_t>(mAddedElement)];
+        slideX(thumbnail, mSubMenu->restingX(screenOf(thumbnail)) + GameStates::xDev, kThumbnailSlideTime, 0,
+               Circ::easeOut);
         MotionTween::to(mSequenceTimer, kThumbnailInterval,
                         Vars().onComplete(host::Callback(this, &MainMenu::showSubElements)));
         ++mAddedElement;
@@ -393,15 +422,20 @@ void MainMenu::chooseThumbnail() {
 }
 
 void MainMenu::addGame() {
-    auto event = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
+    auto event =
+        host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
     event->gameNumber = mSubMenu->gameNumber();
     event->screenNumber = chosenScreen();
     dispatchEvent(*event);
 }
 
 int MainMenu::chosenScreen() const {
-    // A thumbnail is named by its screen number.
-    return std::stoi(mClickedButton->name().value_or("0"));
+    return screenOf(*mClickedButton);
+}
+
+int MainMenu::screenOf(const Button& thumbnail) {
+    // A thumbnail is named by its screen number (a thumbnail whose picture is missing leaves a gap).
+    return std::stoi(thumbnail.name().value_or("0"));
 }
 
 // ---- Going home -------------------------------------------------------------------------------------------
@@ -437,7 +471,13 @@ void MainMenu::playVoice(std::string_view url) {
 }
 
 host::Ref<Button> MainMenu::makeButton(std::string_view key) const {
-    return host::make<Button>(Assets_iPad::getTexture(key));
+    return host::make<Button>(
+        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
+}
+
+host::Ref<Button> MainMenu::tryButton(std::string_view key) const {
+    host::Ref<prism::textures::Texture> picture = Assets_iPad::tryTexture(key);
+    return picture ? host::make<Button>(std::move(picture)) : nullptr;
 }
 
 }  // namespace game::views

@@ -31,6 +31,11 @@
 // Leaving the home screen leaves nothing behind: the main-menu layer's elements are disposed (their clip
 // out of the juggler) once they are out of sight, and the ladybug's flight lands before a new ladybug
 // takes its place. The texture atlas of the menu is never released.
+//
+// A damaged picture costs only itself: a title, game button or thumbnail whose picture cannot be read is
+// left out (traced once, naming the file), a sub-menu background and a home or music button are plain,
+// and without the menu's atlas the
+// home screen comes without the ladybug and the caterpillar; every sequence runs on with what is there.
 #include <array>
 #include <vector>
 
@@ -53,7 +58,8 @@ public:
 
     // Hides the menu (MainView, when it opens a game).
     void deinitialize();
-    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game).
+    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game or a
+    // choice of a game it cannot open).
     void showMenu();
 
     // The music switch: playSound is shown while the music is on, stopSound while it is off. MainView
@@ -63,12 +69,17 @@ public:
     bool playState = true;
 
     // What the menu shows now; the home-screen elements are null in a sub-menu, the ladybug before the
-    // atlas has loaded, and the sub-menu null on the home screen.
+    // atlas has loaded, any element whose picture could not be loaded, and the sub-menu null on the home
+    // screen.
     prism::display::Image* pic() const noexcept { return mPic.get(); }
     itemObject::Item_iPad1_2* caterpillar() const noexcept { return mCaterpillar.get(); }
-    prism::display::Button* gameButton(int gameNumber) const { return mGameButtons.at(gameIndex(gameNumber)).get(); }
+    prism::display::Button* gameButton(int gameNumber) const {
+        return mGameButtons.at(gameIndex(gameNumber)).get();
+    }
     itemObject::Item_iPad1_2* ladybug() const noexcept { return mLadybug ? &mLadybug->ladybug() : nullptr; }
-    prism::display::Image& background(int gameNumber) const { return *mBackgrounds.at(gameIndex(gameNumber)); }
+    prism::display::Image& background(int gameNumber) const {
+        return *mBackgrounds.at(gameIndex(gameNumber));
+    }
     prism::display::Button& homeButton() const noexcept { return *mHomeButton; }
     prism::display::Sprite& mainMenuLayer() const noexcept { return *mMainMenuSprite; }
     // The thumbnails of the last sub-menu, in screen order (they stay, out of sight, after going home).
@@ -87,10 +98,12 @@ private:
     void loadTextureAtlas();
     // The home screen, on the first build and on every return home.
     void restoreMainMenu();
+    // A home-screen element of the menu's atlas (ladybug or caterpillar) added to `layer`, or null when
+    // the atlas did not load or lacks its frames.
+    host::Ref<itemObject::Item_iPad1_2> addElement(std::size_t element, prism::display::Sprite& layer);
     void addCaterpillar();
     void initialize();
     void addElements();
-    void useMenuAtlas() const;
     void removeMainMenu();
     void onEnterFrame();
     void stopFrameAnimation();
@@ -111,13 +124,18 @@ private:
     void showSubElements();
     void chooseThumbnail();
     int chosenScreen() const;
+    static int screenOf(const prism::display::Button& thumbnail);
     void addGame();
     void goHome();
     void removeSubMenuElement();
 
     // Stops the last voice and plays `url` once on the menu's channel.
     void playVoice(std::string_view url);
+    // The button of the catalogue picture `key`. makeButton's is a plain square in place of a picture that
+    // cannot be read (the home and music buttons must answer); tryButton gives null, traced, for the
+    // buttons a screen can go on without (game buttons, thumbnails).
     host::Ref<prism::display::Button> makeButton(std::string_view key) const;
+    host::Ref<prism::display::Button> tryButton(std::string_view key) const;
 
     host::Ref<prism::display::Sprite> mSubMenuSprite;
     host::Ref<prism::display::Sprite> mMainMenuSprite;
@@ -136,6 +154,8 @@ private:
     // The thumbnail that the running sequence moves next: counts up as they fly in, down as they leave.
     int mAddedElement = 0;
     host::Ref<host::SoundChannel> mItemSoundChannel;
+    // The menu's texture description was read: its atlas can be asked for.
+    bool mDescribed = false;
     // The framework stage's width, read when the menu enters the stage.
     double mStageWidth;
     const host::Ref<SequenceTimer> mSequenceTimer;

@@ -38,7 +38,9 @@ constexpr std::array<GameSetting, MainView::GAMES> kGames{{
     {7, data::BackgroundSoundsData::game3BackgroundSoundLink},
 }};
 
-bool isGame(std::int32_t number) { return number >= 1 && number <= MainView::GAMES; }
+bool isGame(std::int32_t number) {
+    return number >= 1 && number <= MainView::GAMES;
+}
 
 }  // namespace
 
@@ -52,9 +54,13 @@ MainView::GameFactory& MainView::gameFactory(std::int32_t gameNumber) {
     return factories[static_cast<std::size_t>(gameNumber - 1)];
 }
 
-MainView::MainView() { addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage)); }
+MainView::MainView() {
+    addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage));
+}
 
-GameScreenSet* MainView::gameScreens() const noexcept { return mGameScreen.get(); }
+GameScreenSet* MainView::gameScreens() const noexcept {
+    return mGameScreen.get();
+}
 
 void MainView::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainView::onAddedToStage));
@@ -80,10 +86,12 @@ void MainView::addSoundToMenu() {
 }
 
 void MainView::onChangeGame(ScreenNavigationEvents& event) {
-    // The menu only asks for games that exist; anything else would leave the child on an empty screen.
-    if (!isGame(event.gameNumber)) return;
-    if (!gameFactory(event.gameNumber)) {
-        host::trace("Game " + std::to_string(event.gameNumber) + " cannot be opened: it is not part of this build");
+    // A choice that opens nothing gives the menu back, shown and listening: a thumbnail has already faded
+    // it out and stopped it listening.
+    if (!isGame(event.gameNumber) || !gameFactory(event.gameNumber)) {
+        host::trace("Game " + std::to_string(event.gameNumber) + " cannot be opened: " +
+                    (isGame(event.gameNumber) ? "it is not part of this build" : "there is no such game"));
+        mMainMenuScreen->showMenu();
         return;
     }
     mMainMenuScreen->deinitialize();
@@ -99,8 +107,10 @@ void MainView::addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber)
     view->setScreenNumber(screenNumber);
     view->setScreensNumber(kGames[static_cast<std::size_t>(gameNumber - 1)].screensNumber);
     view->addEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
-    view->addEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL, listener(this, &MainView::onBackgroundSoundControl));
-    view->addEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN, listener(this, &MainView::backToSubMenu));
+    view->addEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL,
+                           listener(this, &MainView::onBackgroundSoundControl));
+    view->addEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                           listener(this, &MainView::backToSubMenu));
     addChild(view);
 }
 
@@ -121,10 +131,13 @@ void MainView::onBackgroundSoundControl(SoundEvents& event) {
 void MainView::backToSubMenu() {
     GameScreenSet& view = *gameScreens();
     view.removeEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
-    view.removeEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL, listener(this, &MainView::onBackgroundSoundControl));
-    view.removeEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN, listener(this, &MainView::backToSubMenu));
-    motion::MotionTween::to(host::Ref<GameScreenSet>(&view), FADE_OUT_SECONDS,
-                            motion::Vars().set("alpha", 0).onComplete(host::Callback(this, &MainView::removeGameScreens)));
+    view.removeEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL,
+                             listener(this, &MainView::onBackgroundSoundControl));
+    view.removeEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                             listener(this, &MainView::backToSubMenu));
+    motion::MotionTween::to(
+        host::Ref<GameScreenSet>(&view), FADE_OUT_SECONDS,
+        motion::Vars().set("alpha", 0).onComplete(host::Callback(this, &MainView::removeGameScreens)));
 }
 
 void MainView::removeGameScreens() {

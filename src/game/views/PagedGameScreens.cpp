@@ -8,10 +8,13 @@
 #include "game/events/GameEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
+#include "game/gameControl/AtlasLoading.h"
 #include "game/gameControl/ClearUnUsed.h"
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/PlayItemSound.h"
 #include "game/states/GameStates.h"
+#include "host/core/Error.h"
+#include "host/core/Trace.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"
 #include "prism/core/Prism.h"
@@ -21,6 +24,7 @@
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
 #include "prism/extensions/tavro/AssetsLibrary.h"
+#include "prism/textures/Texture.h"
 #include "prism/textures/TextureAtlas.h"
 
 namespace game::views {
@@ -73,13 +77,16 @@ void PagedGameScreens::onAddedToStage() {
     sW = stage()->stageWidth();
     gameScreens = make<Sprite>();
     addChild(gameScreens);
-    AssetsLibrary::initLibrary("assets/game" + std::to_string(_gameNumber) + "/spriteShits/textures.xml");
+    mDescribed = gameControl::AtlasLoading::describe("assets/game" + std::to_string(_gameNumber) +
+                                                     "/spriteShits/textures.xml");
     addScreenBgImage();
 }
 
 void PagedGameScreens::addScreenBgImage() {
     const std::string key = backgroundKey(_screenNumber);
-    gameScreenBg = make<Image>(Assets_iPad::getTexture(key));
+    gameScreenBg = make<Image>(Assets_iPad::textureOrPlain(key, 1, 1));
+    gameScreenBg->setWidth(GameStates::sW);
+    gameScreenBg->setHeight(GameStates::sH);
     gameScreens->addChild(gameScreenBg);
     rememberBackground(key);
     waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
@@ -91,8 +98,11 @@ void PagedGameScreens::rememberBackground(const std::string& key) {
 }
 
 void PagedGameScreens::loadTexture() {
-    AssetsLibrary::prepareTextures({atlasName(_screenNumber)},
-                                   host::Callback(this, &PagedGameScreens::addScreenTextureAtlas));
+    if (mDescribed)
+        gameControl::AtlasLoading::prepare(atlasName(_screenNumber),
+                                           host::Callback(this, &PagedGameScreens::addScreenTextureAtlas));
+    else
+        addScreenTextureAtlas();
 }
 
 void PagedGameScreens::addScreenTextureAtlas() {
@@ -102,8 +112,7 @@ void PagedGameScreens::addScreenTextureAtlas() {
         gameControl::ClearUnUsed::disposeTexture(name);
         return;
     }
-    Assets_iPad::gameTextureAtlas =
-        host::ref_cast<prism::textures::TextureAtlas>(AssetsLibrary::getTexture(name));
+    Assets_iPad::gameTextureAtlas = gameControl::AtlasLoading::take(name);
     if (init) {
         init = false;
         createBackground();
@@ -128,7 +137,8 @@ void PagedGameScreens::createBackground() {
 }
 
 Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
-    auto button = make<Button>(Assets_iPad::getTexture(key));
+    auto button = make<Button>(
+        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
     button->setX(x);
     button->setY(BUTTON_MARGIN);
     addChild(button);
@@ -142,7 +152,12 @@ void PagedGameScreens::removeLoader() {
 
 void PagedGameScreens::startPage() {
     mPieceDrag.emplace(static_cast<sub::PieceDrag::Rule&>(*this), *gameScreen);
-    createScreen();
+    // A page whose atlas did not load (traced when it failed) has no items: it still turns, and its
+    // buttons answer.
+    if (Assets_iPad::gameTextureAtlas)
+        createScreen();
+    else
+        armPage();
 }
 
 void PagedGameScreens::endPage(int page) {
@@ -158,7 +173,16 @@ Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefi
     auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
     item->setX(sW);
     item->setY(y);
-    gameScreen->addChild(item);
+    try {
+        gameScreen->addChild(item);  // the item takes its frames here
+    } catch (const host::ArgumentError& noFrames) {
+        // The atlas lacks the item's frames (a region of it was refused): the item stays without a
+        // picture, so that the game's tables and rules still line up with the page's items.
+        host::trace(noFrames.what());
+        item->item = make<prism::display::MovieClip>(
+            std::vector<Ref<prism::textures::Texture>>{prism::textures::Texture::fromColor(1, 1, 0)},
+            itemObject::Item_iPad1_2::FPS);
+    }
     Vars slide;
     slide.set("x", x + GameStates::xDev).ease(motion::easing::Circ::easeOut);
     if (delay > 0) slide.delay(delay);
@@ -363,7 +387,8 @@ void PagedGameScreens::removeGameListeners() {
     // Until a turn's slide ends, the atlas held is still the one of the page being left.
     for (const int page : {_screenNumber, prevScreenNumber}) {
         const std::string atlas = atlasName(page);
-        if (Assets_iPad::gameTextureAtlas && Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
+        if (Assets_iPad::gameTextureAtlas &&
+            Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
             Assets_iPad::gameTextureAtlas = nullptr;
         gameControl::ClearUnUsed::disposeTexture(atlas);
     }

@@ -40,6 +40,11 @@
 // layers' tweens (a game kills the tweens of objects of its own), the items (through removePageItems),
 // every background entry the view cached (one per page visited), the atlas, the layers and the buttons;
 // an atlas that arrives after leaving is disposed on arrival.
+// A damaged file costs only what it holds (traced once, naming the file): a page whose background cannot
+// be read gets a plain one and a home or music button without its picture a plain square
+// (Assets_iPad::textureOrPlain), a page whose atlas (or the game's texture description) cannot be read comes
+// without items, its buttons and swipes answering, and an item whose frames the atlas lacks stays without a
+// picture.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -187,6 +192,8 @@ private:
     int _gameNumber;
     bool mArmed = false;
     bool mLeft = false;
+    // The game's texture description was read: its pages' atlases can be asked for.
+    bool mDescribed = false;
     std::optional<sub::PieceDrag> mPieceDrag;
     // The background entries this view put in the catalogue, one per page visited: the scheme keeps the
     // entry of a page it leaves, so leaving the game drops them all.

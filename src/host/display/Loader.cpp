@@ -12,10 +12,13 @@ namespace host {
 void Loader::load(std::string_view url) {
     unload();
     const std::uint64_t load = mLoad;
-    const std::string name(url);
+    // Named as the file layer names it, so that every message about the picture says the same path.
+    std::string name;
     std::vector<std::uint8_t> bytes;
     try {
-        const ByteArray contents = FileStream::readAll(File::resolveUrl(url));
+        const File file = File::resolveUrl(url);
+        name = file.relativePath();
+        const ByteArray contents = FileStream::readAll(file);
         bytes.assign(contents.bytes().begin(), contents.bytes().end());
     } catch (const Error& refused) {
         // Reported like a failed decode, in a later turn: listeners added after load() still hear it.

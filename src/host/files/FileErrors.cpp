@@ -6,7 +6,7 @@
 namespace host::file_errors {
 
 PlatformError error(std::string_view path, std::string_view reason) {
-    std::string message = "File \"";
+    std::string message;
     // Paths come from data files: control bytes (a NUL above all) must not cut or garble the log line.
     for (char c : path) {
         if (static_cast<unsigned char>(c) < 0x20) {
@@ -17,7 +17,7 @@ PlatformError error(std::string_view path, std::string_view reason) {
             message += c;
         }
     }
-    message.append("\": ").append(reason);
+    message.append(": ").append(reason);
     return PlatformError(std::move(message));
 }
 

@@ -18,8 +18,8 @@ inline constexpr std::string_view kTooLarge = "larger than the size limit";
 inline constexpr std::string_view kShrank = "file shrank while being read";
 inline constexpr std::string_view kNotOpen = "stream is not open";
 
-// `File "<path>": <reason>`; the path is shown as the data gave it, so the message points at the entry
-// that named it.
+// `<path>: <reason>`, the way every message of the program names a file; the path is shown as the data
+// gave it, so the message points at the entry that named it.
 PlatformError error(std::string_view path, std::string_view reason);
 
 }  // namespace host::file_errors

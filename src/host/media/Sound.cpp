@@ -3,12 +3,12 @@
 #include <exception>
 #include <optional>
 
+#include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
-#include "host/core/DecodeWorker.h"
 #include "host/media/Mp3Decoder.h"
 #include "host/media/SoundSink.h"
 
@@ -25,7 +25,9 @@ struct Sound::Load {
     std::string problem;
 };
 
-Sound::Sound(std::string_view url) { load(url); }
+Sound::Sound(std::string_view url) {
+    load(url);
+}
 
 Sound::~Sound() {
     if (mLoad) mLoad->owner = nullptr;
@@ -62,7 +64,9 @@ void Sound::start(std::shared_ptr<Load> load) {
                 ByteArray contents = FileStream::readAll(*load->file);
                 load->bytes.assign(contents.bytes().begin(), contents.bytes().end());
             }
-            load->pcm = std::make_shared<const PcmBuffer>(Mp3Decoder::decode(load->bytes, load->name));
+            // Named as the file layer names it, so that every message about the sound says the same path.
+            const std::string& name = load->file ? load->file->relativePath() : load->name;
+            load->pcm = std::make_shared<const PcmBuffer>(Mp3Decoder::decode(load->bytes, name));
         } catch (const std::exception& failure) {
             load->problem = failure.what();
         }
@@ -95,8 +99,9 @@ void Sound::fail(std::string_view problem) {
 }
 
 Ref<SoundChannel> Sound::play(double startTime, int loops, const std::optional<SoundTransform>& transform) {
-    Ref<SoundChannel> channel = SoundChannel::create(
-        SoundSink::current(), Ref<Sound>(this), {mUrl, startTime, loops, transform.value_or(SoundTransform{}), mTag});
+    Ref<SoundChannel> channel =
+        SoundChannel::create(SoundSink::current(), Ref<Sound>(this),
+                             {mUrl, startTime, loops, transform.value_or(SoundTransform{}), mTag});
     switch (mState) {
         case State::Loading:
             mWaiting.emplace_back(channel);

@@ -13,11 +13,12 @@ namespace {
 // Elements, attributes, text, CDATA and the predefined entities; line ends normalised and attribute
 // white space folded as XML requires. Deliberately absent: parse_doctype (a DTD is skipped, never
 // read), parse_pi, parse_comments, parse_fragment.
-constexpr unsigned kParseOptions = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
+constexpr unsigned kParseOptions =
+    pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
 
 PlatformError parseError(std::string_view sourceName, std::string_view problem, std::ptrdiff_t offset) {
-    std::string message = "XML \"";
-    message.append(sourceName).append("\": ").append(problem).append(" at offset ").append(std::to_string(offset));
+    std::string message(sourceName);
+    message.append(": ").append(problem).append(" at offset ").append(std::to_string(offset));
     return PlatformError(std::move(message));
 }
 
@@ -41,6 +42,8 @@ Ref<XmlDocument> XmlDocument::parse(std::string_view text, std::string_view sour
     return document;
 }
 
-XmlElement XmlDocument::root() { return XmlElement(Ref<RefCounted>(this), mDocument->document_element().internal_object()); }
+XmlElement XmlDocument::root() {
+    return XmlElement(Ref<RefCounted>(this), mDocument->document_element().internal_object());
+}
 
 }  // namespace host

@@ -20,7 +20,7 @@ namespace host {
 class XmlDocument : public RefCounted {
 public:
     // Parses UTF-8 text. `sourceName` (usually the file's path) names the document in errors: malformed
-    // text raises PlatformError `XML "<sourceName>": <problem> at offset <byte offset>`.
+    // text raises PlatformError `<sourceName>: <problem> at offset <byte offset>`.
     [[nodiscard]] static Ref<XmlDocument> parse(std::string_view text, std::string_view sourceName);
 
     // The one root element. Its elements keep the document alive.

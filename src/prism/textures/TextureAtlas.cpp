@@ -46,10 +46,16 @@ void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view 
             if (!std::isfinite(value) && invalid.empty()) invalid = attribute;
             return value / scale;
         };
-        const double x = required("x"), y = required("y"), width = required("width"), height = required("height");
-        if (!invalid.empty()) {
+        const double x = required("x"), y = required("y"), width = required("width"),
+                     height = required("height");
+        std::string problem;
+        if (!invalid.empty())
+            problem = std::string(invalid).append(messages::NOT_A_NUMBER);
+        else if (!insideTexture({x, y, width, height}))
+            problem = messages::OUTSIDE_TEXTURE;
+        if (!problem.empty()) {
             host::trace(std::string(messages::INVALID_ATLAS_REGION) + std::string(name) + "' in \"" +
-                        std::string(sourceName) + "\": " + std::string(invalid) + std::string(messages::REGION_LEFT_OUT));
+                        std::string(sourceName) + "\": " + problem + std::string(messages::REGION_LEFT_OUT));
             continue;
         }
         const double frameX = element.numberAttribute("frameX") / scale;
@@ -63,6 +69,13 @@ void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view 
                        ? std::optional<Rectangle>(Rectangle{frameX, frameY, frameWidth, frameHeight})
                        : std::nullopt});
     }
+}
+
+bool TextureAtlas::insideTexture(const Rectangle& region) const {
+    // A region past the texture's edge would sample nothing the sheet holds: an invisible picture.
+    return region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
+           region.x + region.width <= mAtlasTexture->width() &&
+           region.y + region.height <= mAtlasTexture->height();
 }
 
 host::Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {
@@ -85,7 +98,8 @@ std::vector<host::Ref<Texture>> TextureAtlas::getTextures(std::string_view prefi
     return result;
 }
 
-std::vector<std::string>& TextureAtlas::getNames(std::string_view prefix, std::vector<std::string>& result) const {
+std::vector<std::string>& TextureAtlas::getNames(std::string_view prefix,
+                                                 std::vector<std::string>& result) const {
     for (const auto& [name, region] : mTextureRegions)
         if (name.starts_with(prefix)) result.push_back(name);
     std::stable_sort(result.begin(), result.end(), lessIgnoringCase);
@@ -108,7 +122,8 @@ const Rectangle* TextureAtlas::getFrame(std::string_view name) const {
     return found == mTextureRegions.end() || !found->second.frame ? nullptr : &*found->second.frame;
 }
 
-void TextureAtlas::addRegion(std::string name, const Rectangle& region, const std::optional<Rectangle>& frame) {
+void TextureAtlas::addRegion(std::string name, const Rectangle& region,
+                             const std::optional<Rectangle>& frame) {
     mTextureRegions.insert_or_assign(std::move(name), Region{region, frame});
 }
 

@@ -23,9 +23,9 @@ namespace prism::textures {
 // of the same name replaces an earlier one.
 class TextureAtlas : public host::RefCounted {
 public:
-    // A region whose x, y, width or height is missing or not a finite number is left out, with one
-    // traced line naming the document and the region; the other regions are kept, and a request for
-    // the bad one finds no such name.
+    // A region whose x, y, width or height is missing or not a finite number, or that does not lie
+    // inside the texture, is left out, with one traced line naming the document and the region; the
+    // other regions are kept, and a request for the bad one finds no such name.
     explicit TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml = nullptr);
 
     // Disposes the texture: regions handed out before stop drawing.
@@ -35,7 +35,8 @@ public:
     [[nodiscard]] host::Ref<Texture> getTexture(std::string_view name) const;
     // Appends the textures of every name starting with `prefix` (case-sensitive), in the order of
     // getNames; what `result` held stays in front.
-    std::vector<host::Ref<Texture>>& getTextures(std::string_view prefix, std::vector<host::Ref<Texture>>& result);
+    std::vector<host::Ref<Texture>>& getTextures(std::string_view prefix,
+                                                 std::vector<host::Ref<Texture>>& result);
     std::vector<host::Ref<Texture>> getTextures(std::string_view prefix = "");
     // Appends every name starting with `prefix`, then sorts the whole of `result` ignoring case.
     std::vector<std::string>& getNames(std::string_view prefix, std::vector<std::string>& result) const;
@@ -54,6 +55,8 @@ protected:
     void parseAtlasXml(const host::XmlElement& root, std::string_view sourceName);
 
 private:
+    bool insideTexture(const host::geom::Rectangle& region) const;
+
     struct Region {
         host::geom::Rectangle region;
         std::optional<host::geom::Rectangle> frame;

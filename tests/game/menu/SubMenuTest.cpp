@@ -10,6 +10,8 @@
 
 #include "MenuFixture.h"
 #include "StandInGame.h"
+#include "game/data/DataArraysMainMenu.h"
+#include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/SoundTags.h"
 #include "prism/animation/Juggler.h"
 #include "prism/core/Prism.h"
@@ -113,7 +115,8 @@ TEST_P(SubMenuTest, AGameButtonBringsItsSubMenuAndNothingAnswersUntilThePrompt) 
     EXPECT_GE(prompt, c.prompt - kFrame);
     EXPECT_THAT(game->events(), IsEmpty()) << "nothing answered before the prompt";
     const GameHarness::Look later = GameHarness::look(*menu().ladybug());
-    EXPECT_EQ(std::tie(later.x, later.y, later.currentFrame), std::tie(hidden.x, hidden.y, hidden.currentFrame))
+    EXPECT_EQ(std::tie(later.x, later.y, later.currentFrame),
+              std::tie(hidden.x, hidden.y, hidden.currentFrame))
         << "the hidden ladybug stays where it stopped";
     EXPECT_TRUE(menu().playState);
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre(c.voice, "chooseScreen.mp3"));
@@ -156,7 +159,8 @@ TEST_P(SubMenuTest, HomeSendsTheThumbnailsAwayLastFirstAndRebuildsTheHomeScreen)
     std::vector<int> lastFirst(static_cast<std::size_t>(c.thumbnails));
     for (int i = 0; i < c.thumbnails; ++i) lastFirst[static_cast<std::size_t>(i)] = c.thumbnails - i;
     EXPECT_EQ(order, lastFirst);
-    for (std::size_t i = 1; i < departures.size(); ++i) EXPECT_NEAR(departures[i] - departures[i - 1], 0.2, 1.5 * kFrame);
+    for (std::size_t i = 1; i < departures.size(); ++i)
+        EXPECT_NEAR(departures[i] - departures[i - 1], 0.2, 1.5 * kFrame);
     EXPECT_NEAR(back, c.homeAgain, c.thumbnails * kFrame);
     EXPECT_GE(back, c.homeAgain - kFrame);
     EXPECT_EQ(menu().subMenu(), nullptr);
@@ -176,11 +180,21 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Widths, RoundTripTest, ::testing::Values(960, 1136));
 
-// Each trip to a sub-menu and home again (games 1, 2, 3, 1, 2) leaves as much held as the first home screen.
+// Each trip to a sub-menu and home again (games 1, 2, 3, 1, 2) leaves as much held as the first home
+// screen, and one ladybug: a landed one out of the juggler and without tweens would still be drawn.
 TEST_P(RoundTripTest, RoundTripsHomeLeaveNothingBehind) {
+    const auto ladybugs = [this] {
+        return game
+            ->findAll([](const prism::display::DisplayObject& object) {
+                const auto* item = dynamic_cast<const itemObject::Item_iPad1_2*>(&object);
+                return item && item->itemFace == data::DataArraysMainMenu::mainMenuElements[0];
+            })
+            .size();
+    };
     runTo(3);
     const Holdings first = holdings();
     EXPECT_EQ(first.mainMenuChildren, 5);
+    EXPECT_EQ(ladybugs(), 1u);
     for (int trip = 1; trip <= 5; ++trip) {
         SCOPED_TRACE(trip);
         const auto* oldLadybug = menu().ladybug();
@@ -191,6 +205,7 @@ TEST_P(RoundTripTest, RoundTripsHomeLeaveNothingBehind) {
         runTo(3);
         EXPECT_NE(menu().ladybug(), oldLadybug);
         EXPECT_EQ(holdings(), first);
+        EXPECT_EQ(ladybugs(), 1u);
     }
     EXPECT_THAT(game->errors(), IsEmpty());
 }
@@ -259,7 +274,31 @@ TEST_P(ThumbnailTest, ThumbnailNineOfGameTwoOpensItsScreenAndTheSubMenuComesBack
     game->clearEvents();
     tapOn(*thumbnails.at(2));
     runUntil([&] { return !menuEvents().empty(); });
-    EXPECT_THAT(menuEvents(), ElementsAre(HasSubstr("menu changeGameScreen 2 3"))) << "another screen at once";
+    EXPECT_THAT(menuEvents(), ElementsAre(HasSubstr("menu changeGameScreen 2 3")))
+        << "another screen at once";
+}
+
+// A thumbnail whose game cannot be opened (not part of this build) has faded the menu out and stopped
+// it listening: the menu comes back, shown, and its thumbnails answer again.
+TEST_P(ThumbnailTest, AThumbnailWhoseGameCannotOpenGivesTheMenuBackListening) {
+    enterSubMenu(2);
+    views::MainView::gameFactory(2) = nullptr;
+    game->clearEvents();
+    tapOn(*menu().thumbnails().at(3));
+    mark();
+    EXPECT_GT(runUntil([&] { return !menuEvents().empty(); }), 0);
+    EXPECT_EQ(game->mainView()->gameScreens(), nullptr);
+    EXPECT_GT(runUntil([&] { return menu().alpha() == 1; }), 0) << "the menu fades in again";
+    EXPECT_TRUE(menu().visible());
+
+    game->clearEvents();
+    tapOn(*menu().thumbnails().at(5));
+    EXPECT_TRUE(std::string(views::sub::SubMenuLayout::of(2).thumbnailVoice(6))
+                    .ends_with("/" + played(SoundTags::MENU_VOICE).back()))
+        << "the thumbnail is heard";
+    mark();
+    EXPECT_GT(runUntil([&] { return !menuEvents().empty(); }), 0);
+    EXPECT_THAT(menuEvents(), ElementsAre(HasSubstr("menu changeGameScreen 2 6")));
 }
 
 TEST_P(ThumbnailTest, HomeRightAfterComingBackStillEndsWithTheMenuShown) {

@@ -185,12 +185,12 @@ TEST_F(StartUpPictures, AMissingOrBrokenPictureIsTracedByNameAndTheStartUpGoesOn
         std::vector<std::string> traced;  // start of each line about the pictures
     };
     const Case cases[] = {
-        {{"logo.png"}, nullptr, {"Start-up picture not shown: File \"assets/logo.png\""}},
-        {{"loader.png"}, nullptr, {"Start-up picture not shown: File \"assets/loader.png\""}},
+        {{"logo.png"}, nullptr, {"Start-up picture not shown: assets/logo.png"}},
+        {{"loader.png"}, nullptr, {"Start-up picture not shown: assets/loader.png"}},
         {{"loader.png", "logo.png"},
          nullptr,
-         {"Start-up picture not shown: File \"assets/loader.png\"", "Start-up picture not shown: File \"assets/logo.png\""}},
-        {{}, "logo.png", {"Start-up picture not shown: ../assets/logo.png"}},
+         {"Start-up picture not shown: assets/loader.png", "Start-up picture not shown: assets/logo.png"}},
+        {{}, "logo.png", {"Start-up picture not shown: assets/logo.png: not a PNG image"}},
     };
     for (const Case& c : cases) {
         for (const char* file : c.removed) std::filesystem::remove(app / "assets" / file);

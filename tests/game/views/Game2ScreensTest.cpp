@@ -18,7 +18,9 @@ namespace {
 
 using Voices = std::vector<std::string>;
 
-std::string voice(std::string_view path) { return "../assets/game2/" + std::string(path) + ".mp3"; }
+std::string voice(std::string_view path) {
+    return "../assets/game2/" + std::string(path) + ".mp3";
+}
 
 using game::test::isRetry;
 
@@ -106,9 +108,9 @@ TEST_P(Game2ScreensTest, TheShapesSlideInTargetsFirstThenPiecesAndOnlyThenThePag
             lastPlaced = frame;
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"circle_", "triangle_", "square_", "star_", "rectangle_", "rhomb_",
-                                               "circleSmall_", "triangleSmall_", "squareSmall_", "starSmall_",
-                                               "rectangleSmall_", "rhombSmall_"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"circle_", "triangle_", "square_", "star_", "rectangle_",
+                                               "rhomb_", "circleSmall_", "triangleSmall_", "squareSmall_",
+                                               "starSmall_", "rectangleSmall_", "rhombSmall_"}));
     // Armed one pacing step after the last piece, not before.
     EXPECT_GE(frame - lastPlaced, 18);
     EXPECT_LE(frame - lastPlaced, 19);
@@ -169,6 +171,29 @@ TEST_P(Game2ScreensTest, AShapeCaughtAsItSlidesInIsSentBackToItsPlaceAndNotToAPo
     EXPECT_EQ(star->y(), data::DataArraysGame2::ItemsSmallYArrays[0][3]);
 }
 
+// The pointer is captured while the button is down: a shape carried past the stage's edges stays whole in
+// sight, and dropped out there it flies back to its place.
+TEST_P(Game2ScreensTest, AShapeCarriedPastTheStagesEdgesStaysWholeInSightAndFliesBackFromThere) {
+    open(3);
+    auto* star = item("starSmall_");
+    const double homeX = star->x(), homeY = star->y();
+    const double width = game.prism()->stage()->stageWidth(), height = game.prism()->stage()->stageHeight();
+    game.press(star->x() + star->width() / 2, star->y() + star->height() / 2);
+    for (const host::geom::Point finger :
+         {host::geom::Point{400, -300}, host::geom::Point{width + 300, -300},
+          host::geom::Point{width + 300, height + 300}, host::geom::Point{-300, height + 300}}) {
+        game.move(finger.x, finger.y);
+        const auto bounds = star->getBounds(star->stage());
+        EXPECT_TRUE(bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= width && bounds.bottom() <= height)
+            << "carried to " << finger.x << ", " << finger.y;
+    }
+    game.release(-300, height + 300);
+    runSeconds(0.35);
+    EXPECT_EQ(star->x(), homeX);
+    EXPECT_EQ(star->y(), homeY);
+    EXPECT_EQ(view()->screenNumber(), 3);
+}
+
 TEST_P(Game2ScreensTest, NoSwipeTurnsThePageWhileAPieceIsHeldAndTheSameSwipeDoesAfterTheDrop) {
     open(3);
     const double x = states::GameStates::xDev + 300;
@@ -184,7 +209,7 @@ TEST_P(Game2ScreensTest, APieceCaughtAsItsPageSlidesAwayIsReadWithItsOwnPagesRul
     open(3);
     swipe(60);
     ASSERT_EQ(view()->screenNumber(), 4);  // the polite words, which have no pieces
-    runSeconds(0.1);  // the shapes' page is on its way out
+    runSeconds(0.1);                       // the shapes' page is on its way out
     auto* piece = item("rhombSmall_");
     ASSERT_NE(piece, nullptr);
     const auto at = piece->getBounds(game.prism()->stage());

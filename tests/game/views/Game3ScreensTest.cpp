@@ -99,7 +99,8 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     // (each to within the frame in which a wait ends).
     ASSERT_EQ(placedMs.size(), 20u);
     placedMs.push_back(armedMs);
-    for (std::size_t i = 1; i < placedMs.size(); ++i) EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
+    for (std::size_t i = 1; i < placedMs.size(); ++i)
+        EXPECT_NEAR(placedMs[i] - placedMs[i - 1], 300, 17) << i;
     EXPECT_EQ(bigBeforeFirstSmall, 2u);
     const auto& small = page.smallItems();
     const Item_iPad1_2& fruitBasket = *page.bigItems()[0];
@@ -455,6 +456,47 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
+// The pointer is captured while the button is down: carried past the top edge, and pushed back from the
+// wall below the start by a drag that begins at the top, the mouse stays in sight and is picked up again.
+TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
+    Game3Screens& page = open(4);
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    const auto inSight = [&] {
+        const auto bounds = mouse.getBounds(mouse.stage());
+        return bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= game.prism()->stage()->stageWidth() &&
+               bounds.bottom() <= game.prism()->stage()->stageHeight();
+    };
+    const Point start = grip(mouse);
+    game.press(start.x, start.y);
+    for (Point finger = start; finger.y > -300; finger.y -= 20) {
+        game.move(finger.x, finger.y);
+        EXPECT_TRUE(inSight()) << "dragged to " << finger.y;
+    }
+    game.release(start.x, -300);
+    game.advance(1);
+    EXPECT_TRUE(inSight());
+
+    // From the top edge straight down into the wall: the push-back goes up, and stops at the edge.
+    Point finger = grip(mouse);
+    game.press(finger.x, finger.y);
+    const std::size_t playsBefore = itemPlays().size();
+    while (itemPlays().size() == playsBefore && finger.y < 300) {
+        finger.y += 6;
+        game.move(finger.x, finger.y);
+    }
+    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
+    game.release(finger.x, finger.y);
+    for (int frame = 0; frame < 60; ++frame) {
+        game.frames();
+        EXPECT_TRUE(inSight()) << "pushed back, frame " << frame;
+    }
+    EXPECT_FALSE(page.dragging());
+    game.press(centre(mouse).x, centre(mouse).y);
+    EXPECT_TRUE(page.dragging()) << "picked up again";
+    game.release(centre(mouse).x, centre(mouse).y);
+    EXPECT_TRUE(game.errors().empty());
+}
+
 // A pointer that passed over the mouse with the button up hears of its next press elsewhere too: that
 // press neither picks the mouse up nor keeps swipes off.
 TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAndSwipingAlone) {
@@ -527,10 +569,13 @@ TEST_P(Game3Scenario, Page6SortsTheSeasonsIntoTheirFields) {
 TEST_P(Game3Scenario, Page7TapsFeedTheAnimalsAndTheInstructionFollowsTheLastToken) {
     const std::string instruction(DataArraysGame3::game3SubMenuSounds[7]);
     bool tappedWhileSliding = false;
+    int firstPlacedMs = -1;
     std::size_t tokensAtInstruction = 0;
     Game3Screens& page = open(7, [&](Game3Screens& v) {
-        // The first picture taken as soon as the second one appears: taps count while the pictures slide.
-        if (!tappedWhileSliding && v.bigItems().size() == 2) {
+        if (firstPlacedMs < 0 && v.bigItems().size() == 1) firstPlacedMs = game.nowMs();
+        // The first picture taken while it is still the only one, just before the second comes: taps
+        // count while the pictures slide, and the one picture placed so far is not the page's goal.
+        if (!tappedWhileSliding && v.bigItems().size() == 1 && game.nowMs() - firstPlacedMs >= 250) {
             tappedWhileSliding = true;
             const Point at = centre(*v.bigItems()[0]);
             game.tap(at.x, at.y);

@@ -44,11 +44,11 @@ TEST_F(FileStreamTest, RefusesWhatIsNotASmallRegularFileWithNothingRead) {
         std::string_view message;
         std::size_t limit;
     } cases[] = {
-        {"assets/missing.txt", "File \"assets/missing.txt\": no such file", FileStream::kDefaultSizeLimit},
-        {"assets/sub", "File \"assets/sub\": not a regular file", FileStream::kDefaultSizeLimit},
+        {"assets/missing.txt", "assets/missing.txt: no such file", FileStream::kDefaultSizeLimit},
+        {"assets/sub", "assets/sub: not a regular file", FileStream::kDefaultSizeLimit},
         // Opening a FIFO for reading would wait for a writer for ever.
-        {"assets/pipe", "File \"assets/pipe\": not a regular file", FileStream::kDefaultSizeLimit},
-        {"assets/a.txt", "File \"assets/a.txt\": larger than the size limit", 4},
+        {"assets/pipe", "assets/pipe: not a regular file", FileStream::kDefaultSizeLimit},
+        {"assets/a.txt", "assets/a.txt: larger than the size limit", 4},
     };
     for (const auto& c : cases) expectOpenRefused(c.path, c.message, c.limit);
     EXPECT_EQ(FileStream::readAll(asset("assets/a.txt"), 5).length(), 5u);  // the limit itself is allowed
@@ -69,6 +69,6 @@ TEST_F(FileStreamTest, FileThatShrankWhileOpenFailsCleanly) {
     stream.open(asset("assets/a.txt"));
     std::filesystem::resize_file(app / "assets" / "a.txt", 2);
     ByteArray bytes;
-    expectError<PlatformError>([&] { stream.readBytes(bytes); }, "File \"assets/a.txt\": file shrank while being read");
+    expectError<PlatformError>([&] { stream.readBytes(bytes); }, "assets/a.txt: file shrank while being read");
     EXPECT_EQ(bytes.length(), 0u);
 }

@@ -28,17 +28,17 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
         std::string path;
         std::string_view message;
     } cases[] = {
-        {"", "File \"\": empty path"},
-        {"/etc/passwd", "File \"/etc/passwd\": absolute path"},
-        {"../x", "File \"../x\": climbs out of its folder"},
-        {"a/../../b", "File \"a/../../b\": climbs out of its folder"},
+        {"", ": empty path"},
+        {"/etc/passwd", "/etc/passwd: absolute path"},
+        {"../x", "../x: climbs out of its folder"},
+        {"a/../../b", "a/../../b: climbs out of its folder"},
         // Leaves, even though it comes back.
-        {"assets/../../app/assets/a.txt", "File \"assets/../../app/assets/a.txt\": climbs out of its folder"},
-        {"assets\\a.txt", "File \"assets\\a.txt\": backslash in path"},
-        {"assets/a.txt\0../../x"s, "File \"assets/a.txt\\x00../../x\": NUL byte in path"},
-        {"assets/escape/secret.txt", "File \"assets/escape/secret.txt\": a link leads out of its folder"},
-        {"assets/escape", "File \"assets/escape\": a link leads out of its folder"},
-        {"assets/escape/missing.txt", "File \"assets/escape/missing.txt\": a link leads out of its folder"},
+        {"assets/../../app/assets/a.txt", "assets/../../app/assets/a.txt: climbs out of its folder"},
+        {"assets\\a.txt", "assets\\a.txt: backslash in path"},
+        {"assets/a.txt\0../../x"s, "assets/a.txt\\x00../../x: NUL byte in path"},
+        {"assets/escape/secret.txt", "assets/escape/secret.txt: a link leads out of its folder"},
+        {"assets/escape", "assets/escape: a link leads out of its folder"},
+        {"assets/escape/missing.txt", "assets/escape/missing.txt: a link leads out of its folder"},
     };
     for (const auto& c : cases)
         expectError<PlatformError>([&] { File::applicationDirectory().resolvePath(c.path); }, c.message);
@@ -48,7 +48,7 @@ TEST_F(FileTest, RefusesPathsThatLeaveTheApplicationFolder) {
         File::resolveUrl("a\0b"s);
         ADD_FAILURE() << "accepted a NUL byte";
     } catch (const PlatformError& e) {
-        EXPECT_STREQ(e.what(), "File \"a\\x00b\": NUL byte in path");
+        EXPECT_STREQ(e.what(), "a\\x00b: NUL byte in path");
     }
 }
 
@@ -112,7 +112,7 @@ TEST_F(FileTest, LinkPlantedAfterResolutionIsRefusedWithNothingRead) {
     EXPECT_FALSE(late.exists());
 
     FileStream stream;
-    expectError<PlatformError>([&] { stream.open(late); }, "File \"assets/late.txt\": a link leads out of its folder");
+    expectError<PlatformError>([&] { stream.open(late); }, "assets/late.txt: a link leads out of its folder");
     EXPECT_FALSE(stream.isOpen());
 }
 

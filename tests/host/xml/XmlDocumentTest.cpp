@@ -38,7 +38,8 @@ TEST(XmlDocumentTest, DirectChildrenByNameInDocumentOrder) {
           <Other name="skip"><SubTexture name="nested"/></Other>
           <SubTexture name="walk_01"><SubTexture name="deeper"/></SubTexture>
           <!-- a comment --><SubTexture name="run_01"/>
-        </TextureAtlas>)", "atlas.xml");
+        </TextureAtlas>)",
+                                              "atlas.xml");
     XmlElement root = doc->root();
     EXPECT_EQ(root.name(), "TextureAtlas");
     EXPECT_THAT(names(root.children("SubTexture"), "name"), ElementsAre("walk_02", "walk_01", "run_01"));
@@ -48,8 +49,8 @@ TEST(XmlDocumentTest, DirectChildrenByNameInDocumentOrder) {
 }
 
 TEST(XmlDocumentTest, AttributesTellAbsentFromEmptyAndParseLeniently) {
-    Ref<XmlDocument> doc =
-        XmlDocument::parse(R"(<a empty="" x="12.5px" bad="abc" id="0x41" big="4294967297" t="1	2"/>)", "a.xml");
+    Ref<XmlDocument> doc = XmlDocument::parse(
+        R"(<a empty="" x="12.5px" bad="abc" id="0x41" big="4294967297" t="1	2"/>)", "a.xml");
     XmlElement a = doc->root();
     EXPECT_EQ(a.attribute("empty"), std::optional<std::string_view>(""));
     EXPECT_EQ(a.attribute("missing"), std::nullopt);
@@ -95,7 +96,8 @@ TEST(XmlDocumentTest, NoDtdOrEntityProcessing) {
           <!ENTITY lol2 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
           <!ENTITY secret SYSTEM "file:///etc/passwd">
         ]>
-        <a v="&lol2;&secret;&lt;">&lol2;&secret;</a>)", "a.xml");
+        <a v="&lol2;&secret;&lt;">&lol2;&secret;</a>)",
+                                              "a.xml");
     EXPECT_EQ(doc->root().attributeText("v"), "&lol2;&secret;<");
     EXPECT_EQ(doc->root().text(), "&lol2;&secret;");
 }
@@ -107,13 +109,13 @@ TEST(XmlDocumentTest, ByteOrderMarkAndDeclarationAreAccepted) {
 }
 
 TEST(XmlDocumentTest, MalformedTextNamesTheFileTheOffsetAndTheProblem) {
-    EXPECT_EQ(parseErrorOf("<a></b>"), "XML \"assets/x/atlas.xml\": Start-end tags mismatch at offset 5");
+    EXPECT_EQ(parseErrorOf("<a></b>"), "assets/x/atlas.xml: Start-end tags mismatch at offset 5");
     const std::string_view broken[] = {
         "", "   ", "just text", "<a", "<a x='1>", "<a><b></a>", "<a/><b/>", "<a/><!-- c --><b/>", "<a x=1/>",
     };
     for (std::string_view text : broken) {
         std::string message = parseErrorOf(text);
-        EXPECT_THAT(message, ::testing::StartsWith("XML \"assets/x/atlas.xml\": ")) << text;
+        EXPECT_THAT(message, ::testing::StartsWith("assets/x/atlas.xml: ")) << text;
         EXPECT_THAT(message, ::testing::MatchesRegex(".* at offset [0-9]+")) << text;
     }
 }

@@ -49,7 +49,8 @@ TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildr
         <SubTexture x="1" y="1" width="1" height="1"/>
         <SubTexture name="plain" x="8" y="8" width="16" height="16"/>
         <Other><SubTexture name="nested" x="0" y="0" width="1" height="1"/></Other>
-      </TextureAtlas>)", 2);
+      </TextureAtlas>)",
+                         2);
     EXPECT_EQ(*atlas->getRegion("plain"), (Rectangle{4, 4, 8, 8}));  // the later element replaces, at scale 2
     EXPECT_EQ(atlas->getFrame("plain"), nullptr);
     EXPECT_EQ(*atlas->getFrame("framed"), (Rectangle{-1, -1.5, 35, 20}));
@@ -60,28 +61,45 @@ TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildr
     EXPECT_EQ(atlas->getRegion("nested"), nullptr);
 }
 
-TEST(TextureAtlasTest, ARegionWithoutAUsableCornerOrSizeIsLeftOutAndTracedWhileTheOthersStay) {
+TEST(TextureAtlasTest,
+     ARegionWithoutAUsableCornerOrSizeOrOutsideTheTextureIsLeftOutAndTracedWhileTheOthersStay) {
     struct Case {
         const char* element;
         const char* name;
         const char* traced;
     };
+    // The texture is 256x128.
     const Case cases[] = {
-        {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "walk", "'walk' in \"atlas.xml\": x"},
-        {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "walk", "'walk' in \"atlas.xml\": y"},
+        {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "walk",
+         "'walk' in \"atlas.xml\": x is missing or not a number"},
+        {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "walk",
+         "'walk' in \"atlas.xml\": y is missing or not a number"},
         {R"(<SubTexture name="run" x="0" y="0" width="Infinity" height="8"/>)", "run",
-         "'run' in \"atlas.xml\": width"},
-        {R"(<SubTexture x="0" y="0" width="8"/>)", "", "'' in \"atlas.xml\": height"},
+         "'run' in \"atlas.xml\": width is missing or not a number"},
+        {R"(<SubTexture x="0" y="0" width="8"/>)", "",
+         "'' in \"atlas.xml\": height is missing or not a number"},
+        {R"(<SubTexture name="far" x="1000000" y="0" width="99999999" height="8"/>)", "far",
+         "'far' in \"atlas.xml\": it lies outside its texture"},
+        {R"(<SubTexture name="edge" x="250" y="0" width="8" height="8"/>)", "edge",
+         "'edge' in \"atlas.xml\": it lies outside its texture"},
+        {R"(<SubTexture name="low" x="0" y="121" width="8" height="8"/>)", "low",
+         "'low' in \"atlas.xml\": it lies outside its texture"},
+        {R"(<SubTexture name="left" x="-1" y="0" width="8" height="8"/>)", "left",
+         "'left' in \"atlas.xml\": it lies outside its texture"},
+        {R"(<SubTexture name="negative" x="8" y="8" width="-4" height="8"/>)", "negative",
+         "'negative' in \"atlas.xml\": it lies outside its texture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
         host::ScopedTraceCapture trace;
-        const auto atlas = atlasOf(std::string(R"(<a><SubTexture name="ok" x="0" y="0" width="1" height="1"/>)") +
-                                   c.element + R"(<SubTexture name="after" x="1" y="1" width="2" height="2"/></a>)");
-        EXPECT_EQ(atlas->getNames(), (Strings{"after", "ok"}));
+        const auto atlas =
+            atlasOf(std::string(R"(<a><SubTexture name="ok" x="0" y="0" width="1" height="1"/>)") +
+                    c.element + R"(<SubTexture name="after" x="248" y="120" width="8" height="8"/></a>)");
+        EXPECT_EQ(atlas->getNames(), (Strings{"after", "ok"}))
+            << "a region up to the texture's edge is inside";
         EXPECT_EQ(atlas->getTexture(c.name), nullptr);
-        EXPECT_EQ(trace.lines(), (Strings{std::string("Invalid atlas region ") + c.traced +
-                                          " is missing or not a number; the region is left out"}));
+        EXPECT_EQ(trace.lines(),
+                  (Strings{std::string("Invalid atlas region ") + c.traced + "; the region is left out"}));
     }
 }
 
@@ -107,7 +125,8 @@ TEST(TextureAtlasTest, TexturesByPrefixAreNewRegionsAfterWhatTheVectorHeld) {
     const std::vector<host::Ref<Texture>> again = atlas->getTextures("walk");
     ASSERT_EQ(again.size(), 2u);
     EXPECT_NE(again[0], textures[1]);
-    EXPECT_EQ(static_cast<SubTexture&>(*again[0]).clipping(), static_cast<SubTexture&>(*textures[1]).clipping());
+    EXPECT_EQ(static_cast<SubTexture&>(*again[0]).clipping(),
+              static_cast<SubTexture&>(*textures[1]).clipping());
     EXPECT_EQ(&static_cast<SubTexture&>(*again[0]).parent(), &atlas->texture());
 }
 

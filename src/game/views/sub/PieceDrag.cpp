@@ -1,5 +1,8 @@
 #include "game/views/sub/PieceDrag.h"
 
+#include <algorithm>
+
+#include "prism/display/Stage.h"
 #include "prism/events/Touch.h"
 #include "prism/events/TouchEvent.h"
 
@@ -58,12 +61,24 @@ void PieceDrag::drop(DisplayObject& piece) {
 
 void PieceDrag::cancel(DisplayObject& piece, const Point& to, double seconds) {
     mHeld = false;
-    lastWhileFlying(piece, to, seconds, false);
+    lastWhileFlying(piece, insideStage(piece, to), seconds, false);
 }
 
 void PieceDrag::follow(DisplayObject& piece, const Point& finger) {
-    piece.setX(finger.x - piece.width() / 2);
-    piece.setY(finger.y - piece.height() / 2);
+    const Point at = insideStage(piece, {finger.x - piece.width() / 2, finger.y - piece.height() / 2});
+    piece.setX(at.x);
+    piece.setY(at.y);
+}
+
+Point PieceDrag::insideStage(const DisplayObject& piece, const Point& at) {
+    const DisplayObject* parent = piece.parent();
+    const prism::display::Stage* stage = piece.stage();
+    if (!parent || !stage) return at;
+    const Point topLeft = parent->globalToLocal({0, 0});
+    const Point bottomRight = parent->globalToLocal(
+        {static_cast<double>(stage->stageWidth()), static_cast<double>(stage->stageHeight())});
+    return {std::clamp(at.x, topLeft.x, std::max(topLeft.x, bottomRight.x - piece.width())),
+            std::clamp(at.y, topLeft.y, std::max(topLeft.y, bottomRight.y - piece.height()))};
 }
 
 bool PieceDrag::underWay() const noexcept {

@@ -25,6 +25,11 @@ namespace game::views::sub {
 // flight back): its pick-up point is then its place on the page, never a point of the way there, and a
 // rule that looks at where the piece lies sees where it was going.
 //
+// A piece never leaves the stage: the pointer is captured while the button is down and can go past the
+// window's edge, and a piece out of sight could not be picked up again. A piece follows the finger, and
+// is pushed back by a cancel, only as far as it stays whole inside the stage; a return flight goes to
+// where the piece was picked up, inside already.
+//
 // A return flight has no completion: a drag that lasts for the flight ends when the flight is over or
 // when another pick-up starts a new drag, so a flight never ends the drag of a piece picked up meanwhile.
 class PieceDrag {
@@ -61,10 +66,12 @@ public:
     // The work of every piece's "touch" listener.
     void onTouch(prism::events::TouchEvent& event);
 
-    // Puts the piece's centre under the finger, given in the coordinates of the piece's parent.
+    // Puts the piece's centre under the finger, given in the coordinates of the piece's parent, as far as
+    // the piece stays inside the stage.
     static void follow(prism::display::DisplayObject& piece, const host::geom::Point& finger);
-    // Ends the drag of the piece held before its drop: the piece moves to `to` in `seconds`, and until it
-    // is there the drag lasts and the piece takes no touch (the rest of the cancelled one included).
+    // Ends the drag of the piece held before its drop: the piece moves to `to` (kept inside the stage) in
+    // `seconds`, and until it is there the drag lasts and the piece takes no touch (the rest of the
+    // cancelled one included).
     void cancel(prism::display::DisplayObject& piece, const host::geom::Point& to, double seconds);
 
     // A piece is held, or flies back or is moved with the drag still lasting.
@@ -77,6 +84,10 @@ private:
     void lastWhileFlying(prism::display::DisplayObject& piece, const host::geom::Point& to, double seconds,
                          bool catchable);
     bool flying() const noexcept;
+    // `at` (the piece's top left in its parent) moved as little as it takes for the whole piece to lie
+    // inside the stage; as it is for a piece off the stage.
+    static host::geom::Point insideStage(const prism::display::DisplayObject& piece,
+                                         const host::geom::Point& at);
     static host::Ref<motion::MotionTween> fly(prism::display::DisplayObject& piece,
                                               const host::geom::Point& to, double seconds);
 

@@ -56,7 +56,8 @@ void AssetsLoader::startLoadTexture() {
             ++held;
             continue;
         }
-        if (std::any_of(pending.begin(), pending.end(), [&](const PendingImage& p) { return p.name == name; }))
+        if (std::any_of(pending.begin(), pending.end(),
+                        [&](const PendingImage& p) { return p.name == name; }))
             continue;
         const TextureDescription::Image* image = description ? description->image(name) : nullptr;
         if (!image) throw host::Error(messages::notFound(name));
@@ -70,8 +71,10 @@ void AssetsLoader::startLoadTexture() {
     }
     host::Ref<AssetsLoader> self(this);
     for (PendingImage& image : pending) {
-        auto loaderTexture = host::make<LoaderTexture>(std::move(image.name), std::move(image.path), image.atlasXml);
-        loaderTexture->loadBytes(std::move(image.bytes), [self](LoaderTexture& done) { self->onloadimageComplete(done); });
+        auto loaderTexture =
+            host::make<LoaderTexture>(std::move(image.name), std::move(image.path), image.atlasXml);
+        loaderTexture->loadBytes(std::move(image.bytes),
+                                 [self](LoaderTexture& done) { self->onloadimageComplete(done); });
     }
 }
 
@@ -80,7 +83,7 @@ void AssetsLoader::onloadimageComplete(LoaderTexture& loaderTexture) {
     if (loaderTexture.bitmap())
         store(loaderTexture);
     else
-        host::trace(std::string(messages::CANNOT_DECODE).append(loaderTexture.path()));
+        host::trace(std::string(messages::CANNOT_DECODE).append(loaderTexture.error()));
     count(std::count(mTextureName.begin(), mTextureName.end(), loaderTexture.textureName()));
 }
 
@@ -88,7 +91,8 @@ void AssetsLoader::store(LoaderTexture& loaderTexture) {
     host::ScopeGuard failOnFailure([this] { fail(); });
     host::Ref<host::RefCounted> texture = FrameworkTextures::fromBitmapData(loaderTexture.bitmap());
     mTextures[loaderTexture.textureName()] =
-        loaderTexture.atlasXml() ? FrameworkTextures::atlas(std::move(texture), loaderTexture.atlasXml()) : texture;
+        loaderTexture.atlasXml() ? FrameworkTextures::atlas(std::move(texture), loaderTexture.atlasXml())
+                                 : texture;
     failOnFailure.dismiss();
 }
 

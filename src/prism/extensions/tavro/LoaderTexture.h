@@ -21,21 +21,23 @@ public:
     LoaderTexture(std::string textureName, std::string path, host::Ref<host::XmlDocument> atlasXml);
 
     // Starts decoding. `callBack` follows on the main thread in a later turn, also when the picture
-    // cannot be decoded (bitmap() is then null).
+    // cannot be decoded (bitmap() is then null and error() says why, naming the picture's path).
     void loadBytes(std::vector<std::uint8_t> bytes, CallBack callBack);
 
     const std::string& textureName() const { return mTextureName; }
     const std::string& path() const { return mPath; }
     const host::Ref<host::XmlDocument>& atlasXml() const { return mAtlasXml; }
     const host::Ref<host::BitmapData>& bitmap() const { return mBitmap; }
+    const std::string& error() const { return mError; }
 
 private:
-    void loaded(host::Ref<host::BitmapData> bitmap);
+    void loaded(host::Ref<host::BitmapData> bitmap, std::string error);
 
     std::string mTextureName;
     std::string mPath;
     host::Ref<host::XmlDocument> mAtlasXml;
     host::Ref<host::BitmapData> mBitmap;
+    std::string mError;
     CallBack mCallBack;
 };
 

@@ -209,5 +209,43 @@ TEST_F(PieceDragTest, ACancelledDragLastsUntilThePieceHasMovedAndItTakesNoTouchM
     EXPECT_EQ(rule.heard.back(), "piece0 dropped");
 }
 
+// The pointer is captured while the button is down, so it can be carried past every edge of the stage
+// (1024 x 768); the piece (100 x 90) stops there whole, in its layer's coordinates, and so does a piece
+// pushed back past an edge.
+TEST_F(PieceDragTest, ADraggedOrPushedBackPieceStaysWholeInsideTheStage) {
+    struct Case {
+        const char* edge;
+        double layerX;
+        Point finger;  // on the stage
+        std::optional<Point> cancelTo;
+        Point rests;  // in the layer
+    };
+    const Case cases[] = {
+        {"above the top", 0, {300, -400}, std::nullopt, {250, 0}},
+        {"left of the left", 0, {-60, 300}, std::nullopt, {0, 255}},
+        {"past the bottom right", 0, {1500, 900}, std::nullopt, {924, 678}},
+        {"above the top, the layer moved", 200, {300, -400}, std::nullopt, {50, 0}},
+        {"pushed back above the top left", 0, {300, 300}, Point{-500, -500}, {0, 0}},
+        {"pushed back past the right", 200, {300, 300}, Point{2000, 60}, {724, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        layer->setX(c.layerX);
+        piece0->setX(120);
+        piece0->setY(500);
+        if (c.cancelTo) {
+            rule.cancelTo = c.cancelTo;
+            carry(*piece0, c.finger.x, c.finger.y, false);
+            touch(TouchPhase::MOVED, c.finger.x + 10, c.finger.y);
+            touch(TouchPhase::ENDED, c.finger.x + 10, c.finger.y);
+            runFor(1);
+        } else {
+            carry(*piece0, c.finger.x, c.finger.y);
+        }
+        EXPECT_EQ(at(*piece0), c.rests);
+        EXPECT_FALSE(drag.underWay());
+    }
+}
+
 }  // namespace
 }  // namespace game::views::sub

@@ -134,8 +134,8 @@ TEST_F(LibraryTest, ARequestThatCannotStartRaisesWithNothingStarted) {
         std::string message;
     } cases[] = {
         {{"logo", "unknown"}, std::string("unknown not Found.")},
-        {{"one", "noFile"}, "File \"" + sd + "absent.png\": no such file"},
-        {{"one", "noAtlasXml"}, "File \"" + sd + "absent.xml\": no such file"},
+        {{"one", "noFile"}, sd + "absent.png: no such file"},
+        {{"one", "noAtlasXml"}, sd + "absent.xml: no such file"},
     };
     for (const Case& c : cases) {
         int calls = 0;
@@ -167,7 +167,7 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(library().textureExist("broken"));
     EXPECT_TRUE(library().textureExist("logo"));
-    EXPECT_EQ(traces.lines(), Names{"Error: cannot decode assets/screen/sd/broken.png"});
+    EXPECT_EQ(traces.lines(), Names{"Error: cannot decode assets/screen/sd/broken.png: not a PNG image"});
 }
 
 TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {

@@ -1,0 +1,239 @@
+// The player always goes on past a damaged file. Each file the game reads after start-up is broken in
+// each way a file breaks, one at a time, in a copy of the generated assets; the player then plays on
+// from the home screen: game 1's sub-menu, a page, home, another page. Whatever was broken is traced
+// once, naming the file, nothing escapes a callback, the loading picture leaves, every button with a
+// picture stays, and the pages still arm.
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameHarness.h"
+#include "game/data/AssetsCatalogueData.h"
+#include "game/views/PagedGameScreens.h"
+#include "prism/display/Button.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Damage { deleted, truncated, garbage, hugePngHeader, malformedXml };
+
+const char* name(Damage damage) {
+    switch (damage) {
+        case Damage::deleted:
+            return "deleted";
+        case Damage::truncated:
+            return "truncated";
+        case Damage::garbage:
+            return "garbage";
+        case Damage::hugePngHeader:
+            return "PNG header claiming 60000x60000";
+        case Damage::malformedXml:
+            return "malformed XML";
+    }
+    return "";
+}
+
+// The page of game 1 whose files are broken, and the page opened afterwards.
+constexpr int kBrokenPage = 2;
+constexpr int kOtherPage = 4;
+
+// A file the game reads after start-up, by what it is for; `path` below the application folder.
+struct DamagedFile {
+    const char* what;
+    std::string (*path)(int width);
+};
+
+std::string pageBackground(int width) {
+    const std::string key =
+        "Game1Screen" + std::to_string(kBrokenPage) + "Bg_1024x768" + (width == 1136 ? "_5" : "");
+    return std::string(data::AssetsCatalogueData::find(key)->file);
+}
+
+const DamagedFile kFiles[] = {
+    {"menu atlas picture", [](int) { return std::string("assets/mainMenu/elements/elements.png"); }},
+    {"menu atlas description", [](int) { return std::string("assets/mainMenu/elements/elements.xml"); }},
+    {"menu texture description", [](int) { return std::string("assets/mainMenu/elements/textures.xml"); }},
+    {"sub-menu background", [](int) { return std::string("assets/embedded/mainMenuBackgroundBlue.png"); }},
+    {"home button", [](int) { return std::string("assets/embedded/homeButton.png"); }},
+    {"sub-menu thumbnail", [](int) { return std::string("assets/embedded/game1SubMenu/screen2.png"); }},
+    {"page background", pageBackground},
+    {"page atlas picture", [](int) { return std::string("assets/game1/spriteShits/screen2.png"); }},
+    {"page atlas description", [](int) { return std::string("assets/game1/spriteShits/screen2.xml"); }},
+    {"game texture description", [](int) { return std::string("assets/game1/spriteShits/textures.xml"); }},
+};
+
+std::vector<std::uint8_t> readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A real PNG whose header claims 60000x60000 pixels (with the header's checksum made right again).
+std::vector<std::uint8_t> hugePng(std::vector<std::uint8_t> png) {
+    constexpr std::size_t kIhdrData = 16;  // signature (8), chunk length (4), chunk type (4)
+    constexpr std::uint32_t kSide = 60000;
+    for (std::size_t i = 0; i < 4; ++i) {
+        png[kIhdrData + i] = static_cast<std::uint8_t>(kSide >> (24 - 8 * i));
+        png[kIhdrData + 4 + i] = static_cast<std::uint8_t>(kSide >> (24 - 8 * i));
+    }
+    const uLong crc = crc32(0, &png[kIhdrData - 4], 4 + 13);
+    for (std::size_t i = 0; i < 4; ++i)
+        png[kIhdrData + 13 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return png;
+}
+
+class DamagedFilesTest : public ::testing::TestWithParam<std::tuple<int, std::size_t>> {
+protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/nimble-damaged-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        sApp = pattern;
+        fs::copy(fs::path(NIMBLE_BINARY_DIR) / "assets", sApp / "assets", fs::copy_options::recursive);
+    }
+    static void TearDownTestSuite() { fs::remove_all(sApp); }
+
+    int width() const { return std::get<0>(GetParam()); }
+    const DamagedFile& file() const { return kFiles[std::get<1>(GetParam())]; }
+
+    void damage(const std::string& path, Damage damage) const {
+        const fs::path file = sApp / path;
+        const std::vector<std::uint8_t> intact = readBytes(file);
+        switch (damage) {
+            case Damage::deleted:
+                fs::remove(file);
+                break;
+            case Damage::truncated:
+                writeBytes(file,
+                           {intact.begin(), intact.begin() + static_cast<std::ptrdiff_t>(intact.size() / 2)});
+                break;
+            case Damage::garbage: {
+                std::vector<std::uint8_t> garbage(intact.size());
+                std::uint32_t state = 12345;
+                for (auto& byte : garbage)
+                    byte = static_cast<std::uint8_t>((state = state * 1103515245 + 12345) >> 16);
+                writeBytes(file, garbage);
+                break;
+            }
+            case Damage::hugePngHeader:
+                writeBytes(file, hugePng(readBytes(sApp / "assets/loader.png")));
+                break;
+            case Damage::malformedXml:
+                writeBytes(
+                    file, {intact.begin(), intact.begin() + static_cast<std::ptrdiff_t>(intact.size() - 12)});
+                break;
+        }
+    }
+    static void repair(const std::string& path) {
+        fs::copy_file(fs::path(NIMBLE_BINARY_DIR) / path, sApp / path, fs::copy_options::overwrite_existing);
+    }
+
+    static inline fs::path sApp;
+};
+
+// The open game view, or null.
+views::PagedGameScreens* page(const GameHarness& game) {
+    return dynamic_cast<views::PagedGameScreens*>(game.mainView()->gameScreens());
+}
+
+// Runs frames until the open page is armed (at most 20 s): whether it was.
+bool untilArmed(GameHarness& game) {
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        game.frames();
+        if (page(game) && page(game)->armed()) return true;
+    }
+    return false;
+}
+
+bool loadingPictureShown(const GameHarness& game) {
+    return game.app().preloader().parent() == &game.app();
+}
+
+const prism::display::Button* thumbnail(const views::MainMenu& menu, int screen) {
+    for (const auto& button : menu.thumbnails())
+        if (button->name() == std::to_string(screen)) return button.get();
+    return nullptr;
+}
+
+// Plays on from the launch as far as a player would: home screen, game 1's sub-menu, the broken page (or,
+// with its thumbnail broken, the page after it), its music and home buttons, and another page.
+void playOn(GameHarness& game, const std::string& path) {
+    game.advance(4);
+    ASSERT_TRUE(game.mainMenu());
+    views::MainMenu& menu = *game.mainMenu();
+    EXPECT_FALSE(loadingPictureShown(game));
+    EXPECT_NE(menu.pic(), nullptr) << "the title stays";
+    for (int number = 1; number <= 3; ++number) ASSERT_NE(menu.gameButton(number), nullptr) << number;
+
+    game.tapOn(*menu.gameButton(1));
+    game.advance(6);
+    const bool thumbnailBroken = path.find("SubMenu/") != std::string::npos;
+    EXPECT_EQ(menu.thumbnails().size(), thumbnailBroken ? 8u : 9u) << "every thumbnail with a picture";
+    const prism::display::Button* first = thumbnail(menu, thumbnailBroken ? kBrokenPage + 1 : kBrokenPage);
+    ASSERT_NE(first, nullptr);
+    game.tapOn(*first);
+    ASSERT_TRUE(untilArmed(game)) << "the page is armed with what it has";
+    EXPECT_FALSE(loadingPictureShown(game));
+    const auto namingTheFile = [&] {
+        return std::count_if(game.traces().begin(), game.traces().end(),
+                             [&](const std::string& line) { return line.find(path) != std::string::npos; });
+    };
+    EXPECT_EQ(namingTheFile(), 1) << "traced once, naming the file: "
+                                  << ::testing::PrintToString(game.traces());
+    EXPECT_TRUE(std::none_of(game.traces().begin(), game.traces().end(), [](const std::string& line) {
+        return line.starts_with("Empty texture array");
+    })) << "no follow-on line for a cause reported already";
+
+    game.clearEvents();
+    const double musicX = game.prism()->stage()->stageWidth() - 30;
+    game.tap(musicX, 30);
+    game.advance(0.1);
+    ASSERT_FALSE(game.events().empty()) << "the music button answers";
+    EXPECT_TRUE(game.events().front().starts_with("game backgroundSoundControl stopPlay"))
+        << game.events().front();
+
+    game.tap(30, 30);  // home
+    game.advance(1.5);
+    ASSERT_TRUE(menu.visible());
+    EXPECT_EQ(menu.alpha(), 1);
+    game.tapOn(*thumbnail(menu, kOtherPage));
+    ASSERT_TRUE(untilArmed(game)) << "another page opens";
+    EXPECT_FALSE(loadingPictureShown(game));
+    EXPECT_EQ(page(game)->screenNumber(), kOtherPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndFiles, DamagedFilesTest,
+                         ::testing::Combine(::testing::Values(960, 1136),
+                                            ::testing::Range<std::size_t>(0, std::size(kFiles))));
+
+TEST_P(DamagedFilesTest, ThePlayerReachesHomeAndAnotherPageWhateverWayTheFileIsBroken) {
+    const std::string path = file().path(width());
+    std::vector<Damage> damages{Damage::deleted, Damage::truncated, Damage::garbage, Damage::hugePngHeader};
+    if (path.ends_with(".xml")) damages.push_back(Damage::malformedXml);
+    for (const Damage kind : damages) {
+        SCOPED_TRACE(std::string(file().what) + " (" + path + "), " + name(kind));
+        damage(path, kind);
+        {
+            GameHarness game({.width = width(), .appFolder = sApp});
+            playOn(game, path);
+            EXPECT_TRUE(game.errors().empty()) << ::testing::PrintToString(game.errors());
+        }
+        repair(path);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
