@@ -83,8 +83,9 @@ void DisplayObject::setFilter(host::Ref<filters::FragmentFilter> value) {
 }
 
 void DisplayObject::markChangedUpwards() noexcept {
-    for (DisplayObject* object = this; object && !object->mChanged; object = object->mParent)
-        object->mChanged = true;
+    mChanged = true;
+    for (DisplayObject* ancestor = mParent; ancestor && !ancestor->mChanged; ancestor = ancestor->mParent)
+        ancestor->mChanged = true;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
