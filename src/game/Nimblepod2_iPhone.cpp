@@ -7,6 +7,7 @@
 #include "appbus/control/AppEventDispatcher.h"
 #include "game/events/BusEvents.h"
 #include "game/states/GameStates.h"
+#include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
 #include "host/core/Trace.h"
 #include "host/geom/Rectangle.h"
@@ -26,6 +27,9 @@ Nimblepod2_iPhone::Nimblepod2_iPhone(host::NativeStage& stage) : mStage(stage) {
     mLoader = host::make<host::Loader>();
     whenLoaded(&Nimblepod2_iPhone::loaderLoad);
     mLoader->load(LOADER_URL);
+    // Behind the loading picture on the decode worker, while the start-up pictures show and the GPU
+    // context starts: the frame that builds the home screen then only uploads.
+    views::MainMenu::prefetchHomeScreen();
 }
 
 Nimblepod2_iPhone::~Nimblepod2_iPhone() {

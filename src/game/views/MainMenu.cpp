@@ -55,6 +55,10 @@ constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kBackgrou
     "MainMenuBackgroungDarkBlue_1024x768"};
 constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kGameButtonKeys{
     "Game1Button_1024x768", "Game2Button_1024x768", "Game3Button_1024x768"};
+constexpr std::string_view kHomeButtonKey = "HomeButton_1024x768";
+constexpr std::string_view kPlaySoundKey = "PlaySound_1024x768";
+constexpr std::string_view kStopSoundKey = "StopSound_1024x768";
+constexpr std::string_view kTitleKey = "Pic_1024x768";
 
 constexpr std::size_t kTitleVoice = 0;
 constexpr std::size_t kPromptVoice = 4;
@@ -133,6 +137,12 @@ void MainMenu::showMenu() {
 
 // ---- Build-up -------------------------------------------------------------------------------------------
 
+void MainMenu::prefetchHomeScreen() {
+    for (std::string_view key : kBackgroundKeys) Assets_iPad::prefetch(key);
+    for (std::string_view key : {kHomeButtonKey, kPlaySoundKey, kStopSoundKey, kTitleKey}) Assets_iPad::prefetch(key);
+    for (std::string_view key : kGameButtonKeys) Assets_iPad::prefetch(key);
+}
+
 void MainMenu::onAddedToStage() {
     // MainView never removes the menu; were it added again, the screen must not be built twice.
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
@@ -156,13 +166,13 @@ void MainMenu::createMenuScreen() {
     addChild(mElementsSprite);
     addChild(mSubMenuSprite);
 
-    mHomeButton = makeButton("HomeButton_1024x768");
+    mHomeButton = makeButton(kHomeButtonKey);
     mHomeButton->setX(-mHomeButton->width());
     mHomeButton->setY(kTopButtonY);
     addChild(mHomeButton);
 
-    playSound = makeButton("PlaySound_1024x768");
-    stopSound = makeButton("StopSound_1024x768");
+    playSound = makeButton(kPlaySoundKey);
+    stopSound = makeButton(kStopSoundKey);
     for (Button* button : {playSound.get(), stopSound.get()}) {
         button->setX(mStageWidth - playSound->width() - kMusicSwitchMargin);
         button->setY(kTopButtonY);
@@ -187,7 +197,7 @@ void MainMenu::loadTextureAtlas() {
 // ---- The home screen ------------------------------------------------------------------------------------
 
 void MainMenu::restoreMainMenu() {
-    if (host::Ref<prism::textures::Texture> title = Assets_iPad::tryTexture("Pic_1024x768")) {
+    if (host::Ref<prism::textures::Texture> title = Assets_iPad::tryTexture(kTitleKey)) {
         mPic = host::make<Image>(std::move(title));
         mPic->setX(mStageWidth + mPic->width());
         mPic->setY(kTitleY);

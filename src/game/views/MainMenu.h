@@ -56,6 +56,11 @@ class MainMenu final : public prism::display::Sprite {
 public:
     MainMenu();
 
+    // Starts decoding the home screen's pictures on the decode worker (Assets_iPad::prefetch), in the
+    // order the screen takes them: the launch calls it long before the screen is built, so that the frame
+    // building it finds them decoded rather than decoding them itself.
+    static void prefetchHomeScreen();
+
     // Hides the menu (MainView, when it opens a game).
     void deinitialize();
     // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game or a

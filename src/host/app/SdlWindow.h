@@ -39,6 +39,7 @@ public:
 
     // The device presented a picture into the window during this turn.
     void notePresented() { mPresented = true; }
+    bool presented() const { return mPresented; }
 
     // Shows the turn's frame. `nativeLayer` is null when the native display list is empty;
     // `nativeLayerChanged` says it was rasterised again. With `capture`, returns the frame as shown.

@@ -136,18 +136,32 @@ void WindowedDriver::handleWindowEvent(const SDL_WindowEvent& event) {
             mInput.deactivate();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: mInput.activate(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: mInput.resize(event.data1, event.data2); break;
+        case SDL_WINDOWEVENT_EXPOSED: mWindowDamaged = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mWindowDamaged = true;
+            mInput.resize(event.data1, event.data2);
+            break;
         default: break;
     }
 }
 
 void WindowedDriver::present(Loop& loop) {
     loop.guard("presenting", [&] {
+        mWindow->setCursor(Mouse::cursor());
         const bool changed = mNativeLayer.update(*mStage);
+        if (!mWindow->presented()) {
+            if (!changed && !mWindowDamaged && !mCapture) return;
+            presentDeviceAgain();
+        }
+        mWindowDamaged = false;
         const BitmapData* layer = mNativeLayer.empty(*mStage) ? nullptr : &mNativeLayer.bitmap();
         mCaptured = mWindow->show(mStage->color(), layer, changed, mCapture);
-        mWindow->setCursor(Mouse::cursor());
     });
+}
+
+void WindowedDriver::presentDeviceAgain() {
+    GpuContext* context = gpuSurface().gpuContext();
+    if (context && context->isLive() && context->backBufferWidth() > 0) context->present();
 }
 
 }  // namespace host

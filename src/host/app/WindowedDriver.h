@@ -6,6 +6,8 @@
 //   reports about one per frame, and a swipe is recognised by one step of some length);
 // - the mouse is captured while the button is down, so a release outside the window still arrives;
 //   "mouseLeave" waits for that release;
+// - a turn that presents nothing new (the device drew no frame, the native layer is as it was, the
+//   window kept its picture) swaps nothing: the window goes on showing the last frame;
 // - a focus loss with the button down delivers the release before "deactivate";
 // - the cursor follows Mouse::cursor();
 // - closing the window ends run(); Escape is an ordinary key (a child presses it by accident).
@@ -65,6 +67,8 @@ private:
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void flushMove();
+    // Presents the device's back buffer, which keeps the last frame drawn, once more.
+    void presentDeviceAgain();
     // One turn, then a wait until the next one is due.
     void pacedTurn();
 
@@ -81,6 +85,8 @@ private:
     double mNextTurnMs = 0;
     bool mClosed = false;
     bool mCapture = false;
+    // The window lost its picture (shown first, exposed, resized): the next turn shows one whatever changed.
+    bool mWindowDamaged = true;
     Ref<BitmapData> mCaptured;
     std::optional<SDL_Point> mPendingMove;
     bool mLeftWhilePressed = false;

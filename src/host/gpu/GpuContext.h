@@ -54,6 +54,9 @@ public:
     const std::string& driverInfo() const { return mDriverInfo; }
     bool isLive() const { return mBackend != nullptr; }
     std::uint32_t generation() const { return mGeneration; }
+    // Pixels uploaded into the context's textures so far: a picture on show may change with any of them,
+    // so whoever skips drawing a frame that changed nothing else compares this count.
+    std::uint64_t textureUploads() const { return mTextureUploads; }
     const std::string& profile() const { return mProfile; }
     // Kept for callers that set it; every call is validated whatever its value.
     bool enableErrorChecking() const { return mEnableErrorChecking; }
@@ -139,6 +142,7 @@ private:
 
     std::unique_ptr<GpuBackend> mBackend;
     std::uint32_t mGeneration;
+    std::uint64_t mTextureUploads = 0;
     std::string mProfile;
     std::string mDriverInfo;
     bool mEnableErrorChecking = false;

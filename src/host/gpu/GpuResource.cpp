@@ -27,6 +27,10 @@ Ref<GpuContext> GpuResource::liveContext() const {
     return context;
 }
 
+void GpuResource::countTextureUpload() const {
+    if (Ref<GpuContext> context = liveContext()) ++context->mTextureUploads;
+}
+
 bool GpuResource::usableIn(const GpuContext& context) const {
     return !mDisposed && mContext.address() == &context && context.isLive() && context.generation() == mGeneration;
 }

@@ -37,6 +37,8 @@ protected:
     GpuBackend& device(std::string_view operation) const;
     // The live context of this object, or null.
     Ref<GpuContext> liveContext() const;
+    // Counts an upload of pixels into this object (GpuContext::textureUploads).
+    void countTextureUpload() const;
 
 private:
     void freeDeviceMemory();

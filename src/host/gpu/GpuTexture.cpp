@@ -73,6 +73,7 @@ void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sou
         }
     }
     backend.uploadTexture(handle(), level, w, h, std::span<const std::uint8_t>(rgba.data(), bytes), markLevel(level));
+    countTextureUpload();
 }
 
 void GpuTexture::checkContainer(const TxcContainer& container) const {
@@ -95,6 +96,7 @@ void GpuTexture::uploadContainer(GpuBackend& backend, const TxcContainer& contai
         for (std::size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);  // B,G,R,A -> R,G,B,A
         backend.uploadTexture(handle(), level.level, level.width, level.height, rgba, maxLevel);
     }
+    countTextureUpload();
 }
 
 void GpuTexture::uploadCompressedTextureFromByteArray(std::span<const std::uint8_t> data, std::size_t offset,

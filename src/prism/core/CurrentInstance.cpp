@@ -25,6 +25,10 @@ display::DisplayObject* CurrentInstance::root() noexcept {
 
 events::EventDispatcher* CurrentInstance::dispatcher() noexcept { return Prism::current(); }
 
+void CurrentInstance::requestRedraw() noexcept {
+    if (Prism* prism = Prism::current()) prism->requestRedraw();
+}
+
 bool CurrentInstance::handleLostContext() noexcept { return Prism::handleLostContext(); }
 
 }  // namespace prism::core

@@ -31,6 +31,8 @@ struct CurrentInstance {
     [[nodiscard]] static display::DisplayObject* root() noexcept;
     // The instance as the dispatcher of its "gpuContextCreate" events.
     [[nodiscard]] static events::EventDispatcher* dispatcher() noexcept;
+    // Has the instance draw its next frame: for a change the display tree does not see (a filter's).
+    static void requestRedraw() noexcept;
     // The process-wide switch (Prism::handleLostContext), readable with no instance current.
     [[nodiscard]] static bool handleLostContext() noexcept;
 };

@@ -220,9 +220,16 @@ void Prism::render() {
     try {
         drawFrame();
     } catch (...) {
+        // The back buffer holds part of a frame at most: the next one is drawn whole.
+        requestRedraw();
         if (contextValid()) throw;
         mSupport->abandonFrame();
     }
+}
+
+bool Prism::frameChanged() const noexcept {
+    return mDrawEveryFrame || mShareContext || mStage->changed() ||
+           mContext->textureUploads() != mDrawnTextureUploads;
 }
 
 void Prism::drawFrame() {
@@ -230,6 +237,10 @@ void Prism::drawFrame() {
     updateNativeOverlay();
     // A viewport with nothing on screen (a minimised window, a zero-sized stage) has no back buffer.
     if (mSupport->backBufferWidth() <= 0 || mSupport->backBufferHeight() <= 0) return;
+    if (!frameChanged()) return;
+    // Cleared before the walk: what changes while the tree draws is drawn again in the next frame.
+    mStage->clearChanged(internal::key());
+    mDrawnTextureUploads = mContext->textureUploads();
 
     mSupport->nextFrame();
     if (!mShareContext) RenderSupport::clear(mStage->color(), 1.0);
@@ -247,6 +258,7 @@ void Prism::drawFrame() {
     mSupport->finishQuadBatch();
     if (mStatsDisplay) mStatsDisplay->setDrawCount(mSupport->drawCount());
     if (!mShareContext) mContext->present();
+    ++mFramesDrawn;
 }
 
 void Prism::updateViewPort(bool updateAliasing) {
@@ -256,6 +268,7 @@ void Prism::updateViewPort(bool updateAliasing) {
         mPreviousViewPort.x == viewPort.x && mPreviousViewPort.y == viewPort.y)
         return;
     mPreviousViewPort = viewPort;
+    requestRedraw();
     mClippedViewPort = viewPort.intersection(host::geom::Rectangle{
         0, 0, static_cast<double>(mNativeStage->stageWidth()), static_cast<double>(mNativeStage->stageHeight())});
     const std::int32_t width = host::toInt32(mClippedViewPort.width);
@@ -334,6 +347,7 @@ void Prism::onKey(host::Event& event) {
 }
 
 void Prism::onResize() {
+    requestRedraw();
     const auto resize = host::make<events::ResizeEvent>(events::ResizeEvent::RESIZE, mNativeStage->stageWidth(),
                                                         mNativeStage->stageHeight());
     mStage->dispatchEvent(*resize);

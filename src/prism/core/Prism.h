@@ -53,6 +53,11 @@ struct RootClass {
 // the time since the last one, then draws; while stopped it only draws. Native mouse and touch input is
 // queued in stage coordinates and processed at the start of the next frame.
 //
+// A frame is drawn and presented only when its picture may differ from the last one drawn: something
+// on the stage changed (DisplayObject::changed), a texture of the context got pixels, the viewport or
+// the context is new, or a redraw was asked for. Otherwise the back buffer keeps the last picture and
+// the host keeps showing it. A shared context is drawn every frame: its owner clears it.
+//
 // Context: "gpuContextCreate" is dispatched on the instance after every (re)initialisation and
 // "rootCreated" once. A context lost and replaced is rebuilt when handleLostContext() was set before
 // the instance was made; otherwise the instance stops for good and shows a fatal-error banner on the
@@ -134,6 +139,13 @@ public:
     void setShareContext(bool value) noexcept { mShareContext = value; }
     const std::string& profile() const noexcept { return mProfile; }
     RenderSupport& support() const noexcept { return *mSupport; }
+    // Frames drawn into the back buffer since the instance was made.
+    std::uint64_t framesDrawn() const noexcept { return mFramesDrawn; }
+    // Draws the next frame even if nothing the instance watches changed.
+    void requestRedraw() noexcept { mStage->markChanged(); }
+    // Draws every frame, changed or not (to compare with frames that are skipped).
+    bool drawEveryFrame() const noexcept { return mDrawEveryFrame; }
+    void setDrawEveryFrame(bool value) noexcept { mDrawEveryFrame = value; }
 
     static Prism* current() noexcept { return sCurrent; }
     static host::GpuContext* currentContext() noexcept { return sCurrent ? sCurrent->context() : nullptr; }
@@ -152,6 +164,7 @@ private:
     void initializeGraphicsAPI();
     void initializeRoot();
     bool contextValid() const noexcept;
+    bool frameChanged() const noexcept;
     void drawFrame();
     void updateViewPort(bool updateAliasing = false);
     void updateNativeOverlay();
@@ -185,6 +198,10 @@ private:
     bool mShareContext = false;
     // Set once the lost-context banner is up: nothing may start the instance again.
     bool mFatallyStopped = false;
+    std::uint64_t mFramesDrawn = 0;
+    bool mDrawEveryFrame = false;
+    // The context's texture uploads when the last frame was drawn.
+    std::uint64_t mDrawnTextureUploads = 0;
     std::string mProfile;
     host::Ref<host::GpuContext> mContext;
     std::shared_ptr<host::geom::Rectangle> mViewPort;

@@ -79,6 +79,13 @@ void DisplayObject::dispose() {
 
 void DisplayObject::setFilter(host::Ref<filters::FragmentFilter> value) {
     mFilter = std::move(value);
+    markChanged();
+}
+
+void DisplayObject::markChangedUpwards() noexcept {
+    mChanged = true;
+    for (DisplayObject* ancestor = mParent; ancestor && !ancestor->mChanged; ancestor = ancestor->mParent)
+        ancestor->mChanged = true;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {
@@ -203,6 +210,7 @@ void DisplayObject::setTransformationMatrix(const Matrix& matrix) {
     }
     updateOnlyPositioned();
     updateHasVisibleArea();
+    markChanged();
 }
 
 void DisplayObject::setUseHandCursor(bool value) {
@@ -246,6 +254,7 @@ void DisplayObject::setPlacement(double& field, double value) noexcept {
     field = value;
     mOrientationChanged = true;
     mMatrixKept = false;
+    markChanged();
 }
 
 void DisplayObject::setShape(double& field, double value) noexcept {
@@ -288,8 +297,12 @@ void DisplayObject::setRotation(double value) {
 }
 
 void DisplayObject::setAlpha(double value) {
-    mAlpha = value < 0 ? 0 : (value > 1 ? 1 : value);
+    const double clamped = value < 0 ? 0 : (value > 1 ? 1 : value);
+    // NaN is kept, and always counts as a change, as it does for the placement.
+    if (clamped == mAlpha) return;
+    mAlpha = clamped;
     updateHasVisibleArea();
+    markChanged();
 }
 
 double DisplayObject::normalizeAngle(double angle) noexcept {

@@ -76,6 +76,18 @@ public:
     // Kept by every change of alpha, visibility and scale: the render walk asks it of every object.
     bool hasVisibleArea() const noexcept { return mHasVisibleArea; }
 
+    // Whether the object or something below it changed how it draws since the render walk last reached
+    // it. A change marks the object and its ancestors up to the first one already marked, so a stage
+    // learns of any number of changes below it with one short walk, and a stage that is not marked has
+    // nothing new to draw. The render walk clears the mark of every child it reaches, drawn or not: a
+    // change below a child it did not draw (hidden, or drawn from a cache) stops there until that child
+    // changes itself, which it must do to be drawn again.
+    bool changed() const noexcept { return mChanged; }
+    void markChanged() noexcept {
+        if (!mChanged) markChangedUpwards();
+    }
+    void clearChanged(internal::Key) noexcept { mChanged = false; }
+
     // The object's own matrix (into its parent's space), rebuilt here when the placement changed.
     const host::geom::Matrix& transformationMatrix() const {
         if (mOrientationChanged) updateTransformationMatrix();
@@ -125,13 +137,19 @@ public:
 
     bool visible() const noexcept { return mVisible; }
     void setVisible(bool value) noexcept {
+        if (value == mVisible) return;
         mVisible = value;
         updateHasVisibleArea();
+        markChanged();
     }
     bool touchable() const noexcept { return mTouchable; }
     void setTouchable(bool value) noexcept { mTouchable = value; }
     const core::BlendModeId& blendMode() const noexcept { return mBlendMode; }
-    void setBlendMode(const core::BlendModeId& value) { mBlendMode = value; }
+    void setBlendMode(const core::BlendModeId& value) {
+        if (value == mBlendMode) return;
+        mBlendMode = value;
+        markChanged();
+    }
     // No name (null) differs from the empty name.
     const std::optional<std::string>& name() const noexcept { return mName; }
     void setName(std::optional<std::string> value) { mName = std::move(value); }
@@ -167,6 +185,7 @@ protected:
     void onHeardChanged(std::string_view type, bool heard) override;
 
 private:
+    void markChangedUpwards() noexcept;
     static double normalizeAngle(double angle) noexcept;
     void updateTransformationMatrix() const;
     // Stores a placement value and marks the matrix for a rebuild when it changes (NaN always does).
@@ -193,6 +212,8 @@ private:
     bool mHasVisibleArea = true;
     bool mTouchable = true;
     bool mUseHandCursor = false;
+    // Made changed: the first frame of a new object is drawn wherever it is put.
+    bool mChanged = true;
     core::BlendModeId mBlendMode{core::BlendModeId::AUTO};
     std::optional<std::string> mName;
     host::Ref<filters::FragmentFilter> mFilter;

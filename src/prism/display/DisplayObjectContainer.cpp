@@ -74,6 +74,7 @@ DisplayObject* DisplayObjectContainer::addChildAt(const Ref<DisplayObject>& chil
         mChildren.push_back(child);
     else
         mChildren.insert(mChildren.begin() + index, child);
+    markChanged();
 
     child->dispatchEventWith(events::Event::ADDED, true);
     if (stage() && child->parent() == this) sendStageEvent(*child, events::Event::ADDED_TO_STAGE);
@@ -97,6 +98,7 @@ Ref<DisplayObject> DisplayObjectContainer::removeChildAt(std::int32_t index, boo
         child->setParent(internal::key(), nullptr);
         const auto it = std::find(mChildren.begin(), mChildren.end(), child);
         if (it != mChildren.end()) mChildren.erase(it);
+        markChanged();
     }
     if (dispose) child->dispose();
     return child;
@@ -133,6 +135,7 @@ void DisplayObjectContainer::setChildIndex(DisplayObject* child, std::int32_t in
     const std::int32_t remaining = numChildren();
     const std::int32_t position = index < 0 ? std::max(index + remaining, 0) : std::min(index, remaining);
     mChildren.insert(mChildren.begin() + position, kept);
+    markChanged();
 }
 
 void DisplayObjectContainer::swapChildren(DisplayObject* child1, DisplayObject* child2) {
@@ -147,10 +150,12 @@ void DisplayObjectContainer::swapChildrenAt(std::int32_t index1, std::int32_t in
     static_cast<void>(getChildAt(index1));
     static_cast<void>(getChildAt(index2));
     std::swap(mChildren[static_cast<std::size_t>(index1)], mChildren[static_cast<std::size_t>(index2)]);
+    markChanged();
 }
 
 void DisplayObjectContainer::sortChildren(const std::function<double(DisplayObject&, DisplayObject&)>& compare) {
     mergeSort(mChildren, [&](const Ref<DisplayObject>& a, const Ref<DisplayObject>& b) { return compare(*a, *b) < 0; });
+    markChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* child) const noexcept {
@@ -210,6 +215,7 @@ void DisplayObjectContainer::render(core::RenderSupport& support, double parentA
     // through its own drawing.
     for (std::size_t i = 0; i < count && i < mChildren.size(); ++i) {
         const Ref<DisplayObject> child = mChildren[i];
+        child->clearChanged(internal::key());
         if (!child->hasVisibleArea()) continue;
         support.transformMatrix(*child);
         support.setBlendMode(child->blendMode());

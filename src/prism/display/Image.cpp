@@ -72,6 +72,13 @@ void Image::setTexture(host::Ref<textures::Texture> value) {
     onVertexDataChanged();
 }
 
+void Image::setSmoothing(std::string_view value) {
+    const textures::Smoothing smoothing = textures::TextureSmoothing::parse(value);
+    if (smoothing == mSmoothing) return;
+    mSmoothing = smoothing;
+    markChanged();
+}
+
 void Image::render(core::RenderSupport& support, double parentAlpha) {
     support.batchQuad(*this, parentAlpha, mTexture.get(), mSmoothing);
 }

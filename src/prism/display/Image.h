@@ -37,7 +37,7 @@ public:
     std::string_view smoothing() const noexcept { return textures::TextureSmoothing::name(mSmoothing); }
     textures::Smoothing smoothingMode() const noexcept { return mSmoothing; }
     // ArgumentError "Invalid smoothing mode: <value>" for anything but the three smoothing names.
-    void setSmoothing(std::string_view value) { mSmoothing = textures::TextureSmoothing::parse(value); }
+    void setSmoothing(std::string_view value);
 
     void render(core::RenderSupport& support, double parentAlpha) override;
 

@@ -54,7 +54,10 @@ public:
 
 protected:
     // Called after every change of mVertexData.
-    void onVertexDataChanged() noexcept { mDrawnVertexDataStale = true; }
+    void onVertexDataChanged() noexcept {
+        mDrawnVertexDataStale = true;
+        markChanged();
+    }
     // For a subclass that draws other vertices than mVertexData: they live in `drawn`, which
     // rebuildDrawnVertexData fills from mVertexData.
     void drawVerticesFrom(const core::VertexData& drawn) noexcept {

@@ -71,6 +71,7 @@ void QuadBatch::reset() {
     mBase = nullptr;
     mSmoothing.reset();
     mSyncRequired = true;
+    markChanged();
 }
 
 void QuadBatch::takeState(const Texture* texture, std::optional<Smoothing> smoothing, bool tinted,
@@ -123,6 +124,7 @@ void QuadBatch::addQuadBatch(const QuadBatch& quadBatch, double parentAlpha, con
     mWholeTexels = false;
     mVertexData.scaleAlpha(vertexID, alpha, count * VERTICES_PER_QUAD);
     mSyncRequired = true;
+    markChanged();
     mNumQuads += count;
 }
 

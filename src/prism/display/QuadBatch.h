@@ -76,6 +76,7 @@ public:
         if (alpha != 1.0) mVertexData.scaleAlpha(vertexID, alpha, VERTICES_PER_QUAD);
         if (mWholeTexels) mWholeTexels = coversWholeTexels(vertexID);
         mSyncRequired = true;
+        markChanged();
         ++mNumQuads;
     }
     void addImage(const Image& image, double parentAlpha = 1.0, const host::geom::Matrix* modelViewMatrix = nullptr,

@@ -11,12 +11,14 @@ void Sprite::dispose() {
 
 void Sprite::flatten() {
     mFlattenRequested = true;
+    markChanged();
     broadcastEventWith(events::Event::FLATTEN);
 }
 
 void Sprite::unflatten() {
     mFlattenRequested = false;
     disposeFlattenedContents();
+    markChanged();
 }
 
 void Sprite::disposeFilterTextures() {

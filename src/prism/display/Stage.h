@@ -31,12 +31,22 @@ public:
 
     // The background colour 0xRRGGBB.
     std::uint32_t color() const noexcept { return mColor; }
-    void setColor(std::uint32_t value) noexcept { mColor = value; }
+    void setColor(std::uint32_t value) noexcept {
+        if (value == mColor) return;
+        mColor = value;
+        markChanged();
+    }
     // Plain values: changing them sends nothing and lays nothing out.
     std::int32_t stageWidth() const noexcept { return mWidth; }
-    void setStageWidth(std::int32_t value) noexcept { mWidth = value; }
+    void setStageWidth(std::int32_t value) noexcept {
+        mWidth = value;
+        markChanged();
+    }
     std::int32_t stageHeight() const noexcept { return mHeight; }
-    void setStageHeight(std::int32_t value) noexcept { mHeight = value; }
+    void setStageHeight(std::int32_t value) noexcept {
+        mHeight = value;
+        markChanged();
+    }
 
     // Adds color, stageWidth and stageHeight.
     static const host::PropertyTable& properties();

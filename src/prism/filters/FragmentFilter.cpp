@@ -135,16 +135,34 @@ host::Ref<host::GpuProgram> FragmentFilter::assembleShaders(std::string_view fra
 void FragmentFilter::setResolution(double value) {
     if (!(value > 0)) throw host::ArgumentError(std::string(messages::INVALID_RESOLUTION));
     mResolution = value;
+    core::CurrentInstance::requestRedraw();
+}
+
+void FragmentFilter::setMode(std::string_view value) {
+    mMode = value;
+    core::CurrentInstance::requestRedraw();
+}
+
+void FragmentFilter::setOffsetX(double value) noexcept {
+    mOffsetX = value;
+    core::CurrentInstance::requestRedraw();
+}
+
+void FragmentFilter::setOffsetY(double value) noexcept {
+    mOffsetY = value;
+    core::CurrentInstance::requestRedraw();
 }
 
 void FragmentFilter::cache() {
     mCacheRequested = true;
     disposeCache();
+    core::CurrentInstance::requestRedraw();
 }
 
 void FragmentFilter::clearCache() {
     mCacheRequested = false;
     disposeCache();
+    core::CurrentInstance::requestRedraw();
 }
 
 void FragmentFilter::render(display::DisplayObject& object, RenderSupport& support, double parentAlpha) {

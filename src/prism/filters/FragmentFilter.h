@@ -39,6 +39,9 @@ namespace prism::filters {
 // what activate set.
 //
 // Filters do not nest: a filter cannot start while another one renders into a texture.
+//
+// The display tree does not see a filter's own settings: each change asks the current instance to draw
+// its next frame (core::CurrentInstance::requestRedraw), as a subclass's settings must too.
 class FragmentFilter : public host::RefCounted {
 public:
     // Pass textures, cache and pass blending use premultiplied alpha.
@@ -68,11 +71,11 @@ public:
     // ArgumentError "Resolution must be > 0" (also for NaN), and the resolution stays.
     void setResolution(double value);
     const std::string& mode() const noexcept { return mMode; }
-    void setMode(std::string_view value) { mMode = value; }
+    void setMode(std::string_view value);
     double offsetX() const noexcept { return mOffsetX; }
-    void setOffsetX(double value) noexcept { mOffsetX = value; }
+    void setOffsetX(double value) noexcept;
     double offsetY() const noexcept { return mOffsetY; }
-    void setOffsetY(double value) noexcept { mOffsetY = value; }
+    void setOffsetY(double value) noexcept;
 
     // For flattening: a new batch holding the filter's output for the object, placed in the object's
     // own space (the cache itself when there is one, which stays the filter's). The caller owns a new

@@ -104,7 +104,10 @@ private:
     static host::TextField& nativeTextField();
 
     void applyFontName(std::string value);
-    void markDirty() noexcept { mRequiresRedraw = true; }
+    void markDirty() noexcept {
+        mRequiresRedraw = true;
+        markChanged();
+    }
     // Stores a new value of what the contents show; an equal value changes nothing.
     template <class T, class Value>
     void updateContent(T& field, Value&& value) {

@@ -142,22 +142,23 @@ TEST_F(PrismFixture, ARootClassThatMakesNoDisplayObjectIsRefusedByName) {
     EXPECT_EQ(prism->root(), nullptr);
 }
 
-TEST_F(PrismFixture, TimeAdvancesOnlyWhileStartedAndAStoppedInstanceStillDraws) {
+TEST_F(PrismFixture, TimeAdvancesOnlyWhileStartedAndAStoppedInstanceStillDrawsChanges) {
     makePrism();
     const auto probe = host::make<TimeProbe>();
     prism->juggler()->add(probe.get());
     Strings drawn = runFrames(3);  // frames at 0, 17 and 33 ms
     EXPECT_TRUE(probe->steps.empty());
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "present()"), 3);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "present()"), 1);  // the first; nothing changes after it
 
     prism->start();  // at 33 ms: the next frame counts from here
     driver->runFrames(2);  // frames at 50 and 67 ms
     EXPECT_EQ(probe->steps, (std::vector<double>{0.017, 0.017}));
 
     prism->stop();
+    prism->stage()->setColor(0x102030);
     drawn = runFrames(2);
     EXPECT_EQ(probe->steps.size(), 2u);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "present()"), 2);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "present()"), 1);
 
     prism->advanceTime(0.5);  // a host driving frames itself
     EXPECT_EQ(probe->steps.back(), 0.5);

@@ -145,11 +145,14 @@ TEST_F(FilterFixture, CachedOutputIsRenderedOnceUntilCleared) {
     filter->cache();
     EXPECT_EQ(frame().size(), 5u);
     EXPECT_TRUE(filter->isCached());
-    EXPECT_EQ(frame(), Lines{});  // the cache is drawn as one batch
+    // Frames drawn for other reasons draw the cache as one batch.
+    prism->requestRedraw();
+    EXPECT_EQ(frame(), Lines{});
     EXPECT_EQ(prism->support().drawCount(), 1);
 
     filter->clearCache();
     EXPECT_EQ(frame().size(), 5u);
+    prism->requestRedraw();
     EXPECT_EQ(frame().size(), 5u);
 }
 

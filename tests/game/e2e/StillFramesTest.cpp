@@ -1,0 +1,131 @@
+// Frames whose picture cannot have changed are not drawn: the game looks the same frame by frame as
+// when every frame is drawn, a page at rest draws nothing, and the home screen, whose buttons bob, draws
+// every frame.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/PagedGameScreens.h"
+#include "prism/core/Prism.h"
+#include "prism/display/Stage.h"
+
+namespace game::test {
+namespace {
+
+views::PagedGameScreens* openPage(const GameHarness& game) {
+    views::MainView* root = game.mainView();
+    auto* view = root ? dynamic_cast<views::PagedGameScreens*>(root->gameScreens()) : nullptr;
+    return view && view->parent() ? view : nullptr;
+}
+
+void runUntil(GameHarness& game, const std::function<bool()>& done, const std::string& what) {
+    for (int frame = 0; !done(); ++frame) {
+        ASSERT_LT(frame, 60 * 60) << "the game never reached " << what;
+        game.frames(1);
+    }
+}
+
+void toHomeScreen(GameHarness& game) {
+    runUntil(
+        game, [&] { return game.mainMenu() && game.mainMenu()->pic(); }, "the home screen");
+    game.advance(3);  // the slides end
+}
+
+// From the home screen: game 1's sub-menu, its first page by the thumbnail, until the page is armed and
+// its last item rests.
+void toFirstPage(GameHarness& game) {
+    game.tapOn(*game.mainMenu()->gameButton(1));
+    game.advance(5.5);
+    game.tapOn(*game.mainMenu()->thumbnails().front());
+    runUntil(
+        game, [&] { return openPage(game) && openPage(game)->armed(); }, "page 1 armed");
+    game.advance(1);
+}
+
+// A tap on the first picture of the page: it answers with a voice and a movement.
+void tapFirstItem(GameHarness& game) {
+    const auto items = game.findAll([](const prism::display::DisplayObject& object) {
+        return dynamic_cast<const itemObject::Item_iPad1_2*>(&object);
+    });
+    ASSERT_FALSE(items.empty());
+    game.tapOn(*items.front());
+}
+
+// One swipe step well past the threshold, low on the page where no picture lies.
+void swipeToNextPage(GameHarness& game) {
+    const double width = game.prism()->stage()->stageWidth(), height = game.prism()->stage()->stageHeight();
+    game.swipe(width / 2 + 60, height - 8, -2 * views::PagedGameScreens::SWIPE_STEP);
+}
+
+std::uint64_t framesDrawnIn(GameHarness& game, double seconds) {
+    const std::uint64_t before = game.prism()->framesDrawn();
+    game.advance(seconds);
+    return game.prism()->framesDrawn() - before;
+}
+
+// 64-bit FNV-1a over the pixels of the frame as the screen shows it.
+std::uint64_t frameHash(GameHarness& game) {
+    const host::Ref<host::BitmapData> frame = game.driver().capture();
+    std::uint64_t hash = 1469598103934665603ull;
+    for (std::uint32_t pixel : frame->premultipliedPixels()) {
+        hash ^= pixel;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+struct Playing {
+    std::vector<std::uint64_t> frames;  // one hash per frame
+    std::uint64_t drawn = 0;
+};
+
+// Launch, the home screen, game 1's first page, a touch on an item, a swipe to page 2, home.
+Playing play(bool drawEveryFrame) {
+    GameHarness game({.device = host::HeadlessDriver::Device::Gles});
+    Playing run;
+    game.eachFrame([&] {
+        if (drawEveryFrame && game.prism()) game.prism()->setDrawEveryFrame(true);
+        run.frames.push_back(frameHash(game));
+    });
+    toHomeScreen(game);
+    toFirstPage(game);
+    tapFirstItem(game);
+    game.advance(2);
+    swipeToNextPage(game);
+    runUntil(
+        game, [&] { return openPage(game)->screenNumber() == 2 && openPage(game)->armed(); }, "page 2");
+    game.advance(2);
+    game.tapOn(*openPage(game)->getChildAt(2));  // the home button
+    game.advance(4);
+    EXPECT_EQ(game.errors(), std::vector<std::string>{});
+    run.drawn = game.prism()->framesDrawn();
+    return run;
+}
+
+TEST(StillFrames, APlaythroughLooksTheSameFrameByFrameAsWhenEveryFrameIsDrawn) {
+    const Playing everyFrame = play(true);
+    const Playing changedOnly = play(false);
+    ASSERT_EQ(changedOnly.frames.size(), everyFrame.frames.size());
+    for (std::size_t frame = 0; frame < everyFrame.frames.size(); ++frame)
+        ASSERT_EQ(changedOnly.frames[frame], everyFrame.frames[frame]) << "frame " << frame << " differs";
+    // The comparison means something only if frames were left out.
+    EXPECT_LT(changedOnly.drawn, everyFrame.drawn * 9 / 10);
+}
+
+TEST(StillFrames, AnArmedPageAtRestDrawsNothingAndDrawsAgainAtTheNextChange) {
+    GameHarness game;
+    toHomeScreen(game);
+    EXPECT_EQ(framesDrawnIn(game, 1), 60u) << "the home screen's buttons bob";
+    toFirstPage(game);
+    EXPECT_EQ(framesDrawnIn(game, 2), 0u);
+    swipeToNextPage(game);
+    EXPECT_GT(framesDrawnIn(game, 0.5), 0u);
+}
+
+}  // namespace
+}  // namespace game::test
