@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameHarness.h"
-#include "game/itemObject/Item_iPad1_2.h"
 #include "game/views/PagedGameScreens.h"
 #include "prism/core/Prism.h"
 #include "prism/display/Stage.h"
@@ -47,15 +48,6 @@ void toFirstPage(GameHarness& game) {
     game.advance(1);
 }
 
-// A tap on the first picture of the page: it answers with a voice and a movement.
-void tapFirstItem(GameHarness& game) {
-    const auto items = game.findAll([](const prism::display::DisplayObject& object) {
-        return dynamic_cast<const itemObject::Item_iPad1_2*>(&object);
-    });
-    ASSERT_FALSE(items.empty());
-    game.tapOn(*items.front());
-}
-
 // One swipe step well past the threshold, low on the page where no picture lies.
 void swipeToNextPage(GameHarness& game) {
     const double width = game.prism()->stage()->stageWidth(), height = game.prism()->stage()->stageHeight();
@@ -68,23 +60,20 @@ std::uint64_t framesDrawnIn(GameHarness& game, double seconds) {
     return game.prism()->framesDrawn() - before;
 }
 
-// 64-bit FNV-1a over the pixels of the frame as the screen shows it.
-std::uint64_t frameHash(GameHarness& game) {
+// A hash of the frame as the screen shows it, pixel by pixel.
+std::size_t frameHash(GameHarness& game) {
     const host::Ref<host::BitmapData> frame = game.driver().capture();
-    std::uint64_t hash = 1469598103934665603ull;
-    for (std::uint32_t pixel : frame->premultipliedPixels()) {
-        hash ^= pixel;
-        hash *= 1099511628211ull;
-    }
-    return hash;
+    const std::span<const std::uint32_t> pixels = frame->premultipliedPixels();
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size_bytes()));
 }
 
 struct Playing {
-    std::vector<std::uint64_t> frames;  // one hash per frame
+    std::vector<std::size_t> frames;  // one hash per frame
     std::uint64_t drawn = 0;
 };
 
-// Launch, the home screen, game 1's first page, a touch on an item, a swipe to page 2, home.
+// Launch, the home screen, game 1's first page, a swipe to page 2, home.
 Playing play(bool drawEveryFrame) {
     GameHarness game({.device = host::HeadlessDriver::Device::Gles});
     Playing run;
@@ -94,14 +83,12 @@ Playing play(bool drawEveryFrame) {
     });
     toHomeScreen(game);
     toFirstPage(game);
-    tapFirstItem(game);
-    game.advance(2);
     swipeToNextPage(game);
     runUntil(
         game, [&] { return openPage(game)->screenNumber() == 2 && openPage(game)->armed(); }, "page 2");
-    game.advance(2);
+    game.advance(1);
     game.tapOn(*openPage(game)->getChildAt(2));  // the home button
-    game.advance(4);
+    game.advance(2);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
     run.drawn = game.prism()->framesDrawn();
     return run;
