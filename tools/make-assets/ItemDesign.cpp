@@ -392,7 +392,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game3Screen4TextureAtlas", "25_", 1, 110, 50, "Path", "", Look::Path},
     {"game3Screen4TextureAtlas", "26_", 1, 50, 110, "Path", "", Look::Path},
     {"game3Screen4TextureAtlas", "27_", 2, 80, 80, "Exit", "", Look::Exit},
-    {"game3Screen4TextureAtlas", "mSmall_", 1, 60, 50, "Path", "", Look::Mouse},
+    {"game3Screen4TextureAtlas", "mSmall_", 1, 60, 50, "Mouse", "", Look::Mouse},
     // game3Screen5TextureAtlas
     {"game3Screen5TextureAtlas", "sobaka_", 2, 128, 180, "Dog", "#kennel @0,0,1,.9; 🐕 @.12,.5,.88,1 done",
      Look::Place},

@@ -241,13 +241,7 @@ void ItemPainter::exitDoor(double w, double h, int frame) const {
     cairo_line_to(mCanvas.cr(), w * 0.2, h * 0.92);
     cairo_close_path(mCanvas.cr());
     mCanvas.fill(Colour::rgb(0x2a1a10));
-    if (frame > 0) {
-        cairo_new_path(mCanvas.cr());
-        cairo_move_to(mCanvas.cr(), w * 0.3, h * 0.88);
-        cairo_line_to(mCanvas.cr(), w * 0.72, h * 0.88);
-        cairo_line_to(mCanvas.cr(), w * 0.72, h * 0.6);
-        cairo_close_path(mCanvas.cr());
-        mCanvas.fill(Colour::rgb(0xffd23a));
+    if (frame > 0) {  // the mouse has found its way out, and the cheese
         mCanvas.emoji("🧀", w * 0.5, h * 0.45, w * 0.45, h * 0.45);
         mCanvas.emoji("🐁", w * 0.05, h * 0.5, w * 0.5, h * 0.42);
     }
