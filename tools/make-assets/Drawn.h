@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "Canvas.h"
+#include "DrawnStyle.h"
 
 // The vector drawings, grouped by subject; Drawings.cpp names them. Each paints into the box
 // (0, 0, w, h); `variant` picks one of the things a function draws.
@@ -22,8 +23,11 @@ void bathyscaphe(const Canvas& c, double w, double h, std::string_view variant);
 void mixer(const Canvas& c, double w, double h, std::string_view variant);
 void truckPart(const Canvas& c, double w, double h, std::string_view variant);
 
-// Flowers (DrawnFlowers.cpp): "daisy", "poppy", "carnation", "bluebell".
-void flower(const Canvas& c, double w, double h, std::string_view variant);
+// Flowers (DrawnFlowers.cpp), upright, drawn in a box of 84 x 100 units (see framed).
+void daisy(const Canvas& c);
+void poppy(const Canvas& c);
+void carnation(const Canvas& c);
+void bluebell(const Canvas& c);
 
 // Food (DrawnFood.cpp).
 void jamJar(const Canvas& c, double w, double h, std::string_view variant);  // "apricot", "cherry"
@@ -34,12 +38,27 @@ void sausages(const Canvas& c, double w, double h, std::string_view variant);
 void candyCane(const Canvas& c, double w, double h, std::string_view variant);
 void jellies(const Canvas& c, double w, double h, std::string_view variant);
 void dragees(const Canvas& c, double w, double h, std::string_view variant);
-// "plum", "courgette", "beetroot", "cabbage"
-void produce(const Canvas& c, double w, double h, std::string_view variant);
-// "hay", "grain"
-void fodder(const Canvas& c, double w, double h, std::string_view variant);
+// Fruit and vegetables in a box of 112 x 100 units, the animals' food in one of 120 x 100.
+void plum(const Canvas& c);
+void courgette(const Canvas& c);
+void beetroot(const Canvas& c);
+void cabbage(const Canvas& c);
+void hay(const Canvas& c);
+void grain(const Canvas& c);
 
-// Homes of "who lives where" (DrawnPlaces.cpp): "kennel", "sty", "pond", "stable", "henhouse", "den".
-void home(const Canvas& c, double w, double h, std::string_view variant);
+// Homes of "who lives where" (DrawnPlaces.cpp), in a box of 72 x 100 units.
+void kennel(const Canvas& c);
+void sty(const Canvas& c);
+void pond(const Canvas& c);
+void stable(const Canvas& c);
+void henhouse(const Canvas& c);
+void den(const Canvas& c);
+
+// A drawing made in its own units, fitted into the box it is given: the form the registry takes.
+template <void (*Draw)(const Canvas&), int Width, int Height>
+void framed(const Canvas& c, double w, double h, std::string_view) {
+    const Frame frame(c, w, h, Width, Height);
+    Draw(c);
+}
 
 }  // namespace makeassets::drawn

@@ -41,6 +41,8 @@ void petals(const Canvas& c, double cx, double cy, int count, double inner, doub
     }
 }
 
+}  // namespace
+
 void daisy(const Canvas& c) {
     const Colour white = Colour::rgb(0xfdfdfd), outline = Colour::rgb(0xa8b0b8),
                  yellow = Colour::rgb(0xf6c21c);
@@ -185,21 +187,6 @@ void bluebell(const Canvas& c) {
         ink(c, blue, darker(blue, 0.45), kLine);
         ellipse(c, b.x - s * 0.3, b.y - s * 0.2, s * 0.15, s * 0.45, 10);
         c.fill(Colour{1, 1, 1}, 0.45);
-    }
-}
-
-}  // namespace
-
-void flower(const Canvas& c, double w, double h, std::string_view variant) {
-    Frame frame(c, w, h, 84, 100);
-    if (variant == "poppy") {
-        poppy(c);
-    } else if (variant == "carnation") {
-        carnation(c);
-    } else if (variant == "bluebell") {
-        bluebell(c);
-    } else {
-        daisy(c);
     }
 }
 

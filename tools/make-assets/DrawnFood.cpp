@@ -58,6 +58,8 @@ void gingham(const Canvas& c, Colour colour, double x0, double y0, double x1, do
     for (double y = y0; y < y1; y += step * 2) c.fillRect(x0, y, x1 - x0, step, colour, 0.55);
 }
 
+}  // namespace
+
 void plum(const Canvas& c) {
     cairo_t* cr = c.cr();
     const Colour skin = Colour::rgb(0x5a3080);
@@ -221,8 +223,6 @@ void hay(const Canvas& c) {
     }
     line(c, darker(straw, 0.3), 2.2);
 }
-
-}  // namespace
 
 void jamJar(const Canvas& c, double w, double h, std::string_view variant) {
     Frame frame(c, w, h, 122, 100);
@@ -459,28 +459,6 @@ void dragees(const Canvas& c, double w, double h, std::string_view) {
         ellipse(c, s.x + 2, s.y + 4, 12, 6, s.angle);
         c.fill(darker(colour, 0.15), 0.5);
         gleam(c, s.x - 5, s.y - 5, 6, 2.6, s.angle - 15, 0.85);
-    }
-}
-
-void produce(const Canvas& c, double w, double h, std::string_view variant) {
-    Frame frame(c, w, h, 112, 100);
-    if (variant == "plum") {
-        plum(c);
-    } else if (variant == "courgette") {
-        courgette(c);
-    } else if (variant == "beetroot") {
-        beetroot(c);
-    } else {
-        cabbage(c);
-    }
-}
-
-void fodder(const Canvas& c, double w, double h, std::string_view variant) {
-    Frame frame(c, w, h, 120, 100);
-    if (variant == "grain") {
-        grain(c);
-    } else {
-        hay(c);
     }
 }
 

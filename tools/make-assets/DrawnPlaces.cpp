@@ -68,6 +68,8 @@ void ground(const Canvas& c, double y, Colour colour) {
     ink(c, colour, darker(colour, 0.35), kLine);
 }
 
+}  // namespace
+
 void kennel(const Canvas& c) {
     const Colour roofRed = Colour::rgb(0xc8402e);
     ground(c, 95, kGrass);
@@ -233,25 +235,6 @@ void den(const Canvas& c) {
     archDoor(c, 36, 98, 42, 44, darker(rock, 0.3));
     ellipse(c, 36, 96, 20, 3);
     c.fill(Colour::rgb(0x000000), 0.3);
-}
-
-}  // namespace
-
-void home(const Canvas& c, double w, double h, std::string_view variant) {
-    Frame frame(c, w, h, 72, 100);
-    if (variant == "kennel") {
-        kennel(c);
-    } else if (variant == "sty") {
-        sty(c);
-    } else if (variant == "pond") {
-        pond(c);
-    } else if (variant == "stable") {
-        stable(c);
-    } else if (variant == "henhouse") {
-        henhouse(c);
-    } else {
-        den(c);
-    }
 }
 
 }  // namespace makeassets::drawn
