@@ -37,6 +37,7 @@ TEST(Picture, AFaultyDescriptionIsRefusedNamingItsTextAndTheFault) {
         {"🐞 @0,0,1", "picture \"🐞 @0,0,1\": bad box @0,0,1"},
         {"🐞 @.5,0,.2,1", "picture \"🐞 @.5,0,.2,1\": bad box @.5,0,.2,1"},
         {"🐞 wobble", "picture \"🐞 wobble\": unknown option wobble"},
+        {"🐞 rot=left", "picture \"🐞 rot=left\": bad angle rot=left"},
         {"🐞;", "picture \"🐞;\": empty layer"},
         {"#no-such-drawing", "no drawing named \"no-such-drawing\""},
     };

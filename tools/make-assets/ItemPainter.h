@@ -16,10 +16,10 @@ public:
 
     void paint(const ItemDesign& design, int width, int height, int frame, double x, double y) const;
 
+private:
     // Where frame `frame` of a picture that moves with `motion` has it.
     static Pose poseOf(Motion motion, int frame, int frames);
 
-private:
     void picture(const ItemDesign& d, double w, double h, int frame) const;
     void number(const ItemDesign& d, double w, double h, int frame) const;
     void shape(const ItemDesign& d, double w, double h, bool filled) const;

@@ -33,7 +33,8 @@ PictureLayer parseLayer(std::string_view whole, std::string_view part) {
                 layer.x1 <= layer.x0 || layer.y1 <= layer.y0)
                 fault(whole, "bad box " + token);
         } else if (token.starts_with("rot=")) {
-            layer.angle = std::stod(token.substr(4));
+            std::istringstream angle(token.substr(4));
+            if (!(angle >> layer.angle) || !angle.eof()) fault(whole, "bad angle " + token);
         } else if (token == "flip") {
             layer.mirror = true;
         } else if (token == "stretch") {
