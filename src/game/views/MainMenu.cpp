@@ -20,9 +20,6 @@
 #include "host/media/Sound.h"
 #include "motion/MotionTween.h"
 #include "motion/easing/Circ.h"
-#include "prism/animation/Juggler.h"
-#include "prism/core/Prism.h"
-#include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/TouchPhase.h"
 #include "prism/textures/TextureAtlas.h"
@@ -101,13 +98,10 @@ constexpr double kThumbnailSlideTime = 0.4;
 constexpr double kThumbnailInterval = 0.2;
 constexpr double kMenuFadeTime = 0.5;
 
-void slideX(DisplayObject& target, double x, double duration, double delay, motion::Ease ease) {
-    MotionTween::to(host::Ref<host::RefCounted>(&target), duration,
-                    Vars().set("x", x).delay(delay).ease(ease));
-}
-
-prism::animation::Juggler& juggler() {
-    return *prism::core::Prism::currentJuggler();
+// Slides `target` to `x` as part of `screen`.
+void slideX(sub::Scope& screen, DisplayObject& target, double x, double duration, double delay,
+            motion::Ease ease) {
+    screen.tween(host::Ref<host::RefCounted>(&target), duration, Vars().set("x", x).delay(delay).ease(ease));
 }
 
 }  // namespace
@@ -117,6 +111,8 @@ MainMenu::MainMenu()
       mStageWidth(std::numeric_limits<double>::quiet_NaN()),
       mSequenceTimer(host::make<SequenceTimer>()) {
     addEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
+    // Heard for the whole run: the phase decides what a press does.
+    addEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
 }
 
 void MainMenu::deinitialize() {
@@ -126,7 +122,8 @@ void MainMenu::deinitialize() {
 void MainMenu::showMenu() {
     setVisible(true);
     MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime, Vars().set("alpha", 1));
-    listenForButtons();
+    // Back from the game (or from a choice MainView could not open): the sub-menu is as it was left.
+    if (mPhase == Phase::Leaving) mPhase = Phase::SubMenu;
 }
 
 // ---- Build-up -------------------------------------------------------------------------------------------
@@ -167,7 +164,6 @@ void MainMenu::createMenuScreen() {
     mFrameButtons->homeButton().setX(-mFrameButtons->homeButton().width());
 
     events::BusEvents::post(events::BusEvents::SCREEN_READY);
-    listenForButtons();
     loadTextureAtlas();
 }
 
@@ -183,12 +179,13 @@ void MainMenu::loadTextureAtlas() {
 // ---- The home screen ------------------------------------------------------------------------------------
 
 void MainMenu::restoreMainMenu() {
+    mPhase = Phase::Home;
     if (host::Ref<prism::textures::Texture> title = Assets_iPad::tryTexture(kTitleKey)) {
         mPic = host::make<Image>(std::move(title));
         mPic->setX(mStageWidth + mPic->width());
         mPic->setY(kTitleY);
         mMainMenuSprite->addChild(mPic);
-        mPic->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onPicTouch));
+        mHomeScope.listen(*mPic, TouchEvent::TOUCH, listener(this, &MainMenu::onPicTouch));
     }
 
     for (std::size_t i = 0; i < mGameButtons.size(); ++i) {
@@ -208,7 +205,7 @@ host::Ref<Item_iPad1_2> MainMenu::addElement(std::size_t element, Sprite& layer)
     if (!Assets_iPad::gameTextureAtlas) return nullptr;
     auto item = host::make<Item_iPad1_2>(DataArraysMainMenu::mainMenuElements[element]);
     item->soundLink = DataArraysMainMenu::mainMenuElementsSounds[element];
-    item->addEventListener(TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
+    mHomeScope.listen(*item, TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
     try {
         layer.addChild(item);  // the item takes its frames here
     } catch (const host::ArgumentError& noFrames) {
@@ -232,23 +229,23 @@ void MainMenu::addCaterpillar() {
 void MainMenu::initialize() {
     setVisible(true);
     for (const auto& background : mBackgrounds)
-        MotionTween::to(background, kBackgroundFadeTime, Vars().set("alpha", 0));
+        mHomeScope.tween(background, kBackgroundFadeTime, Vars().set("alpha", 0));
 
     const double xDev = GameStates::xDev;
-    if (mPic) slideX(*mPic, (mStageWidth - mPic->width()) / 2, kSlideTime, 0, Circ::easeOut);
+    if (mPic) slideX(mHomeScope, *mPic, (mStageWidth - mPic->width()) / 2, kSlideTime, 0, Circ::easeOut);
     if (mCaterpillar)
-        slideX(*mCaterpillar, kCaterpillarX + xDev, kSlideTime, kCaterpillarSlideInDelay, Circ::easeOut);
+        slideX(mHomeScope, *mCaterpillar, kCaterpillarX + xDev, kSlideTime, kCaterpillarSlideInDelay,
+               Circ::easeOut);
     for (std::size_t i = 0; i < mGameButtons.size(); ++i)
         if (mGameButtons[i])
-            slideX(*mGameButtons[i], kGameButtonPlaces[i].restingX + xDev, kSlideTime,
+            slideX(mHomeScope, *mGameButtons[i], kGameButtonPlaces[i].restingX + xDev, kSlideTime,
                    kGameButtonPlaces[i].slideInDelay, Circ::easeOut);
 
     addElements();
-    addEventListener(Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
+    mHomeScope.listen(*this, Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
 }
 
 void MainMenu::addElements() {
-    if (mSubMenu) return;
     // The ladybug of an earlier home screen stops flying before the new one takes its place.
     if (mLadybug) mLadybug->land();
     host::Ref<Item_iPad1_2> ladybug = addElement(kLadybug, *mElementsSprite);
@@ -266,12 +263,13 @@ void MainMenu::onEnterFrame() {
 }
 
 void MainMenu::stopFrameAnimation() {
-    removeEventListener(Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
+    sub::Scope::unlisten(*this, Event::ENTER_FRAME, listener(this, &MainMenu::onEnterFrame));
 }
 
 void MainMenu::removeMainMenu() {
-    // Out of sight since 1.8 s: disposed rather than left off-screen, a running caterpillar clip with them.
-    if (mCaterpillar) juggler().remove(mCaterpillar->item.get());
+    // Out of sight since 1.8 s: what the home screen started ends (a running caterpillar clip leaves the
+    // juggler), and its elements are disposed rather than left off-screen.
+    mHomeScope.end();
     mMainMenuSprite->removeChildren(0, -1, true);
     mPic = nullptr;
     mCaterpillar = nullptr;
@@ -288,52 +286,45 @@ void MainMenu::onPicTouch(TouchEvent& event) {
 void MainMenu::onElementTouch(TouchEvent& event) {
     auto* element = dynamic_cast<Item_iPad1_2*>(event.currentTarget());
     if (!element || !event.getTouch(element, TouchPhase::BEGAN)) return;
-    if (element->itemFace == DataArraysMainMenu::mainMenuElements[kCaterpillar]) {
-        // Listener and juggler take an element once: a touch while the clip runs changes nothing.
-        element->item->addEventListener(Event::COMPLETE, listener(this, &MainMenu::onMovieComplete));
-        juggler().add(element->item.get());
-    } else {
+    // A touch on the caterpillar while its clip runs changes nothing.
+    if (element->itemFace == DataArraysMainMenu::mainMenuElements[kCaterpillar])
+        mHomeScope.playOnce(*element->item);
+    else
         soundControl::PlayItemSound::playSound(element->soundLink);
-    }
-}
-
-void MainMenu::onMovieComplete(Event& event) {
-    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
-    clip->removeEventListener(Event::COMPLETE, listener(this, &MainMenu::onMovieComplete));
-    juggler().remove(clip);
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------------------
 
-void MainMenu::listenForButtons() {
-    addEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
-}
-
 void MainMenu::onButtonClick(Event& event) {
-    removeEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
-    mClickedButton = dynamic_cast<Button*>(event.target());
-    if (mFrameButtons->isMusicSwitch(mClickedButton.get())) {
-        listenForButtons();
+    // A sequence runs: every button, the music switch included, waits for it to end.
+    if (mPhase != Phase::Building && mPhase != Phase::Home && mPhase != Phase::SubMenu) return;
+    const auto* pressed = dynamic_cast<const Button*>(event.target());
+    if (mFrameButtons->isMusicSwitch(pressed)) {
         mFrameButtons->switchMusic(*this);
         return;
     }
     mItemSoundChannel->stop();
-    const auto chosen = std::find(mGameButtons.begin(), mGameButtons.end(), mClickedButton);
-    if (mClickedButton && chosen != mGameButtons.end())
-        chooseGame(static_cast<int>(chosen - mGameButtons.begin()) + 1);
-    else if (mClickedButton.get() == &mFrameButtons->homeButton())
-        goHome();
-    else if (mSubMenu)
-        chooseThumbnail();
-    else
-        // The home screen listens again while the first thumbnail is still leaving: a touch on it starts
-        // no sequence, so nothing else would ever listen again.
-        listenForButtons();
+    // Anything else starts nothing: on the home screen, a thumbnail still leaving as it slides in.
+    if (mPhase == Phase::Home) {
+        if (const int game = gameOf(pressed)) chooseGame(game);
+    } else if (mPhase == Phase::SubMenu && pressed) {
+        if (pressed == &mFrameButtons->homeButton())
+            goHome();
+        else
+            chooseThumbnail(*pressed);
+    }
+}
+
+int MainMenu::gameOf(const Button* button) const {
+    const auto found = std::find_if(mGameButtons.begin(), mGameButtons.end(),
+                                    [button](const auto& game) { return game.get() == button; });
+    return button && found != mGameButtons.end() ? static_cast<int>(found - mGameButtons.begin()) + 1 : 0;
 }
 
 // ---- Choosing a game: the home screen leaves, the sub-menu comes ------------------------------------------
 
 void MainMenu::chooseGame(int gameNumber) {
+    mPhase = Phase::Choosing;
     mSubMenu = &sub::SubMenuLayout::of(gameNumber);
     playVoice(mSubMenu->choiceVoice());
     removeMainMenuElement();
@@ -345,25 +336,26 @@ void MainMenu::removeMainMenuElement() {
     // Hidden until the next home screen lands it: flown on unseen, it would cost every frame of the
     // sub-menu and the games its steps and its clip.
     if (mLadybug) mLadybug->stop();
-    MotionTween::to(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
-                    Vars()
-                        .set("alpha", 1)
-                        .delay(kBackgroundFadeDelay)
-                        .onComplete(host::Callback(this, &MainMenu::addSubMenu)));
+    mSubMenuScope.tween(mBackgrounds[gameIndex(mSubMenu->gameNumber())], kBackgroundFadeTime,
+                        Vars()
+                            .set("alpha", 1)
+                            .delay(kBackgroundFadeDelay)
+                            .onComplete(host::Callback(this, &MainMenu::addSubMenu)));
     // An element still sliding in stops where it is, waits there for its turn and leaves from there.
     for (std::size_t i = 0; i < mGameButtons.size(); ++i)
         if (mGameButtons[i])
-            slideX(*mGameButtons[i], -mGameButtons[i]->width(), kSlideTime,
+            slideX(mHomeScope, *mGameButtons[i], -mGameButtons[i]->width(), kSlideTime,
                    kGameButtonPlaces[i].slideOutDelay, Circ::easeOut);
     if (mCaterpillar)
-        slideX(*mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay, Circ::easeOut);
-    if (mPic) slideX(*mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
+        slideX(mHomeScope, *mCaterpillar, -mCaterpillar->width(), kSlideTime, kCaterpillarSlideOutDelay,
+               Circ::easeOut);
+    if (mPic) slideX(mHomeScope, *mPic, -mPic->width(), kSlideTime, kTitleSlideOutDelay, Circ::easeOut);
 }
 
 void MainMenu::addSubMenu() {
     removeMainMenu();
-    MotionTween::to(host::Ref<host::RefCounted>(&mFrameButtons->homeButton()), kHomeButtonSlideTime,
-                    Vars().set("x", kHomeButtonX));
+    mSubMenuScope.tween(host::Ref<host::RefCounted>(&mFrameButtons->homeButton()), kHomeButtonSlideTime,
+                        Vars().set("x", kHomeButtonX));
     addGameSubMenu();
 }
 
@@ -386,13 +378,13 @@ void MainMenu::addGameSubMenu() {
 void MainMenu::showSubElements() {
     if (mAddedElement < static_cast<int>(mThumbnails.size())) {
         Button& thumbnail = *mThumbnails[static_cast<std::size_t>(mAddedElement)];
-        slideX(thumbnail, mSubMenu->restingX(screenOf(thumbnail)) + GameStates::xDev, kThumbnailSlideTime, 0,
-               Circ::easeOut);
-        MotionTween::to(mSequenceTimer, kThumbnailInterval,
-                        Vars().onComplete(host::Callback(this, &MainMenu::showSubElements)));
+        slideX(mSubMenuScope, thumbnail, mSubMenu->restingX(screenOf(thumbnail)) + GameStates::xDev,
+               kThumbnailSlideTime, 0, Circ::easeOut);
+        mSubMenuScope.wait(mSequenceTimer, kThumbnailInterval,
+                           host::Callback(this, &MainMenu::showSubElements));
         ++mAddedElement;
     } else {
-        listenForButtons();
+        mPhase = Phase::SubMenu;
         playVoice(DataArraysMainMenu::mainMenuItemsSounds[kPromptVoice]);
         --mAddedElement;  // now the last thumbnail's: the way home starts there
     }
@@ -400,10 +392,12 @@ void MainMenu::showSubElements() {
 
 // ---- Choosing a thumbnail -------------------------------------------------------------------------------
 
-void MainMenu::chooseThumbnail() {
-    playVoice(mSubMenu->thumbnailVoice(chosenScreen()));
+void MainMenu::chooseThumbnail(const Button& thumbnail) {
+    mPhase = Phase::Leaving;
+    mChosenScreen = screenOf(thumbnail);
+    playVoice(mSubMenu->thumbnailVoice(mChosenScreen));
     // The page's background decodes on the worker while the menu fades out.
-    Assets_iPad::prefetch(PagedGameScreens::backgroundKey(mSubMenu->gameNumber(), chosenScreen()));
+    Assets_iPad::prefetch(PagedGameScreens::backgroundKey(mSubMenu->gameNumber(), mChosenScreen));
     // Fading from wherever the menu is: a fade-in of showMenu still running stops here.
     MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime,
                     Vars().set("alpha", 0).onComplete(host::Callback(this, &MainMenu::addGame)));
@@ -413,12 +407,8 @@ void MainMenu::addGame() {
     auto event =
         host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
     event->gameNumber = mSubMenu->gameNumber();
-    event->screenNumber = chosenScreen();
+    event->screenNumber = mChosenScreen;
     dispatchEvent(*event);
-}
-
-int MainMenu::chosenScreen() const {
-    return screenOf(*mClickedButton);
 }
 
 int MainMenu::screenOf(const Button& thumbnail) {
@@ -429,21 +419,25 @@ int MainMenu::screenOf(const Button& thumbnail) {
 // ---- Going home -------------------------------------------------------------------------------------------
 
 void MainMenu::goHome() {
+    mPhase = Phase::GoingHome;
     mSubMenu = nullptr;
+    // Nothing the sub-menu started runs on but, within 0.2 s of the prompt, the last thumbnail's slide,
+    // which its slide away would stop anyway. The way home is the next home screen's.
+    mSubMenuScope.end();
     Button& home = mFrameButtons->homeButton();
-    MotionTween::to(host::Ref<host::RefCounted>(&home), kHomeButtonSlideTime, Vars().set("x", -home.width()));
+    mHomeScope.tween(host::Ref<host::RefCounted>(&home), kHomeButtonSlideTime,
+                     Vars().set("x", -home.width()));
     removeSubMenuElement();
 }
 
 void MainMenu::removeSubMenuElement() {
     if (mAddedElement >= 0) {
         Button& thumbnail = *mThumbnails[static_cast<std::size_t>(mAddedElement)];
-        slideX(thumbnail, mStageWidth + thumbnail.width(), kThumbnailSlideTime, 0, Circ::easeIn);
-        MotionTween::to(mSequenceTimer, kThumbnailInterval,
-                        Vars().onComplete(host::Callback(this, &MainMenu::removeSubMenuElement)));
+        slideX(mHomeScope, thumbnail, mStageWidth + thumbnail.width(), kThumbnailSlideTime, 0, Circ::easeIn);
+        mHomeScope.wait(mSequenceTimer, kThumbnailInterval,
+                        host::Callback(this, &MainMenu::removeSubMenuElement));
         --mAddedElement;
     } else {
-        listenForButtons();
         mAddedElement = 0;
         restoreMainMenu();
     }

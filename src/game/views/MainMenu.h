@@ -19,23 +19,32 @@
 // The home button sends the thumbnails away last-first, one every 0.2 s, and then rebuilds the home
 // screen. Back from a game, showMenu fades the menu in as the player left it.
 //
-// Input gating: the one handler of every button's "triggered" stops listening at each press and listens
-// again when the next choice is welcome (at once for the music switch and for a press that starts
-// nothing, when a sequence has run, in showMenu after a game). So a button pressed during a sequence, the
-// music switch included, does nothing.
+// Phases: the menu is always in one phase, and the one handler of every button's "triggered" asks it
+// what a press may do. Building (until the menu's atlas is in), Home and SubMenu answer; the sequences
+// between them, Choosing (a game button, until the prompt), Leaving (a thumbnail, until showMenu after the
+// game) and GoingHome (the home button, until the next home screen starts to slide in), do not: a button
+// pressed during a sequence, the music switch included, does nothing. Touches on the title and the
+// creatures are not buttons and answer whatever the phase.
+//
+// Scopes: the home screen starts its touches, slides, bobbing and the caterpillar's clip through one
+// scope, which ends when its elements are disposed, out of sight, as the sub-menu arrives; the sub-menu
+// starts its background's fade, the home button's slide and the thumbnails' slides and waits through
+// another, which ends at the home button's press. The way home (the home button and the thumbnails
+// leaving) is the first thing the next home screen's scope starts. The ladybug's flight is a scope of its
+// own: it stops when a game is chosen and lands when the next home screen sends a new ladybug.
 //
 // Every wait is a MotionTween tween, and a new tween of a target stops the target's earlier ones with
 // their completions. The waits between the thumbnails run on a private timer object: on the menu itself
-// they would stop showMenu's fade-in (and a fade-in would stop them). The menu tweens itself only to fade.
+// they would stop showMenu's fade-in (and a fade-in would stop them). The menu tweens itself only to fade,
+// and those fades are the menu's own, in no screen's scope: ending a sub-menu must not stop showMenu's
+// fade-in.
 //
-// Leaving the home screen leaves nothing behind: the main-menu layer's elements are disposed (their clip
-// out of the juggler) once they are out of sight, and the ladybug's flight lands before a new ladybug
-// takes its place. The texture atlas of the menu is never released.
+// The texture atlas of the menu is never released.
 //
 // A damaged picture costs only itself: a title, game button or thumbnail whose picture cannot be read is
 // left out (traced once, naming the file), a sub-menu background and a home or music button are plain,
-// and without the menu's atlas the
-// home screen comes without the ladybug and the caterpillar; every sequence runs on with what is there.
+// and without the menu's atlas the home screen comes without the ladybug and the caterpillar; every
+// sequence runs on with what is there.
 #include <array>
 #include <optional>
 #include <vector>
@@ -43,6 +52,7 @@
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/views/sub/FrameButtons.h"
 #include "game/views/sub/LadybugFlight.h"
+#include "game/views/sub/Scope.h"
 #include "game/views/sub/SubMenuLayout.h"
 #include "host/core/Ref.h"
 #include "host/media/SoundChannel.h"
@@ -56,6 +66,15 @@ namespace game::views {
 
 class MainMenu final : public prism::display::Sprite {
 public:
+    enum class Phase {
+        Building,   // on the stage, waiting for the menu's atlas; answers (the music switch)
+        Home,       // the home screen; answers
+        Choosing,   // a game button: the home screen leaves and the sub-menu comes, until the prompt
+        SubMenu,    // the thumbnails of one game; answers
+        Leaving,    // a thumbnail: the menu fades out and stays hidden while the game runs, until showMenu
+        GoingHome,  // the home button: the thumbnails leave, until the next home screen starts
+    };
+
     MainMenu();
 
     // Starts decoding the home screen's pictures on the decode worker (Assets_iPad::prefetch), in the
@@ -65,9 +84,11 @@ public:
 
     // Hides the menu (MainView, when it opens a game).
     void deinitialize();
-    // Shows the menu, fades it in over 0.5 s and listens for buttons again (MainView, after a game or a
-    // choice of a game it cannot open).
+    // Shows the menu and fades it in over 0.5 s; the sub-menu left for a game answers again (MainView,
+    // after a game or a choice of a game it cannot open).
     void showMenu();
+
+    Phase phase() const noexcept { return mPhase; }
 
     // The home button and the music switch; MainView turns the switch on whenever it starts the menu
     // music.
@@ -116,18 +137,17 @@ private:
     // Touches on the home screen.
     void onPicTouch(prism::events::TouchEvent& event);
     void onElementTouch(prism::events::TouchEvent& event);
-    void onMovieComplete(prism::events::Event& event);
 
     // Buttons.
     void onButtonClick(prism::events::Event& event);
-    void listenForButtons();
+    // The game whose button `button` is (1 to 3), or 0.
+    int gameOf(const prism::display::Button* button) const;
     void chooseGame(int gameNumber);
     void removeMainMenuElement();
     void addSubMenu();
     void addGameSubMenu();
     void showSubElements();
-    void chooseThumbnail();
-    int chosenScreen() const;
+    void chooseThumbnail(const prism::display::Button& thumbnail);
     static int screenOf(const prism::display::Button& thumbnail);
     void addGame();
     void goHome();
@@ -149,9 +169,11 @@ private:
     std::array<host::Ref<prism::display::Button>, sub::SubMenuLayout::GAME_COUNT> mGameButtons;
     std::optional<sub::FrameButtons> mFrameButtons;
     host::Ref<sub::LadybugFlight> mLadybug;
+    Phase mPhase = Phase::Building;
     // The sub-menu chosen, from the game button's press until the home button's; null on the home screen.
     const sub::SubMenuLayout* mSubMenu = nullptr;
-    host::Ref<prism::display::Button> mClickedButton;
+    // The screen of the thumbnail chosen last.
+    int mChosenScreen = 0;
     std::vector<host::Ref<prism::display::Button>> mThumbnails;
     // The thumbnail that the running sequence moves next: counts up as they fly in, down as they leave.
     int mAddedElement = 0;
@@ -161,6 +183,9 @@ private:
     // The framework stage's width, read when the menu enters the stage.
     double mStageWidth;
     const host::Ref<SequenceTimer> mSequenceTimer;
+    // What the home screen started (from the way home on), and what the sub-menu started.
+    sub::Scope mHomeScope;
+    sub::Scope mSubMenuScope;
 };
 
 }  // namespace game::views

@@ -104,18 +104,18 @@ void MainView::addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber)
     mGameScreen = view;
     view->setScreenNumber(screenNumber);
     view->setScreensNumber(kGames[static_cast<std::size_t>(gameNumber - 1)].screensNumber);
-    view->addEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
-    view->addEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL,
-                           listener(this, &MainView::onBackgroundSoundControl));
-    view->addEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN,
-                           listener(this, &MainView::backToSubMenu));
+    mGameScope.listen(*view, GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
+    mGameScope.listen(*view, SoundEvents::BACKGROUND_SOUND_CONTROL,
+                      listener(this, &MainView::onBackgroundSoundControl));
+    mGameScope.listen(*view, ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                      listener(this, &MainView::backToSubMenu));
     addChild(view);
 }
 
 void MainView::onAssetsLoaded() {
     gameSoundControl.stopSound();
     events::BusEvents::post(events::BusEvents::SCREEN_READY);
-    gameScreens()->removeEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
+    sub::Scope::unlisten(*gameScreens(), GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
     gameSoundControl.addSoundLink(kGames[static_cast<std::size_t>(mGameNumber - 1)].backgroundSoundLink);
 }
 
@@ -127,20 +127,18 @@ void MainView::onBackgroundSoundControl(SoundEvents& event) {
 }
 
 void MainView::backToSubMenu() {
-    GameScreenSet& view = *gameScreens();
-    view.removeEventListener(GameEvents::AssetsLOADED, listener(this, &MainView::onAssetsLoaded));
-    view.removeEventListener(SoundEvents::BACKGROUND_SOUND_CONTROL,
-                             listener(this, &MainView::onBackgroundSoundControl));
-    view.removeEventListener(ScreenNavigationEvents::CHANGE_GAME_SCREEN,
-                             listener(this, &MainView::backToSubMenu));
+    // From now on the game is not heard: a second press of its home button or its music switch during
+    // the fade does nothing.
+    mGameScope.end();
     motion::MotionTween::to(
-        host::Ref<GameScreenSet>(&view), FADE_OUT_SECONDS,
+        host::Ref<GameScreenSet>(gameScreens()), FADE_OUT_SECONDS,
         motion::Vars().set("alpha", 0).onComplete(host::Callback(this, &MainView::removeGameScreens)));
 }
 
 void MainView::removeGameScreens() {
     gameSoundControl.stopSound();
     GameScreenSet& view = *gameScreens();
+    // The game's own clean-up, then the one dispose of its view.
     view.removeGameListeners();
     view.dispose();
     if (getChildIndex(&view) != -1) removeChild(&view);

@@ -14,6 +14,7 @@
 #include "game/soundControl/SoundControl.h"
 #include "game/views/GameScreenSet.h"
 #include "game/views/MainMenu.h"
+#include "game/views/sub/Scope.h"
 #include "host/core/Ref.h"
 #include "host/core/Scheduler.h"
 #include "prism/display/Sprite.h"
@@ -61,6 +62,8 @@ private:
     host::Ref<MainMenu> mMainMenuScreen;
     std::int32_t mGameNumber = 0;
     host::Ref<GameScreenSet> mGameScreen;
+    // The open game's events, heard from its opening until its home button.
+    sub::Scope mGameScope;
     std::optional<host::Scheduler::TimerId> mGcTimer;
 };
 

@@ -13,6 +13,7 @@
 // startMove leaves x alone: the ladybug sets off from -width on the first lap and from -100 - width on
 // every later one.
 #include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/sub/Scope.h"
 #include "host/core/Ref.h"
 
 namespace game::views::sub {
@@ -39,6 +40,8 @@ private:
 
     host::Ref<itemObject::Item_iPad1_2> mLadybug;
     double mStageWidth;
+    // The wait before take-off, the laps' tweens and the clip's place in the juggler.
+    Scope mFlight;
 };
 
 }  // namespace game::views::sub

@@ -23,7 +23,7 @@ prism::animation::Juggler* juggler() {
     return prism::core::Prism::currentJuggler();
 }
 
-// A clip played once leaves the juggler when it completes; its completion listeners are the scope's.
+// A clip the scope plays leaves the juggler; a completion listener on it can only be playOnce's.
 void leaveJuggler(prism::display::MovieClip& clip) {
     clip.removeEventListeners(Event::COMPLETE);
     if (auto* running = juggler()) running->remove(&clip);
@@ -78,17 +78,26 @@ void Scope::wait(const host::Ref<host::RefCounted>& timer, double seconds, host:
 }
 
 void Scope::playOnce(prism::display::MovieClip& clip) {
-    auto* running = juggler();
-    if (!running || running->contains(&clip)) return;
+    if (!joinJuggler(clip)) return;
     clip.addEventListener(Event::COMPLETE, prism::events::listener([](Event& event) {
                               if (auto* done = dynamic_cast<prism::display::MovieClip*>(event.target()))
                                   leaveJuggler(*done);
                           }));
+}
+
+void Scope::juggle(prism::display::MovieClip& clip) {
+    joinJuggler(clip);
+}
+
+bool Scope::joinJuggler(prism::display::MovieClip& clip) {
+    auto* running = juggler();
+    if (!running || running->contains(&clip)) return false;
     running->add(&clip);
     if (firstHold(mPlayed, clip))
         onEnd([held = host::WeakRef<prism::display::MovieClip>(&clip)] {
             if (const auto clip = held.lock()) leaveJuggler(*clip);
         });
+    return true;
 }
 
 void Scope::holdAtlas(std::string name) {

@@ -55,6 +55,8 @@ public:
     // Plays `clip` once through the current juggler: it leaves the juggler when it completes or when the
     // scope ends. A second call while it plays changes nothing.
     void playOnce(prism::display::MovieClip& clip);
+    // Keeps `clip` playing in the current juggler, loop after loop, until the scope ends.
+    void juggle(prism::display::MovieClip& clip);
 
     // The texture library's atlas `name` is disposed when the scope ends (and stops being the running
     // game's atlas if it was).
@@ -73,6 +75,9 @@ private:
     // same size.
     static bool firstHold(std::vector<host::WeakRef<host::RefCounted>>& held, host::RefCounted& object);
     bool firstHold(const std::string& name);
+    // Adds `clip` to the current juggler until the scope ends; false when there is no juggler or the clip
+    // is in it already.
+    bool joinJuggler(prism::display::MovieClip& clip);
 
     std::vector<std::function<void()>> mReleases;
     std::vector<host::WeakRef<host::RefCounted>> mTweened;
