@@ -1,0 +1,126 @@
+// The menu's phases on the real game, at both widths: which phase each step of a whole round is in
+// (launch, home screen, sub-menu, a game and back, home), that only the still phases hear a button, and
+// that the home screens left behind hold nothing once the way home has run twice.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "StandInGame.h"
+#include "host/core/Ref.h"
+#include "prism/events/Event.h"
+
+namespace game::test {
+namespace {
+
+using Phase = views::MainMenu::Phase;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Every phase the menu passes through from its launch, once each time it enters it (a base of the test,
+// so that it is there before the fixture runs the launch's frames).
+struct PhaseLog {
+    std::vector<Phase> seen;
+};
+
+class MenuPhaseTest : protected PhaseLog, public MenuFixture, public ::testing::TestWithParam<int> {
+protected:
+    MenuPhaseTest()
+        : MenuFixture(GetParam(), host::HeadlessDriver::Device::Recording, [this](GameHarness& harness) {
+              harness.eachFrame([this, &harness] {
+                  if (harness.mainMenu() && (seen.empty() || seen.back() != harness.mainMenu()->phase()))
+                      seen.push_back(harness.mainMenu()->phase());
+              });
+          }) {}
+
+    // Presses whichever half of the music switch shows: true when the menu answered.
+    bool musicSwitchHeard() {
+        game->clearEvents();
+        const auto& buttons = menu().frameButtons();
+        tapOn(buttons.playSound().visible() ? buttons.playSound() : buttons.stopSound());
+        return std::any_of(game->events().begin(), game->events().end(), [](const std::string& event) {
+            return event.starts_with("menu backgroundSoundControl");
+        });
+    }
+
+    bool bobbing() const { return menu().hasEventListener(prism::events::Event::ENTER_FRAME); }
+
+    ScopedGame standInGame{1};
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, MenuPhaseTest, ::testing::Values(960, 1136));
+
+TEST_P(MenuPhaseTest, ARoundPassesThroughEachPhaseAndOnlyTheStillOnesHearTheMusicSwitch) {
+    runTo(2.5);
+    EXPECT_EQ(menu().phase(), Phase::Home);
+    EXPECT_TRUE(musicSwitchHeard());
+    EXPECT_TRUE(bobbing());
+
+    tapOn(*menu().gameButton(1));
+    mark();
+    EXPECT_EQ(menu().phase(), Phase::Choosing);
+    EXPECT_FALSE(bobbing());
+    for (const double at : {0.5, 2.0, 4.0}) {
+        runTo(at);
+        EXPECT_FALSE(musicSwitchHeard()) << at << " s into the way to the sub-menu";
+        EXPECT_EQ(menu().phase(), Phase::Choosing);
+    }
+    runUntil([&] { return promptPlayed(); });
+    EXPECT_EQ(menu().phase(), Phase::SubMenu);
+    EXPECT_TRUE(musicSwitchHeard());
+
+    tapOn(*menu().thumbnails().at(0));
+    EXPECT_EQ(menu().phase(), Phase::Leaving);
+    game->advance(0.25);
+    EXPECT_FALSE(musicSwitchHeard()) << "while the menu fades out";
+    game->advance(0.35 + StandInGame::LOAD_SECONDS);
+    ASSERT_NE(game->mainView()->gameScreens(), nullptr);
+    EXPECT_EQ(menu().phase(), Phase::Leaving) << "hidden while the game runs";
+
+    dynamic_cast<StandInGame&>(*game->mainView()->gameScreens()).home();
+    mark();
+    runUntil([&] { return menu().visible(); });
+    EXPECT_EQ(menu().phase(), Phase::SubMenu) << "showMenu gives the sub-menu back";
+    EXPECT_TRUE(musicSwitchHeard());
+
+    pressHome();
+    EXPECT_EQ(menu().phase(), Phase::GoingHome);
+    runTo(0.5);
+    EXPECT_FALSE(musicSwitchHeard()) << "while the thumbnails leave";
+    homeScreenBack();
+    EXPECT_EQ(menu().phase(), Phase::Home);
+    EXPECT_TRUE(bobbing());
+    EXPECT_TRUE(musicSwitchHeard());
+
+    EXPECT_THAT(seen, ElementsAre(Phase::Building, Phase::Home, Phase::Choosing, Phase::SubMenu,
+                                  Phase::Leaving, Phase::SubMenu, Phase::GoingHome, Phase::Home));
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+// What the first home screen started ends with it: once the way home has run twice, nothing holds its
+// title, game buttons, caterpillar or ladybug (no listener, tween or juggler entry keeps them alive).
+TEST_P(MenuPhaseTest, HomeScreensLeftBehindHoldNothing) {
+    runTo(2.5);
+    std::vector<host::WeakRef<prism::display::DisplayObject>> firstHome{
+        menu().pic(), menu().caterpillar(), menu().caterpillar()->item.get(), menu().ladybug(),
+        menu().ladybug()->item.get()};
+    for (int number = 1; number <= 3; ++number) firstHome.emplace_back(menu().gameButton(number));
+    tapOn(*menu().caterpillar());  // its clip runs as the game is chosen
+
+    for (const int number : {1, 3}) {
+        SCOPED_TRACE(number);
+        enterSubMenu(number);
+        pressHome();
+        homeScreenBack();
+    }
+    game->advance(2);  // the tween engine's sweep of what was stopped
+    for (std::size_t i = 0; i < firstHome.size(); ++i)
+        EXPECT_TRUE(firstHome[i].expired()) << "element " << i << " of the first home screen is still held";
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game::test
