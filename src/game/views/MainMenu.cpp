@@ -296,7 +296,7 @@ void MainMenu::onElementTouch(TouchEvent& event) {
 // ---- Buttons ----------------------------------------------------------------------------------------------
 
 void MainMenu::onButtonClick(Event& event) {
-    // A sequence runs: every button, the music switch included, waits for it to end.
+    // Only the still phases answer.
     if (mPhase != Phase::Building && mPhase != Phase::Home && mPhase != Phase::SubMenu) return;
     const auto* pressed = dynamic_cast<const Button*>(event.target());
     if (mFrameButtons->isMusicSwitch(pressed)) {

@@ -19,12 +19,10 @@
 // The home button sends the thumbnails away last-first, one every 0.2 s, and then rebuilds the home
 // screen. Back from a game, showMenu fades the menu in as the player left it.
 //
-// Phases: the menu is always in one phase, and the one handler of every button's "triggered" asks it
-// what a press may do. Building (until the menu's atlas is in), Home and SubMenu answer; the sequences
-// between them, Choosing (a game button, until the prompt), Leaving (a thumbnail, until showMenu after the
-// game) and GoingHome (the home button, until the next home screen starts to slide in), do not: a button
-// pressed during a sequence, the music switch included, does nothing. Touches on the title and the
-// creatures are not buttons and answer whatever the phase.
+// Phases: the menu is always in one Phase (below), which the one handler of every button's "triggered"
+// asks what a press may do. During a sequence (Choosing, Leaving, GoingHome) a button, the music switch
+// included, does nothing; touches on the title and the creatures are not buttons and answer whatever the
+// phase.
 //
 // Scopes: the home screen starts its touches, slides, bobbing and the caterpillar's clip through one
 // scope, which ends when its elements are disposed, out of sight, as the sub-menu arrives; the sub-menu

@@ -84,8 +84,8 @@ void MainView::addSoundToMenu() {
 }
 
 void MainView::onChangeGame(ScreenNavigationEvents& event) {
-    // A choice that opens nothing gives the menu back, shown and listening: a thumbnail has already faded
-    // it out and stopped it listening.
+    // A choice that opens nothing gives the menu back, shown and answering: a thumbnail has already faded
+    // it out, and it answers no button until showMenu.
     if (!isGame(event.gameNumber) || !gameFactory(event.gameNumber)) {
         host::trace("Game " + std::to_string(event.gameNumber) + " cannot be opened: " +
                     (isGame(event.gameNumber) ? "it is not part of this build" : "there is no such game"));
