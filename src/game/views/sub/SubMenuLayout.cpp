@@ -25,12 +25,12 @@ const SubMenuLayout& SubMenuLayout::of(int gameNumber) {
     const auto& voices = data::DataArraysMainMenu::mainMenuItemsSounds;
     // Built on first use: the content tables are ready by then whatever the order of static initialisation.
     static const std::array<SubMenuLayout, GAME_COUNT> layouts{
-        SubMenuLayout(1, "game1SubMenu", voices[1], 9, DataArraysGame1::game1SubMenuElementsX,
+        SubMenuLayout(1, voices[1], 9, DataArraysGame1::game1SubMenuElementsX,
                       DataArraysGame1::game1SubMenuSounds),
-        SubMenuLayout(2, "game2SubMenu", voices[2], 9, DataArraysGame2::game2SubMenuElementsX,
+        SubMenuLayout(2, voices[2], 9, DataArraysGame2::game2SubMenuElementsX,
                       DataArraysGame2::game2SubMenuSounds),
         // Game 3's voice table has an eighth entry that game 3 plays itself; the grid has seven screens.
-        SubMenuLayout(3, "game3SubMenu", voices[3], 7, DataArraysGame1::game1SubMenuElementsX,
+        SubMenuLayout(3, voices[3], 7, DataArraysGame1::game1SubMenuElementsX,
                       DataArraysGame3::game3SubMenuSounds),
     };
     if (gameNumber < 1 || gameNumber > GAME_COUNT)
@@ -38,10 +38,9 @@ const SubMenuLayout& SubMenuLayout::of(int gameNumber) {
     return layouts[static_cast<std::size_t>(gameNumber - 1)];
 }
 
-SubMenuLayout::SubMenuLayout(int gameNumber, std::string_view screenState, std::string_view choiceVoice,
-                             int thumbnailCount, data::IntTable columns, data::StringTable thumbnailVoices)
+SubMenuLayout::SubMenuLayout(int gameNumber, std::string_view choiceVoice, int thumbnailCount,
+                             data::IntTable columns, data::StringTable thumbnailVoices)
     : mGameNumber(gameNumber),
-      mScreenState(screenState),
       mChoiceVoice(choiceVoice),
       mThumbnailCount(thumbnailCount),
       mColumns(columns),
@@ -52,11 +51,17 @@ std::string SubMenuLayout::thumbnailKey(int screen) const {
     return "Game" + std::to_string(mGameNumber) + "Screen" + std::to_string(screen) + "_1024x768";
 }
 
-double SubMenuLayout::restingX(int screen) const { return mColumns[index(screen)]; }
+double SubMenuLayout::restingX(int screen) const {
+    return mColumns[index(screen)];
+}
 
-double SubMenuLayout::restingY(int screen) const { return kRowY[index(screen) / kColumns]; }
+double SubMenuLayout::restingY(int screen) const {
+    return kRowY[index(screen) / kColumns];
+}
 
-std::string_view SubMenuLayout::thumbnailVoice(int screen) const { return mThumbnailVoices[index(screen)]; }
+std::string_view SubMenuLayout::thumbnailVoice(int screen) const {
+    return mThumbnailVoices[index(screen)];
+}
 
 std::size_t SubMenuLayout::index(int screen) const {
     if (screen < 1 || screen > mThumbnailCount)

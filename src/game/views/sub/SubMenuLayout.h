@@ -1,6 +1,6 @@
 #pragma once
-// What the main menu needs to know about one game's sub-menu: its name as a menu state, the voice that
-// announces it, and its grid of screen thumbnails (picture keys, resting places, theme voices).
+// What the main menu needs to know about one game's sub-menu: the voice that announces it and its grid
+// of screen thumbnails (picture keys, resting places, theme voices).
 //
 // Grid: thumbnail i (1-based) lies in row (i - 1) / 3 at y 70, 260 or 450, and in column (i - 1) % 3 at
 // the x of the game's column table. Games 1 and 3 take game 1's columns (60 / 360 / 660); game 2 has a
@@ -21,8 +21,6 @@ public:
     static const SubMenuLayout& of(int gameNumber);
 
     int gameNumber() const noexcept { return mGameNumber; }
-    // "game1SubMenu", "game2SubMenu" or "game3SubMenu".
-    std::string_view screenState() const noexcept { return mScreenState; }
     // The voice played when the game is chosen on the home screen.
     std::string_view choiceVoice() const noexcept { return mChoiceVoice; }
     int thumbnailCount() const noexcept { return mThumbnailCount; }
@@ -37,12 +35,11 @@ public:
     std::string_view thumbnailVoice(int screen) const;
 
 private:
-    SubMenuLayout(int gameNumber, std::string_view screenState, std::string_view choiceVoice,
-                  int thumbnailCount, data::IntTable columns, data::StringTable thumbnailVoices);
+    SubMenuLayout(int gameNumber, std::string_view choiceVoice, int thumbnailCount, data::IntTable columns,
+                  data::StringTable thumbnailVoices);
     std::size_t index(int screen) const;
 
     int mGameNumber;
-    std::string_view mScreenState;
     std::string_view mChoiceVoice;
     int mThumbnailCount;
     data::IntTable mColumns;

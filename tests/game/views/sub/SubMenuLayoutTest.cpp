@@ -9,23 +9,21 @@
 namespace game::views::sub {
 namespace {
 
-TEST(SubMenuLayoutTest, EachGameHasItsStateVoiceAndThumbnailCount) {
+TEST(SubMenuLayoutTest, EachGameHasItsVoiceAndThumbnailCount) {
     struct Case {
         int game;
-        std::string_view state;
         std::string_view voice;
         int thumbnails;
     };
     const Case cases[] = {
-        {1, "game1SubMenu", "../assets/mainMenu/sounds/whoIsWho.mp3", 9},
-        {2, "game2SubMenu", "../assets/mainMenu/sounds/puzzl.mp3", 9},
-        {3, "game3SubMenu", "../assets/mainMenu/sounds/logic.mp3", 7},
+        {1, "../assets/mainMenu/sounds/whoIsWho.mp3", 9},
+        {2, "../assets/mainMenu/sounds/puzzl.mp3", 9},
+        {3, "../assets/mainMenu/sounds/logic.mp3", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.game);
         const SubMenuLayout& layout = SubMenuLayout::of(c.game);
         EXPECT_EQ(layout.gameNumber(), c.game);
-        EXPECT_EQ(layout.screenState(), c.state);
         EXPECT_EQ(layout.choiceVoice(), c.voice);
         EXPECT_EQ(layout.thumbnailCount(), c.thumbnails);
     }
@@ -40,8 +38,8 @@ TEST(SubMenuLayoutTest, ThumbnailsLieInRowsOfThreeOnTheirGamesColumns) {
         double y;
     };
     const Case cases[] = {
-        {1, 1, 60, 70},   {1, 2, 360, 70},  {1, 3, 660, 70},  {1, 4, 60, 260}, {1, 9, 660, 450},
-        {2, 1, 100, 70},  {2, 5, 370, 260}, {2, 9, 640, 450},
+        {1, 1, 60, 70},   {1, 2, 360, 70},  {1, 3, 660, 70},  {1, 4, 60, 260},
+        {1, 9, 660, 450}, {2, 1, 100, 70},  {2, 5, 370, 260}, {2, 9, 640, 450},
         {3, 3, 660, 70},  {3, 6, 660, 260}, {3, 7, 60, 450},  // seven: the last alone in the third row
     };
     for (const Case& c : cases) {
