@@ -100,6 +100,40 @@ TEST_P(MenuPhaseTest, ARoundPassesThroughEachPhaseAndOnlyTheStillOnesHearTheMusi
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
+// A game chosen while the home screen still slides in: each element stops where it is, waits there for
+// its own slide-out delay and leaves from there, all out of sight by 1.8 s.
+TEST_P(MenuPhaseTest, AGameChosenWhileTheHomeScreenSlidesInStopsEachElementUntilItsTurnToLeave) {
+    runTo(1);
+    struct Element {
+        const prism::display::DisplayObject* object;
+        double leaves;  // its slide-out delay
+        double x = 0;
+    };
+    std::vector<Element> elements{{menu().caterpillar(), 0.2},
+                                  {menu().gameButton(2), 0.4},
+                                  {menu().gameButton(3), 0.6},
+                                  {menu().pic(), 0.8}};
+    tapOn(*menu().gameButton(1));
+    mark();
+    for (Element& element : elements) element.x = element.object->x();
+    ASSERT_GT(elements[0].x, 190 + xDev()) << "the caterpillar is still on its way in";
+    ASSERT_EQ(menu().phase(), Phase::Choosing);
+    for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+        runTo(at);
+        for (const Element& element : elements) {
+            SCOPED_TRACE(testing::Message() << at << " s, element leaving at " << element.leaves << " s");
+            if (at < element.leaves)
+                EXPECT_EQ(element.object->x(), element.x) << "waits where it stopped";
+            else
+                EXPECT_LT(element.object->x(), element.x) << "leaves from there";
+        }
+    }
+    runTo(1.85);
+    for (const Element& element : elements)
+        EXPECT_DOUBLE_EQ(element.object->x(), -element.object->width()) << "out of sight";
+    EXPECT_THAT(game->errors(), IsEmpty());
+}
+
 // What the first home screen started ends with it: once the way home has run twice, nothing holds its
 // title, game buttons, caterpillar or ladybug (no listener, tween or juggler entry keeps them alive).
 TEST_P(MenuPhaseTest, HomeScreensLeftBehindHoldNothing) {
