@@ -54,9 +54,9 @@ constexpr double DEPARTURE_TIME = 1.0;
 // Where a drag-and-drop screen finds its pieces and its voices. A screen without its own praise voices
 // praises a right drop with a random one of the shared voices.
 struct DragScreen {
-    std::size_t pieces;         // entry of the gathering arrays of pieces
-    StringTable pickUpVoices;   // spoken when a piece is picked up; none on most screens
-    StringTable rightVoices;    // spoken when piece k lands on its target
+    std::size_t pieces;        // entry of the gathering arrays of pieces
+    StringTable pickUpVoices;  // spoken when a piece is picked up; none on most screens
+    StringTable rightVoices;   // spoken when piece k lands on its target
 };
 
 const DragScreen* dragScreen(int screen) {
@@ -66,14 +66,20 @@ const DragScreen* dragScreen(int screen) {
         {2, {}, {}},
     }};
     switch (screen) {
-        case 3: return &screens[0];
-        case 7: return &screens[1];
-        case 9: return &screens[2];
-        default: return nullptr;
+        case 3:
+            return &screens[0];
+        case 7:
+            return &screens[1];
+        case 9:
+            return &screens[2];
+        default:
+            return nullptr;
     }
 }
 
-std::string_view entry(StringTable table, int index) { return table[static_cast<std::size_t>(index)]; }
+std::string_view entry(StringTable table, int index) {
+    return table[static_cast<std::size_t>(index)];
+}
 
 }  // namespace
 
@@ -93,7 +99,6 @@ void Game2Screens::createScreen() {
     itemsYArray = DataArraysGame2::ItemsYArrays[page];
     itemsOnTheScreen = static_cast<int>(itemsArray.size());
     itemsAddedToScreen = 0;
-    piecesPage = screenNumber();
     if (const DragScreen* screen = dragScreen(screenNumber())) {
         itemsSmallArray = DataArraysGame2::ItemsSmallArrays[screen->pieces];
         itemsSmallXArray = DataArraysGame2::ItemsSmallXArrays[screen->pieces];
@@ -132,7 +137,8 @@ void Game2Screens::addScreenBigItems() {
     }
     const auto i = static_cast<std::size_t>(itemsAddedToScreen);
     // A target takes no touches: the pieces find it by their own index.
-    addedBigItems.push_back(placeItem(itemsArray[i], itemsXArray[i], itemsYArray[i], ITEM_SLIDE_TIME, DRAG_ITEM_DELAY));
+    addedBigItems.push_back(
+        placeItem(itemsArray[i], itemsXArray[i], itemsYArray[i], ITEM_SLIDE_TIME, DRAG_ITEM_DELAY));
     waitOn(*gameScreen, ITEM_PACING, &Game2Screens::addScreenBigItems);
     ++itemsAddedToScreen;
 }
@@ -198,7 +204,7 @@ void Game2Screens::onTouchM(TouchEvent& event) {
 // --- drag-and-drop screens --------------------------------------------------------------------------------
 
 void Game2Screens::piecePickedUp(Item_iPad1_2& piece, const host::geom::Point&) {
-    if (StringTable voices = dragScreen(piecesPage)->pickUpVoices; !voices.empty())
+    if (StringTable voices = dragScreen(screenNumber())->pickUpVoices; !voices.empty())
         PlayItemSound::playSound(entry(voices, piece.itemNumber));
 }
 
@@ -212,7 +218,7 @@ PieceDrag::Landing Game2Screens::pieceDropped(Item_iPad1_2& piece) {
     }
     piece.setVisible(false);
     target.item->setCurrentFrame(1);
-    const StringTable praise = dragScreen(piecesPage)->rightVoices;
+    const StringTable praise = dragScreen(screenNumber())->rightVoices;
     PlayItemSound::playSound(praise.empty() ? soundControl::GetRandomSound::getRandomSound("yes")
                                             : entry(praise, k));
     // The page's last piece: well done, cutting the praise short.
@@ -244,8 +250,9 @@ void Game2Screens::onItem8Touch(TouchEvent& event) {
     // A tap during a slide replaces it (and a tap while the picture waits to leave keeps it here): the
     // question is asked once, when the new slide ends.
     Ref<Game2Screens> self(this);
-    MotionTween::to(animalsSprite, QUESTION_SLIDE_TIME,
-                    Vars().set("x", Game2FindTheMatch::questionX).onComplete([self, n] { self->playItemSound(n); }));
+    MotionTween::to(
+        animalsSprite, QUESTION_SLIDE_TIME,
+        Vars().set("x", Game2FindTheMatch::questionX).onComplete([self, n] { self->playItemSound(n); }));
 }
 
 void Game2Screens::playItemSound(int randomNumber) {
@@ -262,7 +269,8 @@ void Game2Screens::removeItem8() {
 
 void Game2Screens::removeLargePicture() {
     if (animalsSprite->numChildren() == 0) return;
-    animalsSprite->getChildAt(0)->removeEventListener(TouchEvent::TOUCH, listener(this, &Game2Screens::onItem8Touch));
+    animalsSprite->getChildAt(0)->removeEventListener(TouchEvent::TOUCH,
+                                                      listener(this, &Game2Screens::onItem8Touch));
     animalsSprite->removeChildAt(0);
 }
 

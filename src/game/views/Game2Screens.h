@@ -80,9 +80,6 @@ private:
     host::Ref<prism::display::Sprite> animalsSprite;
     // Pieces of the current drag-and-drop page placed on their targets.
     sub::PageScore wellDone;
-    // The page the pieces on the stage belong to: while they slide away after a swipe (and can still be
-    // caught) the view already names the next page, whose tables may hold no pieces.
-    int piecesPage = 0;
     // Lives as long as the view: the large pictures go on where they stopped when screen 8 is visited again.
     sub::Game2FindTheMatch findTheMatch;
 };

@@ -39,7 +39,6 @@ using sub::SortingRule;
 
 namespace {
 
-constexpr double ITEM_PACING = 0.3;
 constexpr double ITEM_SLIDE = 0.4;
 constexpr double LATE_SLIDE_DELAY = 0.1;
 constexpr double MAZE_PACING = 0.05;

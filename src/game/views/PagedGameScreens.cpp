@@ -371,7 +371,6 @@ void PagedGameScreens::removeGameListeners() {
     for (DisplayObject* layer : {gameScreen.get(), gameScreens.get()})
         if (layer && layer->parent() == this) removeChild(layer);
     if (mFrameButtons) mFrameButtons->remove();
-    dispose();
 }
 
 }  // namespace game::views

@@ -81,7 +81,7 @@ public:
     int gameNumber() const noexcept { return _gameNumber; }
     void setGameNumber(int value) noexcept { _gameNumber = value; }
 
-    // Tears the view down and disposes it; MainView calls it once the view has faded out.
+    // Tears the view down (MainView disposes it afterwards, once it has faded out).
     void removeGameListeners() override;
 
     // The catalogue key of page `page`'s background on the current stage, in this game or in game
