@@ -1,6 +1,5 @@
 #include "game/views/PagedGameScreens.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "game/Assets_iPad.h"
@@ -14,23 +13,19 @@
 #include "game/states/GameStates.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
-#include "motion/MotionTween.h"
+#include "motion/core/Vars.h"
 #include "motion/easing/Circ.h"
-#include "prism/core/Prism.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
-#include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/textures/Texture.h"
-#include "prism/textures/TextureAtlas.h"
 
 namespace game::views {
 
 using host::make;
 using host::Ref;
-using motion::MotionTween;
 using motion::Vars;
 using prism::display::Button;
 using prism::display::DisplayObject;
@@ -40,7 +35,6 @@ using prism::events::Event;
 using prism::events::listener;
 using prism::events::TouchEvent;
 using prism::events::TouchPhase;
-using prism::extensions::tavro::AssetsLibrary;
 using states::GameStates;
 
 namespace {
@@ -48,7 +42,6 @@ namespace {
 constexpr double BACKGROUND_WAIT = 1.0;
 constexpr double LATER_PAGE_WAIT = 2.0;
 constexpr double PAGE_SLIDE_TIME = 1.0;
-constexpr double PRESSED_SCALE = 0.99;
 
 }  // namespace
 

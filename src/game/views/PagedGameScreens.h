@@ -42,14 +42,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/views/GamePage.h"
 #include "game/views/GameScreenSet.h"
 #include "game/views/sub/FrameButtons.h"
 #include "game/views/sub/PieceDrag.h"
 #include "game/views/sub/Scope.h"
-#include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "prism/display/Button.h"
 #include "prism/display/Image.h"

@@ -30,13 +30,13 @@ std::string_view entry(data::StringTable table, int index) {
 
 }  // namespace
 
+void TapPage::placed(Group, Item& item) {
+    hearTouches(item, &TapPage::onTouch);
+}
+
 // --- tap to hear ---------------------------------------------------------------------------------------
 
-TapToHear::TapToHear(PagedGameScreens& view, const Row& row) : GamePage(view, row.items, {}), mRow(row) {}
-
-void TapToHear::placed(Group, Item& item) {
-    hearTouches(item, &TapToHear::onTouch);
-}
+TapToHear::TapToHear(PagedGameScreens& view, const Row& row) : TapPage(view, row.items, {}), mRow(row) {}
 
 void TapToHear::onTouch(TouchEvent& event) {
     Item* picture = pressedPicture(event);
@@ -57,11 +57,7 @@ std::string_view TapToHear::voice(int picture) const {
 
 // --- state toggle --------------------------------------------------------------------------------------
 
-StateToggle::StateToggle(PagedGameScreens& view, const Row& row) : GamePage(view, row.items, {}), mRow(row) {}
-
-void StateToggle::placed(Group, Item& item) {
-    hearTouches(item, &StateToggle::onTouch);
-}
+StateToggle::StateToggle(PagedGameScreens& view, const Row& row) : TapPage(view, row.items, {}), mRow(row) {}
 
 void StateToggle::onTouch(TouchEvent& event) {
     Item* picture = pressedPicture(event);
@@ -87,11 +83,7 @@ constexpr double DEPARTURE_TIME = 1.0;
 
 FindTheMatch::FindTheMatch(PagedGameScreens& view, const Row& row, Game2FindTheMatch& task,
                            prism::display::Sprite& layer)
-    : GamePage(view, row.items, {}), mRow(row), mTask(task), mLayer(layer) {}
-
-void FindTheMatch::placed(Group, Item& item) {
-    hearTouches(item, &FindTheMatch::onTouch);
-}
+    : TapPage(view, row.items, {}), mRow(row), mTask(task), mLayer(layer) {}
 
 void FindTheMatch::filled() {
     mLayer.setVisible(true);
@@ -167,11 +159,7 @@ constexpr double QUESTION_Y = 270;
 }  // namespace
 
 Instruments::Instruments(PagedGameScreens& view, const Row& row, sub::InstrumentQuestion& question)
-    : GamePage(view, row.items, {}), mRow(row), mQuestion(question) {}
-
-void Instruments::placed(Group, Item& item) {
-    hearTouches(item, &Instruments::onTouch);
-}
+    : TapPage(view, row.items, {}), mRow(row), mQuestion(question) {}
 
 void Instruments::filled() {
     prism::textures::TextureAtlas* atlas = Assets_iPad::getAtlasGame();

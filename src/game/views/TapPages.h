@@ -15,8 +15,18 @@ class Game2FindTheMatch;
 class InstrumentQuestion;
 }  // namespace sub
 
+// A page whose every item answers touches from the moment it is placed.
+class TapPage : public GamePage {
+public:
+    void placed(Group group, Item& item) final;
+
+protected:
+    using GamePage::GamePage;
+    virtual void onTouch(prism::events::TouchEvent& event) = 0;
+};
+
 // A picture says its name when touched, then plays its frames once or dips while the finger is down.
-class TapToHear final : public GamePage {
+class TapToHear final : public TapPage {
 public:
     struct Row {
         using Kind = TapToHear;
@@ -30,17 +40,16 @@ public:
     };
 
     TapToHear(PagedGameScreens& view, const Row& row);
-    void placed(Group group, Item& item) override;
 
 private:
-    void onTouch(prism::events::TouchEvent& event);
+    void onTouch(prism::events::TouchEvent& event) override;
     std::string_view voice(int picture) const;
 
     Row mRow;
 };
 
 // A picture turns between its two frames (a numeral and its counted objects), saying each as it shows it.
-class StateToggle final : public GamePage {
+class StateToggle final : public TapPage {
 public:
     struct Row {
         using Kind = StateToggle;
@@ -50,10 +59,9 @@ public:
     };
 
     StateToggle(PagedGameScreens& view, const Row& row);
-    void placed(Group group, Item& item) override;
 
 private:
-    void onTouch(prism::events::TouchEvent& event);
+    void onTouch(prism::events::TouchEvent& event) override;
 
     Row mRow;
 };
@@ -62,7 +70,7 @@ private:
 // a layer beneath them once the page is armed: a tap brings it into view and asks for its small twin, a
 // right answer sends it away and brings the next one. The task's state belongs to the game's view, so
 // the large pictures go on where they stopped when the page is visited again.
-class FindTheMatch final : public GamePage {
+class FindTheMatch final : public TapPage {
 public:
     struct Row {
         using Kind = FindTheMatch;
@@ -75,12 +83,11 @@ public:
 
     FindTheMatch(PagedGameScreens& view, const Row& row, sub::Game2FindTheMatch& task,
                  prism::display::Sprite& layer);
-    void placed(Group group, Item& item) override;
     void filled() override;
     void turning() override;
 
 private:
-    void onTouch(prism::events::TouchEvent& event);
+    void onTouch(prism::events::TouchEvent& event) override;
     // The next large picture peeks in.
     void bringPicture();
     void onPictureTouch(prism::events::TouchEvent& event);
@@ -92,7 +99,7 @@ private:
 
 // Instruments that answer the question their button asks: the button draws an instrument and plays
 // its question (or repeats the open one); a touch on the instrument asked for says its answer.
-class Instruments final : public GamePage {
+class Instruments final : public TapPage {
 public:
     struct Row {
         using Kind = Instruments;
@@ -102,7 +109,6 @@ public:
     };
 
     Instruments(PagedGameScreens& view, const Row& row, sub::InstrumentQuestion& question);
-    void placed(Group group, Item& item) override;
     // The question button comes after the last instrument.
     void filled() override;
     void buttonTriggered(prism::display::Button& button) override;
@@ -110,7 +116,7 @@ public:
     prism::display::Button* button() const noexcept { return mButton.get(); }
 
 private:
-    void onTouch(prism::events::TouchEvent& event);
+    void onTouch(prism::events::TouchEvent& event) override;
 
     Row mRow;
     sub::InstrumentQuestion& mQuestion;
