@@ -1,79 +1,50 @@
 #include "game/views/Game1Screens.h"
 
+#include <span>
+
 #include "game/data/DataArraysGame1.h"
-#include "game/itemObject/Item_iPad1_2.h"
-#include "game/soundControl/GetRandomSound.h"
-#include "game/soundControl/PlayItemSound.h"
-#include "prism/events/Event.h"
-#include "prism/events/Listener.h"
-#include "prism/events/TouchEvent.h"
+#include "game/views/TapPages.h"
 
 namespace game::views {
 
 using data::DataArraysGame1;
-using prism::events::listener;
 
 namespace {
 
 constexpr int GAME_NUMBER = 1;
-// Page 3's traffic lights are its items above this index; they draw one of the page's last three sounds.
-constexpr int TRAFFIC_LIGHT_PAGE = 3;
-constexpr int LAST_VEHICLE = 5;
-constexpr int FIRST_LIGHT_SOUND = 6;
-constexpr int LAST_LIGHT_SOUND = 8;
+
+using D = DataArraysGame1;
+
+// One row per page, in page order. Page 3 has a sound more than items: its traffic lights (items 6 and
+// 7) each say one of its last three sounds.
+const TapToHear::Row PAGES[] = {
+    {{D::game1Screen1ItemsArray, D::game1Screen1ItemsXArray, D::game1Screen1ItemsYArray},
+     D::game1Screen1ItemsSounds},
+    {{D::game1Screen2ItemsArray, D::game1Screen2ItemsXArray, D::game1Screen2ItemsYArray},
+     D::game1Screen2ItemsSounds},
+    {{D::game1Screen3ItemsArray, D::game1Screen3ItemsXArray, D::game1Screen3ItemsYArray},
+     D::game1Screen3ItemsSounds,
+     6},
+    {{D::game1Screen4ItemsArray, D::game1Screen4ItemsXArray, D::game1Screen4ItemsYArray},
+     D::game1Screen4ItemsSounds},
+    {{D::game1Screen5ItemsArray, D::game1Screen5ItemsXArray, D::game1Screen5ItemsYArray},
+     D::game1Screen5ItemsSounds},
+    {{D::game1Screen6ItemsArray, D::game1Screen6ItemsXArray, D::game1Screen6ItemsYArray},
+     D::game1Screen6ItemsSounds},
+    {{D::game1Screen7ItemsArray, D::game1Screen7ItemsXArray, D::game1Screen7ItemsYArray},
+     D::game1Screen7ItemsSounds},
+    {{D::game1Screen8ItemsArray, D::game1Screen8ItemsXArray, D::game1Screen8ItemsYArray},
+     D::game1Screen8ItemsSounds},
+    {{D::game1Screen9ItemsArray, D::game1Screen9ItemsXArray, D::game1Screen9ItemsYArray},
+     D::game1Screen9ItemsSounds},
+};
 
 }  // namespace
 
 Game1Screens::Game1Screens() : PagedGameScreens(GAME_NUMBER) {}
 
-void Game1Screens::createScreen() {
-    const auto page = static_cast<std::size_t>(screenNumber() - 1);
-    itemsArray = DataArraysGame1::ItemsArrays[page];
-    itemsXArray = DataArraysGame1::ItemsXArrays[page];
-    itemsYArray = DataArraysGame1::ItemsYArrays[page];
-    itemsSoundsArray = DataArraysGame1::ItemsSoundsArrays[page];
-    // Page 3 has a sound more than items: the count comes from the prefixes.
-    itemsOnTheScreen = static_cast<int>(itemsArray.size());
-    itemsAddedToScreen = 0;
-    addedItems.clear();
-    addScreenItems();
-}
-
-void Game1Screens::addScreenItems() {
-    if (itemsAddedToScreen >= itemsOnTheScreen) {
-        armPage();
-        return;
-    }
-    const auto i = static_cast<std::size_t>(itemsAddedToScreen);
-    auto item = placeItem(itemsArray[i], itemsXArray[i], itemsYArray[i]);
-    item->itemNumber = itemsAddedToScreen;
-    item->soundLink = std::string(itemsSoundsArray[i]);
-    item->addEventListener(prism::events::TouchEvent::TOUCH, listener(this, &Game1Screens::onTouch));
-    addedItems.push_back(std::move(item));
-    waitOn(*gameScreen, ITEM_PACING, &Game1Screens::addScreenItems);
-    ++itemsAddedToScreen;
-}
-
-void Game1Screens::onTouch(prism::events::TouchEvent& event) {
-    itemObject::Item_iPad1_2* item = pressedPicture(event);
-    if (!item) return;
-    if (screenNumber() == TRAFFIC_LIGHT_PAGE && item->itemNumber > LAST_VEHICLE) {
-        const int k = soundControl::GetRandomSound::myRandNumber(FIRST_LIGHT_SOUND, LAST_LIGHT_SOUND);
-        soundControl::PlayItemSound::playSound(
-            DataArraysGame1::game1Screen3ItemsSounds[static_cast<std::size_t>(k)]);
-    } else {
-        soundControl::PlayItemSound::playSound(item->soundLink);
-    }
-    pressPicture(*item);
-}
-
-void Game1Screens::removePageItems(int) {
-    for (const auto& item : addedItems) releaseItem(*item);
-    addedItems.clear();
-    itemsArray = {};
-    itemsXArray = {};
-    itemsYArray = {};
-    itemsSoundsArray = {};
+host::Ref<GamePage> Game1Screens::makePage(int page) {
+    return host::make<TapToHear>(*this, std::span(PAGES)[static_cast<std::size_t>(page - 1)]);
 }
 
 }  // namespace game::views

@@ -1,18 +1,10 @@
 #pragma once
 // Game 1, tap to hear: nine pages of pictured things (insects, flowers, vehicles and traffic lights,
-// birds, animals of the north, instruments, food, sea transport, sweets). Touching an item plays its
-// spoken name; an item with several frames plays its animation once, a one-frame item dips to 0.99 while
-// the finger is down. The two traffic lights of page 3 answer with one of three sounds at random.
-#include <vector>
-
-#include "game/data/TableTypes.h"
+// birds, animals of the north, instruments, food, sea transport, sweets), each a tap-to-hear page made
+// from its row (Game1Screens.cpp). Touching an item plays its spoken name; an item with several frames
+// plays its animation once, a one-frame item dips to 0.99 while the finger is down. The two traffic
+// lights of page 3 answer with one of three sounds at random.
 #include "game/views/PagedGameScreens.h"
-#include "host/core/Ref.h"
-
-namespace prism::events {
-class Event;
-class TouchEvent;
-}  // namespace prism::events
 
 namespace game::views {
 
@@ -21,19 +13,7 @@ public:
     Game1Screens();
 
 protected:
-    void createScreen() override;
-    void removePageItems(int page) override;
-
-private:
-    // Places the next item of the page, or arms the page once all are placed.
-    void addScreenItems();
-    void onTouch(prism::events::TouchEvent& event);
-
-    data::StringTable itemsArray;
-    data::IntTable itemsXArray;
-    data::IntTable itemsYArray;
-    data::StringTable itemsSoundsArray;
-    std::vector<host::Ref<itemObject::Item_iPad1_2>> addedItems;
+    host::Ref<GamePage> makePage(int page) override;
 };
 
 }  // namespace game::views

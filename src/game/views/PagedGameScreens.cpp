@@ -1,6 +1,5 @@
 #include "game/views/PagedGameScreens.h"
 
-#include <algorithm>
 #include <limits>
 
 #include "game/Assets_iPad.h"
@@ -14,23 +13,19 @@
 #include "game/states/GameStates.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
-#include "motion/MotionTween.h"
+#include "motion/core/Vars.h"
 #include "motion/easing/Circ.h"
-#include "prism/core/Prism.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Event.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
-#include "prism/extensions/tavro/AssetsLibrary.h"
 #include "prism/textures/Texture.h"
-#include "prism/textures/TextureAtlas.h"
 
 namespace game::views {
 
 using host::make;
 using host::Ref;
-using motion::MotionTween;
 using motion::Vars;
 using prism::display::Button;
 using prism::display::DisplayObject;
@@ -40,7 +35,6 @@ using prism::events::Event;
 using prism::events::listener;
 using prism::events::TouchEvent;
 using prism::events::TouchPhase;
-using prism::extensions::tavro::AssetsLibrary;
 using states::GameStates;
 
 namespace {
@@ -48,7 +42,6 @@ namespace {
 constexpr double BACKGROUND_WAIT = 1.0;
 constexpr double LATER_PAGE_WAIT = 2.0;
 constexpr double PAGE_SLIDE_TIME = 1.0;
-constexpr double PRESSED_SCALE = 0.99;
 
 }  // namespace
 
@@ -71,10 +64,11 @@ std::string PagedGameScreens::atlasName(int page) const {
 
 void PagedGameScreens::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &PagedGameScreens::onAddedToStage));
-    init = true;
     sW = stage()->stageWidth();
+    mGameScope.listen(*this, TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
+    mGameScope.listen(*this, Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
     gameScreens = make<Sprite>();
-    addChild(gameScreens);
+    mGameScope.adopt(*this, gameScreens);
     mDescribed = gameControl::AtlasLoading::describe("assets/game" + std::to_string(_gameNumber) +
                                                      "/spriteShits/textures.xml");
     addScreenBgImage();
@@ -85,17 +79,15 @@ void PagedGameScreens::addScreenBgImage() {
     gameScreenBg = make<Image>(Assets_iPad::textureOrPlain(key, 1, 1));
     gameScreenBg->setWidth(GameStates::sW);
     gameScreenBg->setHeight(GameStates::sH);
-    gameScreens->addChild(gameScreenBg);
-    rememberBackground(key);
-    waitOn(*gameScreens, BACKGROUND_WAIT, &PagedGameScreens::loadTexture);
-}
-
-void PagedGameScreens::rememberBackground(const std::string& key) {
-    if (std::find(mCachedBackgrounds.begin(), mCachedBackgrounds.end(), key) == mCachedBackgrounds.end())
-        mCachedBackgrounds.push_back(key);
+    mPageScope.adopt(*gameScreens, gameScreenBg);
+    // The entry of a page left stays cached until the game is left.
+    mGameScope.holdBackground(key);
+    mGameScope.wait(gameScreens, BACKGROUND_WAIT, host::Callback(this, &PagedGameScreens::loadTexture));
 }
 
 void PagedGameScreens::loadTexture() {
+    // Only one page's atlas is held at a time: it goes with its page.
+    mPageScope.holdAtlas(atlasName(_screenNumber));
     if (mDescribed)
         gameControl::AtlasLoading::prepare(atlasName(_screenNumber),
                                            host::Callback(this, &PagedGameScreens::addScreenTextureAtlas));
@@ -106,22 +98,20 @@ void PagedGameScreens::loadTexture() {
 void PagedGameScreens::addScreenTextureAtlas() {
     const std::string name = atlasName(_screenNumber);
     // An atlas that arrives after the view was left has nobody to show it or to dispose it later.
-    if (mLeft) {
+    if (mPhase == Phase::leaving) {
         gameControl::ClearUnUsed::disposeTexture(name);
         return;
     }
     Assets_iPad::gameTextureAtlas = gameControl::AtlasLoading::take(name);
-    if (init) {
-        init = false;
+    if (!gameScreen)
         createBackground();
-    } else {
-        waitOn(*gameScreens, LATER_PAGE_WAIT, &PagedGameScreens::removeLoader);
-    }
+    else
+        mGameScope.wait(gameScreens, LATER_PAGE_WAIT, host::Callback(this, &PagedGameScreens::removeLoader));
 }
 
 void PagedGameScreens::createBackground() {
     gameScreen = make<Sprite>();
-    addChild(gameScreen);
+    mGameScope.adopt(*this, gameScreen);
     mFrameButtons.emplace(*this, sW, sub::FrameButtons::MARGIN);
     frameCreated();
     dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
@@ -137,27 +127,58 @@ void PagedGameScreens::startPage() {
     mPieceDrag.emplace(static_cast<sub::PieceDrag::Rule&>(*this), *gameScreen);
     // A page whose atlas did not load (traced when it failed) has no items: it still turns, and its
     // buttons answer.
-    if (Assets_iPad::gameTextureAtlas)
-        createScreen();
-    else
-        armPage();
+    if (!Assets_iPad::gameTextureAtlas) {
+        arm();
+        return;
+    }
+    mPage = makePage(_screenNumber);
+    mPhase = Phase::filling;
+    mPlacing = GamePage::Group::big;
+    mPlaced = 0;
+    placeNext();
 }
 
-void PagedGameScreens::endPage(int page) {
-    removePageItems(page);
+void PagedGameScreens::endPage() {
+    mPageScope.end();
     // A piece held as its page goes never hears its drop: the next page must not inherit the drag.
     mPieceDrag.reset();
+    mPage = nullptr;
 }
 
 // --- items ---------------------------------------------------------------------------------------------
 
+void PagedGameScreens::placeNext() {
+    while (mPlaced >= mPage->tables(mPlacing).prefixes.size()) {
+        if (mPlacing == GamePage::Group::small) {
+            mPage->filled();
+            arm();
+            return;
+        }
+        // The small items follow the big ones at once.
+        mPlacing = GamePage::Group::small;
+        mPlaced = 0;
+    }
+    const ItemTables& tables = mPage->tables(mPlacing);
+    const Arrival& arrival = mPage->arrival(mPlacing);
+    auto item = placeItem(tables.prefixes[mPlaced], tables.xs[mPlaced], tables.ys[mPlaced], arrival);
+    item->itemNumber = static_cast<int>(mPlaced);
+    mPage->keep(mPlacing, item);
+    mPage->placed(mPlacing, *item);
+    mPageScope.wait(gameScreen, arrival.pacing, host::Callback(this, &PagedGameScreens::placeNext));
+    ++mPlaced;
+}
+
+void PagedGameScreens::arm() {
+    mPhase = Phase::armed;
+}
+
 Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefix, int x, int y,
-                                                          double slideTime, double delay) {
+                                                          const Arrival& arrival) {
     auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
     item->setX(sW);
     item->setY(y);
     try {
-        gameScreen->addChild(item);  // the item takes its frames here
+        mPageScope.adopt(*gameScreen, item);  // the item takes its frames here
     } catch (const host::ArgumentError& noFrames) {
         // The atlas lacks the item's frames (a region of it was refused): the item stays without a
         // picture, so that the game's tables and rules still line up with the page's items.
@@ -168,24 +189,13 @@ Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefi
     }
     Vars slide;
     slide.set("x", x + GameStates::xDev).ease(motion::easing::Circ::easeOut);
-    if (delay > 0) slide.delay(delay);
-    MotionTween::to(item, slideTime, slide);
+    if (arrival.delay > 0) slide.delay(arrival.delay);
+    mPageScope.tween(item, arrival.slide, slide);
     return item;
 }
 
-void PagedGameScreens::releaseItem(itemObject::Item_iPad1_2& item) {
-    gameControl::ClearUnUsed::removeFromDictionary(item.itemFace);
-    item.removeEventListeners(TouchEvent::TOUCH);
-    MotionTween::killTweensOf(&item);
-    if (const Ref<prism::display::MovieClip>& clip = item.item) {
-        clip->removeEventListeners(Event::COMPLETE);
-        if (auto* juggler = prism::core::Prism::currentJuggler()) juggler->remove(clip.get());
-    }
-    item.removeFromParent();
-}
-
 void PagedGameScreens::makeDraggable(itemObject::Item_iPad1_2& piece) {
-    piece.addEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchPiece));
+    mPageScope.listen(piece, TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchPiece));
 }
 
 void PagedGameScreens::cancelDrag(itemObject::Item_iPad1_2& piece, const host::geom::Point& to,
@@ -197,76 +207,24 @@ void PagedGameScreens::onTouchPiece(TouchEvent& event) {
     if (mPieceDrag) mPieceDrag->onTouch(event);
 }
 
-// Only items are made draggable.
+// Only the page's items are made draggable, and only while the page lasts.
 void PagedGameScreens::pickedUp(DisplayObject& piece, const host::geom::Point& finger) {
-    piecePickedUp(static_cast<itemObject::Item_iPad1_2&>(piece), finger);
+    mPage->pickedUp(static_cast<itemObject::Item_iPad1_2&>(piece), finger);
 }
 
 void PagedGameScreens::moved(DisplayObject& piece, const prism::events::Touch& touch,
                              const host::geom::Point& finger) {
-    pieceMoved(static_cast<itemObject::Item_iPad1_2&>(piece), touch, finger);
+    mPage->moved(static_cast<itemObject::Item_iPad1_2&>(piece), touch, finger);
 }
 
 sub::PieceDrag::Landing PagedGameScreens::dropped(DisplayObject& piece) {
-    return pieceDropped(static_cast<itemObject::Item_iPad1_2&>(piece));
-}
-
-void PagedGameScreens::pieceMoved(itemObject::Item_iPad1_2& piece, const prism::events::Touch&,
-                                  const host::geom::Point& finger) {
-    sub::PieceDrag::follow(piece, finger);
-}
-
-void PagedGameScreens::wait(DisplayObject& layer, double seconds, host::Callback step) {
-    MotionTween::to(Ref<DisplayObject>(&layer), seconds, Vars().onComplete(std::move(step)));
-}
-
-void PagedGameScreens::pressPicture(itemObject::Item_iPad1_2& item) {
-    const Ref<prism::display::MovieClip>& clip = item.item;
-    if (clip->numFrames() >= 2) {
-        // The listener and the juggler entry are each taken once.
-        clip->addEventListener(Event::COMPLETE, listener(this, &PagedGameScreens::onMovieComplete));
-        prism::core::Prism::currentJuggler()->add(clip.get());
-    } else {
-        dipPicture(item);
-    }
-}
-
-void PagedGameScreens::dipPicture(itemObject::Item_iPad1_2& item) {
-    item.setScaleY(PRESSED_SCALE);
-    item.setScaleX(PRESSED_SCALE);
-}
-
-itemObject::Item_iPad1_2* PagedGameScreens::pressedPicture(TouchEvent& event) {
-    auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(event.currentTarget());
-    if (!item) return nullptr;
-    if (event.getTouch(item, TouchPhase::BEGAN)) return item;
-    item->setScaleY(1.0);
-    item->setScaleX(1.0);
-    return nullptr;
-}
-
-void PagedGameScreens::onMovieComplete(Event& event) {
-    auto* clip = dynamic_cast<prism::display::MovieClip*>(event.target());
-    if (!clip) return;
-    clip->removeEventListener(Event::COMPLETE, listener(this, &PagedGameScreens::onMovieComplete));
-    prism::core::Prism::currentJuggler()->remove(clip);
-}
-
-void PagedGameScreens::armPage() {
-    mArmed = true;
-    addEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
-    addEventListener(Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
-}
-
-void PagedGameScreens::disarmPage() {
-    mArmed = false;
-    removeEventListener(TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
-    removeEventListener(Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
+    return mPage->dropped(static_cast<itemObject::Item_iPad1_2&>(piece));
 }
 
 // --- swipe and page turn ---------------------------------------------------------------------------
 
 void PagedGameScreens::onTouchMove(TouchEvent& event) {
+    if (mPhase != Phase::armed) return;
     const auto* touch = event.getTouch(this, TouchPhase::MOVED);
     if (!touch || dragging()) return;
     // Only this one step of the move counts; nothing is summed over the gesture.
@@ -283,16 +241,15 @@ void PagedGameScreens::onTouchMove(TouchEvent& event) {
 
 void PagedGameScreens::onScrollPress() {
     soundControl::PlayItemSound::stopSound();
-    disarmPage();
+    mPhase = Phase::turning;
     // The items sliding away belong to the page left, while the game already answers for the next one:
     // a tap or a pick-up on them would be read with the new page's tables.
     gameScreen->setTouchable(false);
-    pageTurnStarting();
+    if (mPage) mPage->turning();
     moveBackground();
 }
 
 void PagedGameScreens::moveBackground() {
-    prevScreenNumber = _screenNumber;
     const bool next = scrollDirection == SCROLL_RIGHT;
     _screenNumber += next ? 1 : -1;
     events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
@@ -300,27 +257,24 @@ void PagedGameScreens::moveBackground() {
     // its picture decodes on the worker while the pages slide, not in the frame that shows it.
     const std::string background = backgroundKey(_screenNumber);
     gameControl::ClearUnUsed::removeFromDictionary(background);
-    rememberBackground(background);
+    mGameScope.holdBackground(background);
     Assets_iPad::prefetch(background);
     const double shift = next ? -GameStates::sW : GameStates::sW;
-    MotionTween::to(gameScreens, PAGE_SLIDE_TIME, Vars().set("x", gameScreens->x() + shift));
-    MotionTween::to(gameScreen, PAGE_SLIDE_TIME,
-                    Vars()
-                        .set("x", gameScreen->x() + shift)
-                        .onComplete(host::Callback(this, &PagedGameScreens::removeScreenItems)));
+    mGameScope.tween(gameScreens, PAGE_SLIDE_TIME, Vars().set("x", gameScreens->x() + shift));
+    mGameScope.tween(gameScreen, PAGE_SLIDE_TIME,
+                     Vars()
+                         .set("x", gameScreen->x() + shift)
+                         .onComplete(host::Callback(this, &PagedGameScreens::removeScreenItems)));
 }
 
 void PagedGameScreens::removeScreenItems() {
-    endPage(prevScreenNumber);
-    // The item layer stays in use, empty and without listeners, and takes touches again for the new
-    // page's items.
-    gameScreen->dispose();
+    // The page left goes with its items, its background and its atlas.
+    endPage();
+    mPhase = Phase::opening;
+    // The item layer stays in use, empty, and takes touches again for the new page's items.
     gameScreen->setX(0);
     gameScreen->setTouchable(true);
-    gameScreens->removeChildAt(0);
     gameScreens->setX(0);
-    // Only one page's atlas is held at a time: the old one goes before the new one is asked for.
-    gameControl::ClearUnUsed::disposeTexture(atlasName(prevScreenNumber));
     addScreenBgImage();
     gameControl::ClearUnUsed::callGC();
 }
@@ -328,20 +282,21 @@ void PagedGameScreens::removeScreenItems() {
 // --- buttons ---------------------------------------------------------------------------------------------
 
 void PagedGameScreens::onButtonClick(Event& event) {
+    if (mPhase != Phase::armed) return;
     auto* button = dynamic_cast<Button*>(event.target());
     if (!button) return;
     if (button == &mFrameButtons->homeButton())
         onHomePress();
     else if (mFrameButtons->isMusicSwitch(button))
         mFrameButtons->switchMusic(*this);
-    else
-        buttonTriggered(*button);
+    else if (mPage)
+        mPage->buttonTriggered(*button);
 }
 
 void PagedGameScreens::onHomePress() {
     // The view is about to fade out and go: from now on nothing on it may start a page turn, a sound or
     // a drag, or a turn would load an atlas that is never freed over the menu.
-    disarmPage();
+    mPhase = Phase::leaving;
     setTouchable(false);
     dispatchEvent(*make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN));
 }
@@ -349,29 +304,11 @@ void PagedGameScreens::onHomePress() {
 // --- leaving ---------------------------------------------------------------------------------------------
 
 void PagedGameScreens::removeGameListeners() {
-    mLeft = true;
-    disarmPage();
+    mPhase = Phase::leaving;
     soundControl::PlayItemSound::stopSound();
-    // Pending waits and slides would otherwise call into a disposed view.
-    if (gameScreens) MotionTween::killTweensOf(gameScreens.get());
-    if (gameScreen) MotionTween::killTweensOf(gameScreen.get());
-    endPage(_screenNumber);
-    for (const std::string& key : mCachedBackgrounds) gameControl::ClearUnUsed::removeFromDictionary(key);
-    mCachedBackgrounds.clear();
-    // Until a turn's slide ends, the atlas held is still the one of the page being left.
-    for (const int page : {_screenNumber, prevScreenNumber}) {
-        const std::string atlas = atlasName(page);
-        if (Assets_iPad::gameTextureAtlas &&
-            Assets_iPad::gameTextureAtlas == AssetsLibrary::getTexture(atlas))
-            Assets_iPad::gameTextureAtlas = nullptr;
-        gameControl::ClearUnUsed::disposeTexture(atlas);
-    }
-    if (gameScreen) gameScreen->dispose();
-    if (gameScreens) gameScreens->dispose();
-    for (DisplayObject* layer : {gameScreen.get(), gameScreens.get()})
-        if (layer && layer->parent() == this) removeChild(layer);
+    endPage();
+    mGameScope.end();
     if (mFrameButtons) mFrameButtons->remove();
-    dispose();
 }
 
 }  // namespace game::views

@@ -6,6 +6,7 @@
 #include "game/gameControl/ClearUnUsed.h"
 #include "motion/MotionTween.h"
 #include "prism/core/Prism.h"
+#include "prism/display/DisplayObjectContainer.h"
 #include "prism/display/MovieClip.h"
 #include "prism/events/Event.h"
 #include "prism/events/EventDispatcher.h"
@@ -98,6 +99,14 @@ bool Scope::joinJuggler(prism::display::MovieClip& clip) {
             if (const auto clip = held.lock()) leaveJuggler(*clip);
         });
     return true;
+}
+
+void Scope::adopt(prism::display::DisplayObjectContainer& parent,
+                  host::Ref<prism::display::DisplayObject> child) {
+    onEnd([held = host::WeakRef<prism::display::DisplayObject>(child.get())] {
+        if (const auto object = held.lock()) object->removeFromParent();
+    });
+    parent.addChild(child);
 }
 
 void Scope::holdAtlas(std::string name) {

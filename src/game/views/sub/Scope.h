@@ -25,8 +25,10 @@
 #include "prism/events/Listener.h"
 
 namespace prism::display {
+class DisplayObject;
+class DisplayObjectContainer;
 class MovieClip;
-}
+}  // namespace prism::display
 namespace prism::events {
 class EventDispatcher;
 }
@@ -57,6 +59,11 @@ public:
     void playOnce(prism::display::MovieClip& clip);
     // Keeps `clip` playing in the current juggler, loop after loop, until the scope ends.
     void juggle(prism::display::MovieClip& clip);
+
+    // `child` goes on top of `parent` and is taken off it (not disposed) when the scope ends. It is held
+    // before it is added, so a child whose adding throws is still taken off.
+    void adopt(prism::display::DisplayObjectContainer& parent,
+               host::Ref<prism::display::DisplayObject> child);
 
     // The texture library's atlas `name` is disposed when the scope ends (and stops being the running
     // game's atlas if it was).

@@ -1,0 +1,167 @@
+#pragma once
+// A page of a paged game, the unit the three games are built from. A page is an object of a small page
+// kind (tap-to-hear, state toggle, find-the-match, instruments, feed, drag-to-target, sorting, maze) made
+// from one data row of its game; the game's view picks the row by the page number, once.
+//
+// Every page has two groups of items, the big ones (pictures, targets, baskets, maze pieces) and the
+// small ones (pieces, tokens, the mouse); either may be empty. The paged scheme places them, big first,
+// one by one as its row's arrivals say, and tells the kind of each item placed (`placed`) and of the
+// end of the walk (`filled`), after which the page is armed. A kind answers its items' touches and the
+// drags of the items it made draggable, and nothing else.
+//
+// A page owns what it starts: it starts its listeners, tweens, clips and children through its scope
+// (the scheme's page scope, which also holds the page's atlas and background), and ending the page ends
+// the scope. A kind has no teardown of its own.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "game/data/TableTypes.h"
+#include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/sub/PageScore.h"
+#include "game/views/sub/PieceDrag.h"
+#include "host/core/Ref.h"
+#include "host/geom/Point.h"
+#include "prism/events/Listener.h"
+#include "prism/events/TouchEvent.h"
+
+namespace prism::display {
+class Button;
+class DisplayObject;
+class Image;
+class Sprite;
+}  // namespace prism::display
+namespace prism::events {
+class Touch;
+}
+
+namespace game::views {
+
+class PagedGameScreens;
+namespace sub {
+class Scope;
+}
+
+// One group of a page's items: parallel tables of texture prefixes and resting places (960x640 frame).
+struct ItemTables {
+    data::StringTable prefixes;
+    data::IntTable xs;
+    data::IntTable ys;
+};
+
+// How a group's items arrive: each enters at the stage's right edge and slides `slide` seconds (after
+// `delay`) to its place; the next one comes `pacing` seconds later.
+struct Arrival {
+    double slide = 0.4;
+    double delay = 0;
+    double pacing = 0.3;
+};
+
+// The arrival of the pieces and tokens that follow a page's big items.
+inline constexpr Arrival LATE_ARRIVAL{0.4, 0.1, 0.3};
+
+class GamePage : public host::RefCounted {
+public:
+    using Item = itemObject::Item_iPad1_2;
+    using Items = std::vector<host::Ref<Item>>;
+    enum class Group { big, small };
+
+    ~GamePage() override;
+
+    // The page's items placed so far, in placement order.
+    const Items& bigItems() const noexcept { return mBig; }
+    const Items& smallItems() const noexcept { return mSmall; }
+    const sub::PageScore& score() const noexcept { return wellDone; }
+
+    // What the scheme places, and how.
+    const ItemTables& tables(Group group) const noexcept {
+        return group == Group::big ? mBigTables : mSmallTables;
+    }
+    const Arrival& arrival(Group group) const noexcept {
+        return group == Group::big ? mBigArrival : mSmallArrival;
+    }
+
+    // Item `item` of `group` has just been placed (its index is its itemNumber).
+    virtual void placed(Group group, Item& item);
+    // The last item is placed; the page is armed right after.
+    virtual void filled() {}
+    // A page turn has begun: input is already off and the item sound stopped.
+    virtual void turning() {}
+    // A button other than home and music was triggered on the armed page.
+    virtual void buttonTriggered(prism::display::Button&) {}
+    // The drag of a piece made draggable; `finger` is in the item layer's coordinates. A move makes the
+    // piece follow the finger and a drop leaves it where it is, unless the kind says otherwise.
+    virtual void pickedUp(Item&, const host::geom::Point& /*finger*/) {}
+    virtual void moved(Item& piece, const prism::events::Touch& touch, const host::geom::Point& finger);
+    virtual sub::PieceDrag::Landing dropped(Item&) { return sub::PieceDrag::Landing::stays; }
+
+protected:
+    GamePage(PagedGameScreens& view, ItemTables big, Arrival bigArrival, ItemTables small = {},
+             Arrival smallArrival = LATE_ARRIVAL);
+
+    sub::Scope& scope() const noexcept;
+    prism::display::Sprite& itemLayer() const noexcept;
+    prism::display::Image& background() const noexcept;
+    PagedGameScreens& view() const noexcept { return mView; }
+
+    // `handler` of this kind hears `on`'s touches while the page lasts.
+    template <class Kind>
+    void hearTouches(prism::display::DisplayObject& on, void (Kind::*handler)(prism::events::TouchEvent&)) {
+        listen(on, prism::events::listener(static_cast<Kind*>(this), handler));
+    }
+    void makeDraggable(Item& piece);
+    // Ends the drag of the piece held before its drop (see sub::PieceDrag::cancel).
+    void cancelDrag(Item& piece, const host::geom::Point& to, double seconds);
+
+    // The touch feedback every game gives a picture it answers. pressedPicture: the picture whose "touch"
+    // listener runs, when its touch has just begun; null for any other phase, which stands the picture at
+    // full size again. press: a picture with frames plays them once (a second press while they play
+    // changes nothing), a one-frame picture dips to 0.99.
+    static Item* pressedPicture(prism::events::TouchEvent& event);
+    void press(Item& picture);
+    static void dip(Item& picture);
+
+    // One item sound at a time: each voice cuts the one before short.
+    static void say(std::string_view voice);
+    // Entry `k` of `voices`, when there is one.
+    static void sayEntry(data::StringTable voices, int k);
+    static void sayYes();
+    static void sayNo();
+    // A right placement or tap: raises the score and, when it reaches the goal, says well done.
+    void addPoint();
+
+    // The bounds of the first `count` big items in the item layer.
+    std::vector<host::geom::Rectangle> bigItemBounds(std::size_t count) const;
+
+    sub::PageScore wellDone;
+
+private:
+    friend class PagedGameScreens;
+    void listen(prism::display::DisplayObject& on, const prism::events::Listener& what);
+    // The scheme's record of what it placed.
+    void keep(Group group, host::Ref<Item> item) {
+        (group == Group::big ? mBig : mSmall).push_back(std::move(item));
+    }
+
+    PagedGameScreens& mView;
+    ItemTables mBigTables;
+    ItemTables mSmallTables;
+    Arrival mBigArrival;
+    Arrival mSmallArrival;
+    Items mBig;
+    Items mSmall;
+};
+
+// The page of the kind a row belongs to (`Row::Kind`), for kinds made from their row alone.
+template <class Row>
+host::Ref<GamePage> makePage(PagedGameScreens& view, const Row& row) {
+    return host::make<typename Row::Kind>(view, row);
+}
+
+// Overloads for std::visit over a game's row variant.
+template <class... Makers>
+struct Overloaded : Makers... {
+    using Makers::operator()...;
+};
+
+}  // namespace game::views
