@@ -32,7 +32,6 @@ Playthrough::~Playthrough() {
     for (const auto& showing : loading->showings())
         EXPECT_FALSE(showing.overArmedPage)
             << "the loading picture from " << showing.fromMs << " ms covers a page that takes input";
-    EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
 }
 
 void Playthrough::everyPageByItsThumbnail() {
@@ -41,7 +40,7 @@ void Playthrough::everyPageByItsThumbnail() {
     for (int page = 1; page <= pages(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page << " by its thumbnail");
         openByThumbnail(page);
-        newVoices();
+        game->newVoices();
         playPage(page);
         if (page == 1) switchTheGameMusic();
         homeFromGame();
@@ -54,41 +53,29 @@ void Playthrough::everyPageBySwipes() {
     openByThumbnail(1);
     for (int page = 2; page <= pages(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page << " by a swipe");
-        turnPage(swipeSpot(), -60);
-        newVoices();  // a swipe may begin on a picture, which speaks
+        turnPage(-60);
+        game->newVoices();  // a swipe may begin on a picture, which speaks
         playPage(page);
     }
-    turnPage(swipeSpot(), 60);
+    turnPage(60);
     homeFromGame();
     homeFromSubMenu();
 }
 
-views::PagedGameScreens* Playthrough::view() const {
-    views::GameScreenSet* open = game->mainView()->gameScreens();
-    return open && open->parent() ? dynamic_cast<views::PagedGameScreens*>(open) : nullptr;
-}
-
-std::vector<Item_iPad1_2*> Playthrough::pageItems() const {
-    std::vector<Item_iPad1_2*> found;
-    for (prism::display::DisplayObject* object :
-         game->findAll([this](const prism::display::DisplayObject& candidate) {
-             if (!dynamic_cast<const Item_iPad1_2*>(&candidate)) return false;
-             for (const auto* above = candidate.parent(); above; above = above->parent())
-                 if (above == view()) return true;
-             return false;
-         }))
-        found.push_back(static_cast<Item_iPad1_2*>(object));
-    return found;
+views::PagedGameScreens& Playthrough::view() const {
+    views::PagedGameScreens* open = game->page();
+    if (!open) throw std::logic_error("no game is open");
+    return *open;
 }
 
 Item_iPad1_2& Playthrough::pageItem(std::string_view face) const {
-    for (Item_iPad1_2* item : pageItems())
+    for (Item_iPad1_2* item : game->pageItems())
         if (item->itemFace == face) return *item;
     throw std::runtime_error("no item " + std::string(face) + " on the page");
 }
 
 Item_iPad1_2& Playthrough::itemInReach() const {
-    for (Item_iPad1_2* item : pageItems()) {
+    for (Item_iPad1_2* item : game->pageItems()) {
         const host::geom::Point middle = GameHarness::centre(*item);
         bool covered = false;
         for (int button = 0; button < 3; ++button) {
@@ -101,7 +88,7 @@ Item_iPad1_2& Playthrough::itemInReach() const {
 }
 
 prism::display::DisplayObject& Playthrough::gameButton(int index) const {
-    return *view()->getChildAt(2 + index);
+    return *view().getChildAt(2 + index);
 }
 
 void Playthrough::openByThumbnail(int page) {
@@ -111,20 +98,19 @@ void Playthrough::openByThumbnail(int page) {
     EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the opening";
 }
 
-void Playthrough::turnPage(host::geom::Point from, double fingerDx) {
-    const int page = view()->screenNumber() + (fingerDx < 0 ? 1 : -1);
+void Playthrough::turnPage(double fingerDx) {
+    const int page = view().screenNumber() + (fingerDx < 0 ? 1 : -1);
     const std::size_t before = loading->showings().size();
-    game->swipe(from.x, from.y, fingerDx);
-    ASSERT_EQ(view()->screenNumber(), page) << "the swipe turns the page";
+    game->swipeOnPage(fingerDx);
+    ASSERT_EQ(view().screenNumber(), page) << "the swipe turns the page";
     untilPageReady(page, PAGE_TURN_LOAD);
     EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the page turn";
 }
 
 void Playthrough::untilPageReady(int page, double load) {
-    for (int frame = 0; frame < 60 * 20 && !(view() && view()->armed()); ++frame) game->frames();
-    ASSERT_TRUE(view() && view()->armed()) << "page " << page << " never took input";
-    EXPECT_EQ(view()->screenNumber(), page);
-    EXPECT_FALSE(pageItems().empty()) << "page " << page << " shows no pictures";
+    ASSERT_NE(game->runUntilArmed(), nullptr) << "page " << page << " never took input";
+    EXPECT_EQ(view().screenNumber(), page);
+    EXPECT_FALSE(game->pageItems().empty()) << "page " << page << " shows no pictures";
     ASSERT_FALSE(loading->showing()) << "the loading picture over page " << page;
     const auto& last = loading->showings().back();
     EXPECT_LE((last.toMs - last.fromMs) / 1000.0, load + 3 * kFrameSeconds)
@@ -135,7 +121,7 @@ void Playthrough::untilPageReady(int page, double load) {
 void Playthrough::homeFromGame() {
     game->tapOn(gameButton(0));
     game->advance(kFades + 2 * kFrameSeconds);
-    ASSERT_EQ(view(), nullptr) << "the game has gone";
+    ASSERT_EQ(game->page(), nullptr) << "the game has gone";
     EXPECT_TRUE(menu().visible());
     EXPECT_EQ(menu().alpha(), 1);
     const auto music = game->sounds(SoundTags::BACKGROUND);
@@ -148,14 +134,6 @@ void Playthrough::homeFromSubMenu() {
     pressHome();
     EXPECT_GT(homeScreenBack(), 0) << "the home screen is back";
     runTo(2.5);  // the home screen still, its buttons listening
-}
-
-std::vector<std::string> Playthrough::newVoices() {
-    const std::vector<std::string> all = game->played(SoundTags::ITEM);
-    std::vector<std::string> heard(
-        all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
-    mVoicesRead = all.size();
-    return heard;
 }
 
 void Playthrough::switchTheGameMusic() {

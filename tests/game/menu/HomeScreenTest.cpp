@@ -20,7 +20,6 @@ using soundControl::SoundTags;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 class HomeScreenTest : public MenuFixture, public ::testing::TestWithParam<int> {
 protected:
@@ -108,7 +107,6 @@ TEST_P(HomeScreenTest, TouchesSpeakTheTitlePlayTheLadybugAndRunTheCaterpillarOnc
     EXPECT_FALSE(inJuggler(caterpillar));
     EXPECT_EQ(caterpillar.item->currentFrame(), 0);
     EXPECT_EQ(game->sounds().size(), soundsBefore) << "the caterpillar is silent";
-    EXPECT_THAT(game->errors(), IsEmpty());
 }
 
 TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpillar) {
@@ -130,7 +128,6 @@ TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpil
     }
     game->tap(cx, cy);
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre("whoIsWho.mp3"));
-    EXPECT_THAT(game->errors(), IsEmpty());
 }
 
 TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {

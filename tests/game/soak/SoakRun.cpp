@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "game/views/PagedGameScreens.h"
 #include "prism/display/Button.h"
 
 namespace game::test {
@@ -72,11 +71,7 @@ void SoakRun::leaveSubMenu() {
 
 void SoakRun::visitGame(int gameNumber) {
     if (!mGame.mainMenu()->thumbnails().empty()) tapOn(*mGame.mainMenu()->thumbnails().front());
-    const auto ready = [this] {
-        const auto* view = dynamic_cast<const views::PagedGameScreens*>(mGame.mainView()->gameScreens());
-        return gameOpen() && view && view->armed();
-    };
-    if (runUntil(ready) && gameHomeButton()) {
+    if (mGame.runUntilArmed(PAGE_LIMIT_SECONDS) && gameHomeButton()) {
         tapOn(*gameHomeButton());
         if (runUntil([this] { return !gameOpen(); })) onReturn(gameNumber);
     }
