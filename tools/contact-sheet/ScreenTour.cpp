@@ -46,7 +46,7 @@ void ScreenTour::homeAndSubMenus() {
         if (!menu().subMenu() || menu().subMenu()->gameNumber() != number)
             throw std::runtime_error(name + " did not open");
         shoot(name);
-        tapOn(menu().homeButton(), name);
+        tapOn(menu().frameButtons().homeButton(), name);
         untilHome(name);
         // The game buttons listen again once the home screen has been built up.
         mGame.advance(HOME_SETTLES);

@@ -9,7 +9,6 @@
 #include "game/data/DataArraysMainMenu.h"
 #include "game/events/BusEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
-#include "game/events/SoundEvents.h"
 #include "game/gameControl/AtlasLoading.h"
 #include "game/soundControl/PlayItemSound.h"
 #include "game/soundControl/SoundTags.h"
@@ -55,9 +54,6 @@ constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kBackgrou
     "MainMenuBackgroungDarkBlue_1024x768"};
 constexpr std::array<std::string_view, sub::SubMenuLayout::GAME_COUNT> kGameButtonKeys{
     "Game1Button_1024x768", "Game2Button_1024x768", "Game3Button_1024x768"};
-constexpr std::string_view kHomeButtonKey = "HomeButton_1024x768";
-constexpr std::string_view kPlaySoundKey = "PlaySound_1024x768";
-constexpr std::string_view kStopSoundKey = "StopSound_1024x768";
 constexpr std::string_view kTitleKey = "Pic_1024x768";
 
 constexpr std::size_t kTitleVoice = 0;
@@ -65,9 +61,7 @@ constexpr std::size_t kPromptVoice = 4;
 constexpr std::size_t kLadybug = 0;
 constexpr std::size_t kCaterpillar = 1;
 
-constexpr double kTopButtonY = 20;
-constexpr double kHomeButtonX = 20;
-constexpr double kMusicSwitchMargin = 20;
+constexpr double kHomeButtonX = sub::FrameButtons::MARGIN;
 constexpr double kTitleY = 60;
 constexpr double kCaterpillarX = 190;
 constexpr double kCaterpillarY = 360;
@@ -139,7 +133,9 @@ void MainMenu::showMenu() {
 
 void MainMenu::prefetchHomeScreen() {
     for (std::string_view key : kBackgroundKeys) Assets_iPad::prefetch(key);
-    for (std::string_view key : {kHomeButtonKey, kPlaySoundKey, kStopSoundKey, kTitleKey}) Assets_iPad::prefetch(key);
+    for (std::string_view key :
+         {"HomeButton_1024x768", "PlaySound_1024x768", "StopSound_1024x768", "Pic_1024x768"})
+        Assets_iPad::prefetch(key);
     for (std::string_view key : kGameButtonKeys) Assets_iPad::prefetch(key);
 }
 
@@ -166,19 +162,9 @@ void MainMenu::createMenuScreen() {
     addChild(mElementsSprite);
     addChild(mSubMenuSprite);
 
-    mHomeButton = makeButton(kHomeButtonKey);
-    mHomeButton->setX(-mHomeButton->width());
-    mHomeButton->setY(kTopButtonY);
-    addChild(mHomeButton);
-
-    playSound = makeButton(kPlaySoundKey);
-    stopSound = makeButton(kStopSoundKey);
-    for (Button* button : {playSound.get(), stopSound.get()}) {
-        button->setX(mStageWidth - playSound->width() - kMusicSwitchMargin);
-        button->setY(kTopButtonY);
-        addChild(host::Ref<DisplayObject>(button));
-    }
-    stopSound->setVisible(false);
+    // The home button waits out of sight until a sub-menu brings it in.
+    mFrameButtons.emplace(*this, mStageWidth, 0);
+    mFrameButtons->homeButton().setX(-mFrameButtons->homeButton().width());
 
     events::BusEvents::post(events::BusEvents::SCREEN_READY);
     listenForButtons();
@@ -326,15 +312,16 @@ void MainMenu::listenForButtons() {
 void MainMenu::onButtonClick(Event& event) {
     removeEventListener(Event::TRIGGERED, listener(this, &MainMenu::onButtonClick));
     mClickedButton = dynamic_cast<Button*>(event.target());
-    if (mClickedButton == playSound || mClickedButton == stopSound) {
-        checkPlayState();
+    if (mFrameButtons->isMusicSwitch(mClickedButton.get())) {
+        listenForButtons();
+        mFrameButtons->switchMusic(*this);
         return;
     }
     mItemSoundChannel->stop();
     const auto chosen = std::find(mGameButtons.begin(), mGameButtons.end(), mClickedButton);
     if (mClickedButton && chosen != mGameButtons.end())
         chooseGame(static_cast<int>(chosen - mGameButtons.begin()) + 1);
-    else if (mClickedButton == mHomeButton)
+    else if (mClickedButton.get() == &mFrameButtons->homeButton())
         goHome();
     else if (mSubMenu)
         chooseThumbnail();
@@ -342,16 +329,6 @@ void MainMenu::onButtonClick(Event& event) {
         // The home screen listens again while the first thumbnail is still leaving: a touch on it starts
         // no sequence, so nothing else would ever listen again.
         listenForButtons();
-}
-
-void MainMenu::checkPlayState() {
-    listenForButtons();
-    auto event = host::make<events::SoundEvents>(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
-    event->soundState = playState ? events::SoundEvents::STOP_PLAY : events::SoundEvents::START_PLAY;
-    playState = !playState;
-    stopSound->setVisible(!playState);
-    playSound->setVisible(playState);
-    dispatchEvent(*event);
 }
 
 // ---- Choosing a game: the home screen leaves, the sub-menu comes ------------------------------------------
@@ -385,7 +362,8 @@ void MainMenu::removeMainMenuElement() {
 
 void MainMenu::addSubMenu() {
     removeMainMenu();
-    MotionTween::to(mHomeButton, kHomeButtonSlideTime, Vars().set("x", kHomeButtonX));
+    MotionTween::to(host::Ref<host::RefCounted>(&mFrameButtons->homeButton()), kHomeButtonSlideTime,
+                    Vars().set("x", kHomeButtonX));
     addGameSubMenu();
 }
 
@@ -452,7 +430,8 @@ int MainMenu::screenOf(const Button& thumbnail) {
 
 void MainMenu::goHome() {
     mSubMenu = nullptr;
-    MotionTween::to(mHomeButton, kHomeButtonSlideTime, Vars().set("x", -mHomeButton->width()));
+    Button& home = mFrameButtons->homeButton();
+    MotionTween::to(host::Ref<host::RefCounted>(&home), kHomeButtonSlideTime, Vars().set("x", -home.width()));
     removeSubMenuElement();
 }
 
@@ -478,11 +457,6 @@ void MainMenu::playVoice(std::string_view url) {
     voice->setTag(soundControl::SoundTags::MENU_VOICE);
     voice->load(url);
     mItemSoundChannel = voice->play();
-}
-
-host::Ref<Button> MainMenu::makeButton(std::string_view key) const {
-    return host::make<Button>(
-        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
 }
 
 host::Ref<Button> MainMenu::tryButton(std::string_view key) const {

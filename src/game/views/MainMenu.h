@@ -37,9 +37,11 @@
 // and without the menu's atlas the
 // home screen comes without the ladybug and the caterpillar; every sequence runs on with what is there.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/itemObject/Item_iPad1_2.h"
+#include "game/views/sub/FrameButtons.h"
 #include "game/views/sub/LadybugFlight.h"
 #include "game/views/sub/SubMenuLayout.h"
 #include "host/core/Ref.h"
@@ -67,11 +69,10 @@ public:
     // choice of a game it cannot open).
     void showMenu();
 
-    // The music switch: playSound is shown while the music is on, stopSound while it is off. MainView
-    // turns it on (playState true, playSound shown) whenever it starts the menu music.
-    host::Ref<prism::display::Button> playSound;
-    host::Ref<prism::display::Button> stopSound;
-    bool playState = true;
+    // The home button and the music switch; MainView turns the switch on whenever it starts the menu
+    // music.
+    sub::FrameButtons& frameButtons() { return *mFrameButtons; }
+    const sub::FrameButtons& frameButtons() const { return *mFrameButtons; }
 
     // What the menu shows now; the home-screen elements are null in a sub-menu, the ladybug before the
     // atlas has loaded, any element whose picture could not be loaded, and the sub-menu null on the home
@@ -85,7 +86,6 @@ public:
     prism::display::Image& background(int gameNumber) const {
         return *mBackgrounds.at(gameIndex(gameNumber));
     }
-    prism::display::Button& homeButton() const noexcept { return *mHomeButton; }
     prism::display::Sprite& mainMenuLayer() const noexcept { return *mMainMenuSprite; }
     // The thumbnails of the last sub-menu, in screen order (they stay, out of sight, after going home).
     const std::vector<host::Ref<prism::display::Button>>& thumbnails() const noexcept { return mThumbnails; }
@@ -121,7 +121,6 @@ private:
     // Buttons.
     void onButtonClick(prism::events::Event& event);
     void listenForButtons();
-    void checkPlayState();
     void chooseGame(int gameNumber);
     void removeMainMenuElement();
     void addSubMenu();
@@ -136,10 +135,8 @@ private:
 
     // Stops the last voice and plays `url` once on the menu's channel.
     void playVoice(std::string_view url);
-    // The button of the catalogue picture `key`. makeButton's is a plain square in place of a picture that
-    // cannot be read (the home and music buttons must answer); tryButton gives null, traced, for the
-    // buttons a screen can go on without (game buttons, thumbnails).
-    host::Ref<prism::display::Button> makeButton(std::string_view key) const;
+    // The button of the catalogue picture `key`, or null (traced) when it cannot be read: a screen goes on
+    // without a game button or a thumbnail.
     host::Ref<prism::display::Button> tryButton(std::string_view key) const;
 
     host::Ref<prism::display::Sprite> mSubMenuSprite;
@@ -150,7 +147,7 @@ private:
     host::Ref<prism::display::Image> mPic;
     host::Ref<itemObject::Item_iPad1_2> mCaterpillar;
     std::array<host::Ref<prism::display::Button>, sub::SubMenuLayout::GAME_COUNT> mGameButtons;
-    host::Ref<prism::display::Button> mHomeButton;
+    std::optional<sub::FrameButtons> mFrameButtons;
     host::Ref<sub::LadybugFlight> mLadybug;
     // The sub-menu chosen, from the game button's press until the home button's; null on the home screen.
     const sub::SubMenuLayout* mSubMenu = nullptr;

@@ -79,9 +79,7 @@ void MainView::createMainMenu() {
 }
 
 void MainView::addSoundToMenu() {
-    mMainMenuScreen->playState = true;
-    mMainMenuScreen->stopSound->setVisible(false);
-    mMainMenuScreen->playSound->setVisible(true);
+    mMainMenuScreen->frameButtons().showMusicOn();
     gameSoundControl.addSoundLink(data::BackgroundSoundsData::mainMenuBackgroundSoundLink);
 }
 

@@ -7,7 +7,6 @@
 #include "game/events/BusEvents.h"
 #include "game/events/GameEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
-#include "game/events/SoundEvents.h"
 #include "game/gameControl/AtlasLoading.h"
 #include "game/gameControl/ClearUnUsed.h"
 #include "game/itemObject/Item_iPad1_2.h"
@@ -49,7 +48,6 @@ namespace {
 constexpr double BACKGROUND_WAIT = 1.0;
 constexpr double LATER_PAGE_WAIT = 2.0;
 constexpr double PAGE_SLIDE_TIME = 1.0;
-constexpr double BUTTON_MARGIN = 20;
 constexpr double PRESSED_SCALE = 0.99;
 
 }  // namespace
@@ -124,25 +122,10 @@ void PagedGameScreens::addScreenTextureAtlas() {
 void PagedGameScreens::createBackground() {
     gameScreen = make<Sprite>();
     addChild(gameScreen);
-    homeButton = makeButton("HomeButton_1024x768", BUTTON_MARGIN);
-    playSound = makeButton("PlaySound_1024x768", 0);
-    // Both music buttons share the spot that the play button's width gives.
-    const double musicX = sW - playSound->width() - BUTTON_MARGIN;
-    playSound->setX(musicX);
-    stopSound = makeButton("StopSound_1024x768", musicX);
-    stopSound->setVisible(false);
+    mFrameButtons.emplace(*this, sW, sub::FrameButtons::MARGIN);
     frameCreated();
     dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
     startPage();
-}
-
-Ref<Button> PagedGameScreens::makeButton(std::string_view key, double x) {
-    auto button = make<Button>(
-        Assets_iPad::textureOrPlain(key, Assets_iPad::TOP_BUTTON_SIDE, Assets_iPad::TOP_BUTTON_SIDE));
-    button->setX(x);
-    button->setY(BUTTON_MARGIN);
-    addChild(button);
-    return button;
 }
 
 void PagedGameScreens::removeLoader() {
@@ -347,10 +330,10 @@ void PagedGameScreens::removeScreenItems() {
 void PagedGameScreens::onButtonClick(Event& event) {
     auto* button = dynamic_cast<Button*>(event.target());
     if (!button) return;
-    if (button == homeButton.get())
+    if (button == &mFrameButtons->homeButton())
         onHomePress();
-    else if (button == playSound.get() || button == stopSound.get())
-        checkPlayState();
+    else if (mFrameButtons->isMusicSwitch(button))
+        mFrameButtons->switchMusic(*this);
     else
         buttonTriggered(*button);
 }
@@ -361,15 +344,6 @@ void PagedGameScreens::onHomePress() {
     disarmPage();
     setTouchable(false);
     dispatchEvent(*make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN));
-}
-
-void PagedGameScreens::checkPlayState() {
-    auto switched = make<events::SoundEvents>(events::SoundEvents::BACKGROUND_SOUND_CONTROL);
-    switched->soundState = playState ? events::SoundEvents::STOP_PLAY : events::SoundEvents::START_PLAY;
-    playState = !playState;
-    stopSound->setVisible(!playState);
-    playSound->setVisible(playState);
-    dispatchEvent(*switched);
 }
 
 // --- leaving ---------------------------------------------------------------------------------------------
@@ -394,10 +368,9 @@ void PagedGameScreens::removeGameListeners() {
     }
     if (gameScreen) gameScreen->dispose();
     if (gameScreens) gameScreens->dispose();
-    DisplayObject* const parts[] = {gameScreen.get(), gameScreens.get(), homeButton.get(), playSound.get(),
-                                    stopSound.get()};
-    for (DisplayObject* part : parts)
-        if (part && part->parent() == this) removeChild(part);
+    for (DisplayObject* layer : {gameScreen.get(), gameScreens.get()})
+        if (layer && layer->parent() == this) removeChild(layer);
+    if (mFrameButtons) mFrameButtons->remove();
     dispose();
 }
 

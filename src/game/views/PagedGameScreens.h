@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "game/views/GameScreenSet.h"
+#include "game/views/sub/FrameButtons.h"
 #include "game/views/sub/PieceDrag.h"
 #include "host/core/Callback.h"
 #include "host/core/Ref.h"
@@ -91,6 +92,8 @@ public:
     std::string atlasName(int page) const;
     // True from the last item placed until a page turn, the home button or leaving.
     bool armed() const noexcept { return mArmed; }
+    // The home button and the music switch, once the first page has come.
+    sub::FrameButtons* frameButtons() noexcept { return mFrameButtons ? &*mFrameButtons : nullptr; }
     // A piece of the page is dragged (or flies back with its drag still lasting).
     bool dragging() const noexcept { return mPieceDrag && mPieceDrag->underWay(); }
 
@@ -146,14 +149,10 @@ protected:
     host::Ref<prism::display::Image> gameScreenBg;
     host::Ref<prism::display::Sprite> gameScreens;
     host::Ref<prism::display::Sprite> gameScreen;
-    host::Ref<prism::display::Button> homeButton;
-    host::Ref<prism::display::Button> playSound;
-    host::Ref<prism::display::Button> stopSound;
     std::string scrollDirection;
     int itemsOnTheScreen = 0;
     int itemsAddedToScreen = 0;
     int prevScreenNumber = 0;
-    bool playState = true;
     bool init = false;
     // The stage width when the view reached the stage: where items enter and where the music button goes.
     double sW;
@@ -186,8 +185,6 @@ private:
     void removeScreenItems();
     void onButtonClick(prism::events::Event& event);
     void onHomePress();
-    void checkPlayState();
-    host::Ref<prism::display::Button> makeButton(std::string_view key, double x);
 
     int _gameNumber;
     bool mArmed = false;
@@ -195,6 +192,7 @@ private:
     // The game's texture description was read: its pages' atlases can be asked for.
     bool mDescribed = false;
     std::optional<sub::PieceDrag> mPieceDrag;
+    std::optional<sub::FrameButtons> mFrameButtons;
     // The background entries this view put in the catalogue, one per page visited: the scheme keeps the
     // entry of a page it leaves, so leaving the game drops them all.
     std::vector<std::string> mCachedBackgrounds;

@@ -150,13 +150,13 @@ void Playthrough::switchTheGameMusic() {
 }
 
 void Playthrough::switchTheMenuMusic() {
-    game->tapOn(*menu().playSound);
-    EXPECT_FALSE(menu().playState);
-    EXPECT_TRUE(menu().stopSound->visible());
+    game->tapOn(menu().frameButtons().playSound());
+    EXPECT_FALSE(menu().frameButtons().playState());
+    EXPECT_TRUE(menu().frameButtons().stopSound().visible());
     EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
         << "music off";
-    game->tapOn(*menu().stopSound);
-    EXPECT_TRUE(menu().playState);
+    game->tapOn(menu().frameButtons().stopSound());
+    EXPECT_TRUE(menu().frameButtons().playState());
     const auto music = game->sounds(SoundTags::BACKGROUND);
     EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
 }

@@ -17,7 +17,7 @@
 //     GameHarness game({.width = 960});
 //     game.advance(1);                                  // start-up and the main menu
 //     EXPECT_EQ(game.states().xDev, 0);
-//     game.tap(game.mainMenu()->playSound->x() + 5, 25);  // the music switch
+//     game.tap(game.mainMenu()->frameButtons().playSound().x() + 5, 25);  // the music switch
 //     game.advance(0.1);
 //     EXPECT_EQ(game.sounds().back().change, host::SoundSink::Change::Stop);
 //     EXPECT_TRUE(game.errors().empty());

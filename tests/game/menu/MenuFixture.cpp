@@ -45,7 +45,7 @@ bool MenuFixture::promptPlayed() const {
 }
 
 void MenuFixture::pressHome() {
-    tapOn(menu().homeButton());
+    tapOn(menu().frameButtons().homeButton());
     mark();
 }
 

@@ -38,9 +38,9 @@ TEST_P(MenuGoldenTest, EachSubMenuWithItsThumbnailsAtRest) {
         mark();
         runTo(5);  // the last thumbnail rests at 4.7 s
         ASSERT_EQ(menu().subMenu()->gameNumber(), number);
-        ASSERT_EQ(menu().homeButton().x(), 20);
+        ASSERT_EQ(menu().frameButtons().homeButton().x(), 20);
         expectFrameMatches("game" + std::to_string(number));
-        tapOn(menu().homeButton());
+        tapOn(menu().frameButtons().homeButton());
         runUntil([&] { return menu().pic() != nullptr; });
         mark();
     }

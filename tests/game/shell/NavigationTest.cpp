@@ -22,7 +22,9 @@ using ::testing::MatchesRegex;
 
 constexpr const char* kMenuTrack = "../assets/sounds/backgroundSounds/mainMenu.mp3";
 
-std::string track(int game) { return "../assets/sounds/backgroundSounds/game" + std::to_string(game) + ".mp3"; }
+std::string track(int game) {
+    return "../assets/sounds/backgroundSounds/game" + std::to_string(game) + ".mp3";
+}
 
 class NavigationTest : public ::testing::TestWithParam<int> {
 protected:
@@ -44,7 +46,9 @@ protected:
     // Taps the music switch button that shows.
     void tapMusicSwitch() {
         const views::MainMenu& menu = *game.mainMenu();
-        const prism::display::Button& button = menu.playState ? *menu.playSound : *menu.stopSound;
+        const prism::display::Button& button = menu.frameButtons().playState()
+                                                   ? menu.frameButtons().playSound()
+                                                   : menu.frameButtons().stopSound();
         game.tap(button.x() + 10, button.y() + 10);
     }
 
@@ -68,19 +72,23 @@ TEST_P(NavigationTest, AGameOpensUnderThePreloaderAndItsMusicStartsWhenItsFirstS
         ASSERT_TRUE(view) << c.number;
         EXPECT_EQ(view->screenNumber(), c.screen);
         EXPECT_EQ(view->screensNumber(), c.screens);
-        EXPECT_EQ(game.mainView()->getChildIndex(view), game.mainView()->numChildren() - 1) << "above the menu";
+        EXPECT_EQ(game.mainView()->getChildIndex(view), game.mainView()->numChildren() - 1)
+            << "above the menu";
         EXPECT_FALSE(game.mainMenu()->visible());
         EXPECT_TRUE(preloaderShown());
         EXPECT_EQ(host::System::gcCount(), collections + 1);
-        const std::string chosen = "menu changeGameScreen " + std::to_string(c.number) + " " + std::to_string(c.screen);
-        EXPECT_THAT(game.events(), ElementsAre(MatchesRegex("bus addPreloader@[0-9]+"), MatchesRegex(chosen + "@[0-9]+")));
+        const std::string chosen =
+            "menu changeGameScreen " + std::to_string(c.number) + " " + std::to_string(c.screen);
+        EXPECT_THAT(game.events(),
+                    ElementsAre(MatchesRegex("bus addPreloader@[0-9]+"), MatchesRegex(chosen + "@[0-9]+")));
 
         game.advance(StandInGame::LOAD_SECONDS - 0.1);
         EXPECT_EQ(music().size(), before) << "the menu's music plays on while the game loads";
         game.advance(0.2);
-        EXPECT_THAT(game.events(),
-                    ElementsAre(MatchesRegex("bus addPreloader@[0-9]+"), MatchesRegex(chosen + "@[0-9]+"),
-                                MatchesRegex("bus screenReady@[0-9]+"), MatchesRegex("game assetsLoaded@[0-9]+")));
+        EXPECT_THAT(
+            game.events(),
+            ElementsAre(MatchesRegex("bus addPreloader@[0-9]+"), MatchesRegex(chosen + "@[0-9]+"),
+                        MatchesRegex("bus screenReady@[0-9]+"), MatchesRegex("game assetsLoaded@[0-9]+")));
         EXPECT_FALSE(preloaderShown());
         const std::vector<Entry> now = music();
         ASSERT_EQ(now.size(), before + 2);
@@ -104,7 +112,7 @@ TEST_P(NavigationTest, HomeFadesTheGameOutTakesItApartOnceAndRestartsTheMenuMusi
 
     view.home();
     game.advance(0.25);
-    view.home();  // a second press during the fade is not heard: the fade goes on
+    view.home();             // a second press during the fade is not heard: the fade goes on
     view.music("stopPlay");  // nor are the music buttons
     game.advance(0.05);
     EXPECT_GT(view.alpha(), 0);
@@ -154,16 +162,16 @@ TEST_P(NavigationTest, TheSameGameOpenedTwiceGetsANewView) {
 TEST_P(NavigationTest, TheMusicSwitchPausesAndResumesAtThePausedPlace) {
     game.advance(2);
     tapMusicSwitch();
-    EXPECT_FALSE(game.mainMenu()->playState);
-    EXPECT_TRUE(game.mainMenu()->stopSound->visible());
-    EXPECT_FALSE(game.mainMenu()->playSound->visible());
+    EXPECT_FALSE(game.mainMenu()->frameButtons().playState());
+    EXPECT_TRUE(game.mainMenu()->frameButtons().stopSound().visible());
+    EXPECT_FALSE(game.mainMenu()->frameButtons().playSound().visible());
     ASSERT_EQ(music().back().change, Change::Stop);
     const double paused = music().back().position;
     EXPECT_GT(paused, 2000);
 
     game.advance(1);
     tapMusicSwitch();
-    EXPECT_TRUE(game.mainMenu()->playState);
+    EXPECT_TRUE(game.mainMenu()->frameButtons().playState());
     EXPECT_EQ(music().back().change, Change::Play);
     EXPECT_EQ(music().back().url, kMenuTrack);
     EXPECT_EQ(music().back().startTime, paused);
@@ -190,9 +198,9 @@ TEST_P(NavigationTest, MusicPausedInTheMenuStillStartsInTheGameAndPausedInTheGam
     EXPECT_EQ(music().back().change, Change::Play);
     EXPECT_EQ(music().back().url, kMenuTrack);
     EXPECT_EQ(music().back().startTime, 0);
-    EXPECT_TRUE(game.mainMenu()->playState);
-    EXPECT_TRUE(game.mainMenu()->playSound->visible());
-    EXPECT_FALSE(game.mainMenu()->stopSound->visible());
+    EXPECT_TRUE(game.mainMenu()->frameButtons().playState());
+    EXPECT_TRUE(game.mainMenu()->frameButtons().playSound().visible());
+    EXPECT_FALSE(game.mainMenu()->frameButtons().stopSound().visible());
     EXPECT_TRUE(game.errors().empty());
 }
 
@@ -205,7 +213,8 @@ TEST_P(NavigationTest, AGameNumberOutsideTheGamesOrAGameNotBuiltOpensNothing) {
     game.chooseScreen(2, 1);
     EXPECT_TRUE(game.mainMenu()->visible());
     EXPECT_FALSE(preloaderShown());
-    for (const std::string& event : game.events()) EXPECT_TRUE(event.starts_with("menu changeGameScreen")) << event;
+    for (const std::string& event : game.events())
+        EXPECT_TRUE(event.starts_with("menu changeGameScreen")) << event;
     EXPECT_EQ(game.mainView()->gameNumber(), 0);
     EXPECT_THAT(game.traces(), ::testing::Contains("Game 2 cannot be opened: it is not part of this build"));
     EXPECT_TRUE(game.errors().empty());
@@ -224,7 +233,8 @@ TEST_P(FirstPageLoadTest, APageThatCannotLoadLeavesTheLoadingPictureUpAndIsTrace
     };
     const Case cases[] = {
         {"assets/game1/spriteShits/textures.xml", "game1Screen1TextureAtlas", nullptr},
-        {"assets/game7/spriteShits/textures.xml", "game7Screen1TextureAtlas", "assets/game7/spriteShits/textures.xml"},
+        {"assets/game7/spriteShits/textures.xml", "game7Screen1TextureAtlas",
+         "assets/game7/spriteShits/textures.xml"},
         {"assets/game1/spriteShits/textures.xml", "game1Screen99TextureAtlas", "game1Screen99TextureAtlas"},
     };
     for (const Case& c : cases) {
@@ -243,7 +253,8 @@ TEST_P(FirstPageLoadTest, APageThatCannotLoadLeavesTheLoadingPictureUpAndIsTrace
         EXPECT_FALSE(loaded) << c.atlas;
         ASSERT_EQ(run.errors().size(), 1u) << c.atlas;
         EXPECT_THAT(run.errors()[0], ::testing::HasSubstr(c.named));
-        EXPECT_EQ(run.sounds(soundControl::SoundTags::BACKGROUND).size(), tracks) << "the menu's music plays on";
+        EXPECT_EQ(run.sounds(soundControl::SoundTags::BACKGROUND).size(), tracks)
+            << "the menu's music plays on";
         run.advance(1);
         EXPECT_EQ(run.errors().size(), 1u) << "the run goes on";
     }

@@ -112,11 +112,11 @@ TEST_P(StartUpTest, InTheBackgroundClipsAndInputStopWhileTweensGoOnAndNothingJum
     const double clipTime = clip->currentTime();
     const double boxX = box->x();
     const views::MainMenu& menu = *game.mainMenu();
-    game.tap(menu.playSound->x() + 10, menu.playSound->y() + 10);  // the music switch, unheard
+    game.tap(menu.frameButtons().playSound().x() + 10, menu.frameButtons().playSound().y() + 10);  // the music switch, unheard
     game.advance(1);
     EXPECT_EQ(clip->currentTime(), clipTime);
     EXPECT_NEAR(box->x() - boxX, 50, 2) << "a second of a two-second tween";
-    EXPECT_TRUE(menu.playState);
+    EXPECT_TRUE(menu.frameButtons().playState());
     EXPECT_EQ(game.sounds(soundControl::SoundTags::BACKGROUND).size(), 1u);
 
     game.activate();

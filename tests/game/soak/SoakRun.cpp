@@ -65,7 +65,7 @@ void SoakRun::enterSubMenu(int gameNumber) {
 }
 
 void SoakRun::leaveSubMenu() {
-    tapOn(mGame.mainMenu()->homeButton());
+    tapOn(mGame.mainMenu()->frameButtons().homeButton());
     mGame.advance(HOME_SECONDS);
 }
 
