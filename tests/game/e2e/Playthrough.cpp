@@ -35,14 +35,14 @@ Playthrough::~Playthrough() {
 }
 
 void Playthrough::everyPageByItsThumbnail() {
-    switchTheMenuMusic();
+    switchTheMusic();
     enterSubMenu(gameNumber());
     for (int page = 1; page <= pages(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page << " by its thumbnail");
         openByThumbnail(page);
         game->newVoices();
         playPage(page);
-        if (page == 1) switchTheGameMusic();
+        if (page == 1) switchTheMusic();
         homeFromGame();
     }
     homeFromSubMenu();
@@ -75,20 +75,16 @@ Item_iPad1_2& Playthrough::pageItem(std::string_view face) const {
 }
 
 Item_iPad1_2& Playthrough::itemInReach() const {
+    const views::sub::FrameButtons& buttons = *game->frameButtons();
     for (Item_iPad1_2* item : game->pageItems()) {
         const host::geom::Point middle = GameHarness::centre(*item);
         bool covered = false;
-        for (int button = 0; button < 3; ++button) {
-            const auto& shown = gameButton(button);
-            covered = covered || (shown.visible() && shown.getBounds(shown.stage()).containsPoint(middle));
-        }
+        for (const prism::display::Button* shown :
+             {&buttons.homeButton(), &buttons.playSound(), &buttons.stopSound()})
+            covered = covered || (shown->visible() && shown->getBounds(shown->stage()).containsPoint(middle));
         if (!covered) return *item;
     }
     throw std::runtime_error("every picture of the page lies under a button");
-}
-
-prism::display::DisplayObject& Playthrough::gameButton(int index) const {
-    return *view().getChildAt(2 + index);
 }
 
 void Playthrough::openByThumbnail(int page) {
@@ -119,7 +115,7 @@ void Playthrough::untilPageReady(int page, double load) {
 }
 
 void Playthrough::homeFromGame() {
-    game->tapOn(gameButton(0));
+    pressHome();
     game->advance(kFades + 2 * kFrameSeconds);
     ASSERT_EQ(game->page(), nullptr) << "the game has gone";
     EXPECT_TRUE(menu().visible());
@@ -136,29 +132,20 @@ void Playthrough::homeFromSubMenu() {
     runTo(2.5);  // the home screen still, its buttons listening
 }
 
-void Playthrough::switchTheGameMusic() {
+void Playthrough::switchTheMusic() {
+    const views::sub::FrameButtons& buttons = *game->frameButtons();
     const std::string track = game->sounds(SoundTags::BACKGROUND).back().url;
-    game->tapOn(gameButton(1));
-    EXPECT_TRUE(gameButton(2).visible());
+    game->tapOn(buttons.playSound());
+    EXPECT_FALSE(buttons.playState());
+    EXPECT_TRUE(buttons.stopSound().visible());
     EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
         << "music off";
-    game->tapOn(gameButton(2));
-    EXPECT_TRUE(gameButton(1).visible());
+    game->tapOn(buttons.stopSound());
+    EXPECT_TRUE(buttons.playState());
+    EXPECT_TRUE(buttons.playSound().visible());
     const auto music = game->sounds(SoundTags::BACKGROUND);
     EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
     EXPECT_EQ(music.back().url, track);
-}
-
-void Playthrough::switchTheMenuMusic() {
-    game->tapOn(menu().frameButtons().playSound());
-    EXPECT_FALSE(menu().frameButtons().playState());
-    EXPECT_TRUE(menu().frameButtons().stopSound().visible());
-    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
-        << "music off";
-    game->tapOn(menu().frameButtons().stopSound());
-    EXPECT_TRUE(menu().frameButtons().playState());
-    const auto music = game->sounds(SoundTags::BACKGROUND);
-    EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
 }
 
 }  // namespace game::test

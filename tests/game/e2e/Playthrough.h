@@ -52,7 +52,6 @@ protected:
     itemObject::Item_iPad1_2& pageItem(std::string_view face) const;
     // The first page item whose middle no button covers (a touch there reaches the picture).
     itemObject::Item_iPad1_2& itemInReach() const;
-    prism::display::DisplayObject& gameButton(int index) const;  // 0 home, 1 music on, 2 music off
 
     // Taps thumbnail `page` of the sub-menu shown and runs until the page takes input.
     void openByThumbnail(int page);
@@ -64,9 +63,9 @@ protected:
     // Home from the sub-menu to the home screen.
     void homeFromSubMenu();
 
-    // The page's music switch, off and on again, and the track paused and resumed.
-    void switchTheGameMusic();
-    void switchTheMenuMusic();
+    // The music switch of the screen shown (the page's or the menu's), off and on again: the track paused
+    // and resumed.
+    void switchTheMusic();
 
 private:
     // Runs until the page is armed and its last item rests; the loading picture must be gone, and in no

@@ -79,7 +79,7 @@ Playing play(bool drawEveryFrame) {
     EXPECT_EQ(game.page()->screenNumber(), 2);
     EXPECT_NE(game.runUntilArmed(), nullptr) << "page 2 was never armed";
     game.advance(1);
-    game.tapOn(*game.page()->getChildAt(2));  // the home button
+    game.tapOn(game.frameButtons()->homeButton());
     game.advance(2);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
     run.drawn = game.prism()->framesDrawn();

@@ -101,7 +101,7 @@ TEST_F(WindowRunTest, MenuGameOneAndHome) {
     EXPECT_EQ(gameView()->screenNumber(), 1);
     EXPECT_NE(app->preloader().parent(), app.get()) << "the loading picture has gone";
 
-    click(*gameView()->getChildAt(2));  // the home button
+    click(gameView()->frameButtons()->homeButton());
     ASSERT_TRUE(runUntil([&] { return !gameView() && menu().visible() && menu().alpha() == 1; }, 10))
         << "the menu never came back";
 

@@ -176,13 +176,12 @@ views::PagedGameScreens* GameHarness::pageOf(const views::MainView* root) {
     return view && view->parent() ? view : nullptr;
 }
 
-views::PagedGameScreens* GameHarness::openPage(int game, int page) {
+views::PagedGameScreens* GameHarness::openPage(int game, int page, const PageWatch& eachFrame) {
     chooseScreen(game, page);
-    return runUntilArmed();
+    return runUntilArmed(20, eachFrame);
 }
 
-views::PagedGameScreens* GameHarness::runUntilArmed(
-    double limitSeconds, const std::function<void(views::PagedGameScreens&)>& eachFrame) {
+views::PagedGameScreens* GameHarness::runUntilArmed(double limitSeconds, const PageWatch& eachFrame) {
     const std::int32_t limitMs = nowMs() + static_cast<std::int32_t>(std::lround(limitSeconds * 1000));
     while (!(page() && page()->armed())) {
         if (nowMs() >= limitMs) return nullptr;
@@ -210,9 +209,15 @@ void GameHarness::swipeOnPage(double fingerDx) {
     swipe(from.x, from.y, fingerDx);
 }
 
+const views::sub::FrameButtons* GameHarness::frameButtons() const {
+    if (views::PagedGameScreens* view = page()) return view->frameButtons();
+    const views::MainMenu* menu = mainMenu();
+    return menu ? &menu->frameButtons() : nullptr;
+}
+
 host::geom::Point GameHarness::grip(const DisplayObject& piece) const {
     const host::geom::Point middle = centre(piece);
-    const DisplayObject& home = *page()->getChildAt(2);
+    const DisplayObject& home = frameButtons()->homeButton();
     if (!home.getBounds(home.stage()).containsPoint(middle)) return middle;
     const auto bounds = piece.getBounds(piece.stage());
     return {bounds.right() - 8, middle.y};

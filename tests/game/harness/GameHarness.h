@@ -17,7 +17,7 @@
 //     GameHarness game({.width = 960});
 //     game.advance(1);                                  // start-up and the main menu
 //     EXPECT_EQ(game.states().xDev, 0);
-//     game.tap(game.mainMenu()->frameButtons().playSound().x() + 5, 25);  // the music switch
+//     game.tapOn(game.frameButtons()->playSound());  // the music switch
 //     game.advance(0.1);
 //     EXPECT_EQ(game.sounds().back().change, host::SoundSink::Change::Stop);
 //     EXPECT_TRUE(game.errors().empty());
@@ -36,6 +36,7 @@
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
 #include "game/views/PagedGameScreens.h"
+#include "game/views/sub/FrameButtons.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Trace.h"
@@ -109,17 +110,21 @@ public:
     // finds it under any root view (a windowed run's).
     views::PagedGameScreens* page() const { return pageOf(mainView()); }
     static views::PagedGameScreens* pageOf(const views::MainView* root);
-    // Chooses page `page` of game `game` and runs until it is armed: the one way a test reaches a page.
-    views::PagedGameScreens* openPage(int game, int page);
+    // Chooses page `page` of game `game` and runs until it is armed (runUntilArmed): the one way a test
+    // reaches a page without the menu.
+    using PageWatch = std::function<void(views::PagedGameScreens&)>;
+    views::PagedGameScreens* openPage(int game, int page, const PageWatch& eachFrame = {});
     // Runs frames until the open page is armed (at once if it is), at most `limitSeconds`; `eachFrame`
     // sees the open page after every frame run. The page, or null if none was armed in time.
-    views::PagedGameScreens* runUntilArmed(
-        double limitSeconds = 20, const std::function<void(views::PagedGameScreens&)>& eachFrame = {});
+    views::PagedGameScreens* runUntilArmed(double limitSeconds = 20, const PageWatch& eachFrame = {});
     // The items of the open page (beneath its view, at any depth), in display-tree order.
     std::vector<itemObject::Item_iPad1_2*> pageItems() const;
     // One move step of `fingerDx` points (negative: towards the next page) from a spot of the open game
     // where no picture lies on any of its pages.
     void swipeOnPage(double fingerDx);
+    // The home button and the music switch of the screen shown: the open game's (null until its first
+    // page has come), else the menu's (null before the menu is built).
+    const views::sub::FrameButtons* frameButtons() const;
     // Where a finger takes `piece`: its middle, unless the home button (above every item) covers it; then
     // near the piece's right edge.
     host::geom::Point grip(const prism::display::DisplayObject& piece) const;

@@ -35,10 +35,8 @@ double PageFixture::xDev() {
     return states::GameStates::xDev;
 }
 
-views::PagedGameScreens& PageFixture::open(int page,
-                                           const std::function<void(views::PagedGameScreens&)>& eachFrame) {
-    game.chooseScreen(mGameNumber, page);
-    views::PagedGameScreens* armed = game.runUntilArmed(20, eachFrame);
+views::PagedGameScreens& PageFixture::open(int page, const GameHarness::PageWatch& eachFrame) {
+    views::PagedGameScreens* armed = game.openPage(mGameNumber, page, eachFrame);
     if (!armed)
         throw std::runtime_error("page " + std::to_string(page) + " of game " + std::to_string(mGameNumber) +
                                  " was never armed");
@@ -66,7 +64,7 @@ void PageFixture::turnPage(double fingerDx) {
 }
 
 void PageFixture::pressHome() {
-    tap(*view().getChildAt(2));
+    tap(game.frameButtons()->homeButton());
 }
 
 void PageFixture::goHome() {

@@ -48,8 +48,7 @@ protected:
     // Chooses `page` and runs until it is armed and its last item has come to rest (half a second more);
     // `eachFrame` sees the view after every frame until it is armed. The harness's event log starts empty
     // after it.
-    views::PagedGameScreens& open(int page,
-                                  const std::function<void(views::PagedGameScreens&)>& eachFrame = {});
+    views::PagedGameScreens& open(int page, const GameHarness::PageWatch& eachFrame = {});
     // Only the choice, with the event log emptied before it: the page builds as time goes on. `opened` is
     // the time of the choice.
     void openOnly(int page);

@@ -133,19 +133,19 @@ TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpil
 TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {
     runTo(1);
     game->clearEvents();
-    tapOn(menu().frameButtons().playSound());
+    tapOn(game->frameButtons()->playSound());
     EXPECT_THAT(game->events(), ElementsAre(HasSubstr("menu backgroundSoundControl stopPlay")));
-    EXPECT_TRUE(menu().frameButtons().stopSound().visible());
-    EXPECT_FALSE(menu().frameButtons().playSound().visible());
+    EXPECT_TRUE(game->frameButtons()->stopSound().visible());
+    EXPECT_FALSE(game->frameButtons()->playSound().visible());
     const auto paused = game->sounds(SoundTags::BACKGROUND).back();
     EXPECT_EQ(paused.change, host::SoundSink::Change::Stop);
     EXPECT_GT(paused.position, 0);
 
     game->advance(0.5);
-    tapOn(menu().frameButtons().stopSound());
+    tapOn(game->frameButtons()->stopSound());
     EXPECT_THAT(game->events(), Contains(HasSubstr("menu backgroundSoundControl startPlay")));
-    EXPECT_TRUE(menu().frameButtons().playSound().visible());
-    EXPECT_FALSE(menu().frameButtons().stopSound().visible());
+    EXPECT_TRUE(game->frameButtons()->playSound().visible());
+    EXPECT_FALSE(game->frameButtons()->stopSound().visible());
     const auto resumed = game->sounds(SoundTags::BACKGROUND).back();
     EXPECT_EQ(resumed.change, host::SoundSink::Change::Play);
     EXPECT_EQ(resumed.startTime, paused.position);

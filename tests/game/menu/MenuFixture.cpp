@@ -45,7 +45,7 @@ bool MenuFixture::promptPlayed() const {
 }
 
 void MenuFixture::pressHome() {
-    tapOn(menu().frameButtons().homeButton());
+    tapOn(game->frameButtons()->homeButton());
     mark();
 }
 

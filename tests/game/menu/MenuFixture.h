@@ -51,7 +51,7 @@ protected:
     void enterSubMenu(int number);
     // The menu has asked the player to choose a screen.
     bool promptPlayed() const;
-    // Presses the menu's home button; time 0 is the press.
+    // Presses the home button of the screen shown; time 0 is the press.
     void pressHome();
     // Runs until the home screen is back: the seconds since the mark then (-1 if it never came).
     double homeScreenBack();

@@ -183,14 +183,13 @@ void playOn(GameHarness& game, const std::string& path) {
     })) << "no follow-on line for a cause reported already";
 
     game.clearEvents();
-    const double musicX = game.prism()->stage()->stageWidth() - 30;
-    game.tap(musicX, 30);
+    game.tapOn(game.frameButtons()->playSound());
     game.advance(0.1);
     ASSERT_FALSE(game.events().empty()) << "the music button answers";
     EXPECT_TRUE(game.events().front().starts_with("game backgroundSoundControl stopPlay"))
         << game.events().front();
 
-    game.tap(30, 30);  // home
+    game.tapOn(game.frameButtons()->homeButton());
     game.advance(1.5);
     ASSERT_TRUE(menu.visible());
     EXPECT_EQ(menu.alpha(), 1);

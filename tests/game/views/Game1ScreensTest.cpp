@@ -35,8 +35,7 @@ class Game1ScreensTest : public test::PageFixture {
 protected:
     Game1ScreensTest() : PageFixture(1) {}
 
-    // 0 home, 1 play, 2 stop.
-    DisplayObject& button(int index) const { return *view().getChildAt(2 + index); }
+    const sub::FrameButtons& buttons() const { return *game.frameButtons(); }
     // Times of the logged events that begin with `what` ("bus addPreloader", "game assetsLoaded", ...).
     std::vector<int> eventTimes(std::string_view what) const {
         std::vector<int> times;
@@ -72,14 +71,14 @@ TEST_P(Game1ScreensTest, OpeningShowsTheBackgroundLoadsTheAtlasAfterASecondAndSt
     EXPECT_EQ(music.back().position, 0);
     EXPECT_EQ(music.back().timeMs, game.nowMs());
 
-    EXPECT_EQ(button(0).x(), 20) << "the home button is not shifted";
-    EXPECT_EQ(button(0).y(), 20);
-    for (int music : {1, 2}) {
-        EXPECT_EQ(button(music).x(), width() - button(1).width() - 20);
-        EXPECT_EQ(button(music).y(), 20);
+    EXPECT_EQ(buttons().homeButton().x(), 20) << "the home button is not shifted";
+    EXPECT_EQ(buttons().homeButton().y(), 20);
+    for (const prism::display::Button* music : {&buttons().playSound(), &buttons().stopSound()}) {
+        EXPECT_EQ(music->x(), width() - buttons().playSound().width() - 20);
+        EXPECT_EQ(music->y(), 20);
     }
-    EXPECT_TRUE(button(1).visible());
-    EXPECT_FALSE(button(2).visible());
+    EXPECT_TRUE(buttons().playSound().visible());
+    EXPECT_FALSE(buttons().stopSound().visible());
 }
 
 TEST_P(Game1ScreensTest, ThumbnailThreeOfTheSubMenuOpensPageThreeAndHomeLeadsBackToTheSubMenu) {
@@ -254,12 +253,12 @@ TEST_P(Game1ScreensTest, APageTurnClearsTheOldPageBeforeTheNewAtlasIsAskedFor) {
 
 TEST_P(Game1ScreensTest, TheMusicButtonsToggleAndPauseAndResumeTheTrack) {
     open(1);
-    tap(button(1));
-    EXPECT_FALSE(button(1).visible());
-    EXPECT_TRUE(button(2).visible());
-    tap(button(2));
-    EXPECT_TRUE(button(1).visible());
-    EXPECT_FALSE(button(2).visible());
+    tap(buttons().playSound());
+    EXPECT_FALSE(buttons().playSound().visible());
+    EXPECT_TRUE(buttons().stopSound().visible());
+    tap(buttons().stopSound());
+    EXPECT_TRUE(buttons().playSound().visible());
+    EXPECT_FALSE(buttons().stopSound().visible());
     EXPECT_EQ(eventTimes("game backgroundSoundControl stopPlay").size(), 1u);
     EXPECT_EQ(eventTimes("game backgroundSoundControl startPlay").size(), 1u);
 }
