@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/soundControl/SoundTags.h"
-#include "game/views/MainView.h"
 
 namespace game::test {
 

@@ -13,7 +13,6 @@
 #include "GameHarness.h"
 #include "game/views/PagedGameScreens.h"
 #include "prism/core/Prism.h"
-#include "prism/display/Stage.h"
 
 namespace game::test {
 namespace {

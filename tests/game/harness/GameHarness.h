@@ -10,16 +10,21 @@
 // - the recording sound sink: every play, stop and completion with its channel tag (SoundTags:
 //   background, item, menu voice), file, time, start, loops and volume;
 // - a log of the bus notifications and of the events the views send the root view;
-// - input at stage coordinates, and display objects found by item prefix.
+// - input at stage coordinates, and display objects found by item prefix;
+// - the one way to a game's page: openPage (the choice a thumbnail makes, then runUntilArmed), the open
+//   page, its items, and the frame buttons (home and music switch) of whatever screen shows.
 // Statics the game keeps between launches (screen metrics, bitmap catalogue, tween engine, game 2's voice
-// rotations) start fresh.
+// rotations) start fresh. Scenarios on a page use it through PageFixture, those on the menu through
+// MenuFixture; both check errors() after every scenario.
 //
 //     GameHarness game({.width = 960});
 //     game.advance(1);                                  // start-up and the main menu
-//     EXPECT_EQ(game.states().xDev, 0);
-//     game.tapOn(game.frameButtons()->playSound());  // the music switch
-//     game.advance(0.1);
+//     game.tapOn(game.frameButtons()->playSound());     // the menu's music switch
 //     EXPECT_EQ(game.sounds().back().change, host::SoundSink::Change::Stop);
+//     ASSERT_NE(game.openPage(2, 3), nullptr);          // game 2's page 3, armed
+//     game.drag(game.grip(*game.pageItems().back()), {300, 200});
+//     EXPECT_EQ(game.newVoices().size(), 1u);
+//     game.tapOn(game.frameButtons()->homeButton());    // the page's home button
 //     EXPECT_TRUE(game.errors().empty());
 #include <cstdint>
 #include <filesystem>

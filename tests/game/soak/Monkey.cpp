@@ -74,10 +74,8 @@ std::vector<std::vector<Monkey::Point>> Monkey::reachableButtons() const {
         kinds.push_back({menu->gameButton(1), menu->gameButton(2), menu->gameButton(3)});
         kinds.emplace_back();
         for (const auto& thumbnail : menu->thumbnails()) kinds.back().push_back(thumbnail.get());
-    }
-    if (const views::sub::FrameButtons* frame = mGame.frameButtons()) {
-        kinds.push_back({&frame->homeButton()});
-        kinds.push_back({&frame->playSound(), &frame->stopSound()});
+        kinds.push_back({&menu->frameButtons().homeButton()});
+        kinds.push_back({&menu->frameButtons().playSound(), &menu->frameButtons().stopSound()});
     }
     for (const DisplayObject* button : mGame.findAll([](const DisplayObject& object) {
              return dynamic_cast<const prism::display::Button*>(&object) != nullptr;

@@ -5,10 +5,10 @@
 // A uniform tap rarely lands on a small button, and a run that never leaves the home screen proves
 // little; so part of its moves aim at what the player can touch now (a button or an item whose centre
 // the stage's touch test gives back), and the rest fall anywhere on the stage. An aimed tap first picks a
-// kind of button, each as likely as the others: the menu's game buttons, its thumbnails, the home button
-// and the music switch of the screen shown (the menu's or the open game's), and every other button (game
-// 3's question). So nine thumbnails do not crowd out the one home button that leads to the other games,
-// and a run goes round all three games many times an hour.
+// kind of button, each as likely as the others: the menu's game buttons, its thumbnails, its home button,
+// its music switch, and every other button (a game's home and music buttons, game 3's question). So nine
+// thumbnails do not crowd out the one home button that leads to the other games, and a run goes round
+// all three games many times an hour.
 //
 // Its choices come from its own generator, never from the game's host::Random, so the same seed gives
 // the same run whatever the game draws.

@@ -11,7 +11,6 @@
 #include "game/Assets_iPad.h"
 #include "game/data/DataArraysGame1.h"
 #include "game/itemObject/Item_iPad1_2.h"
-#include "game/states/GameStates.h"
 #include "host/media/SoundSink.h"
 #include "host/stage/Random.h"
 #include "prism/core/Prism.h"
@@ -25,7 +24,6 @@ namespace {
 using host::Ref;
 using host::SoundSink;
 using itemObject::Item_iPad1_2;
-using prism::display::DisplayObject;
 using prism::display::Sprite;
 
 constexpr std::string_view kGame1Track = "../assets/sounds/backgroundSounds/game1.mp3";

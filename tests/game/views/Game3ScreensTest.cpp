@@ -16,7 +16,6 @@
 #include "game/data/DataArraysGame3.h"
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
-#include "game/soundControl/SoundTags.h"
 #include "game/views/sub/MazeRule.h"
 #include "host/display/BitmapData.h"
 #include "host/display/PngCodec.h"
