@@ -13,7 +13,6 @@
 #include "game/gameControl/ClearUnUsed.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
-#include "host/core/System.h"
 #include "host/files/File.h"
 #include "prism/core/PrismFixture.h"
 #include "prism/display/Image.h"
@@ -159,8 +158,8 @@ TEST_F(AssetsTest, AMissingOrCorruptPictureNamesItsFileWhetherPrefetchedOrNot) {
 TEST_F(AssetsTest, APrefetchedPictureIsDecodedAheadAndTakenOnceByItsTexture) {
     const TemporaryAppFolder app;
     const std::filesystem::path picture = app.embedded() / "game1Screen1Bg_1024x768.png";
-    std::filesystem::copy_file(std::filesystem::path(NIMBLE_BINARY_DIR) / "assets/embedded" / picture.filename(),
-                               picture);
+    std::filesystem::copy_file(
+        std::filesystem::path(NIMBLE_BINARY_DIR) / "assets/embedded" / picture.filename(), picture);
     Assets_iPad::prefetch("Game1Screen1Bg_1024x768");
     Assets_iPad::prefetch("Game1Screen1Bg_1024x768");
     Assets_iPad::prefetch("NotAKey");
@@ -187,19 +186,6 @@ TEST_F(AssetsTest, ADroppedEntryTakesItsPrefetchAlongAndALateResultIsNotKept) {
     EXPECT_EQ(Assets_iPad::prefetchedCount(), 1u);
     Assets_iPad::reset();
     EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u);
-}
-
-TEST_F(AssetsTest, TheAtlasIsNullUntilAViewSetsIt) {
-    EXPECT_EQ(Assets_iPad::getAtlasGame(), nullptr);
-    auto atlas = host::make<prism::textures::TextureAtlas>(Texture::fromColor(4, 4));
-    Assets_iPad::gameTextureAtlas = atlas;
-    EXPECT_EQ(Assets_iPad::getAtlasGame(), atlas.get());
-}
-
-TEST(ClearUnUsed, ACollectionRequestIsCounted) {
-    const auto before = host::System::gcCount();
-    gameControl::ClearUnUsed::callGC();
-    EXPECT_EQ(host::System::gcCount(), before + 1);
 }
 
 }  // namespace

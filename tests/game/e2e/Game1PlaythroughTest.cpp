@@ -12,13 +12,11 @@ class Game1Playthrough : public Playthrough {
 protected:
     int gameNumber() const override { return 1; }
     int pages() const override { return 9; }
-    // Low on the background, where no picture lies.
-    host::geom::Point swipeSpot() const override { return {width() / 2.0 + 30, 632}; }
 
     // A touched picture speaks a voice of its page (game 1 has no wrong answer).
     void playPage(int page) override {
         game->tapOn(itemInReach());
-        const auto heard = newVoices();
+        const auto heard = game->newVoices();
         ASSERT_EQ(heard.size(), 1u) << "page " << page;
         EXPECT_TRUE(heard[0].starts_with("../assets/game1/screen" + std::to_string(page) + "/")) << heard[0];
     }

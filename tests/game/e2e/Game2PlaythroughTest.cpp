@@ -5,7 +5,6 @@
 
 #include "GameVoices.h"
 #include "Playthrough.h"
-#include "game/views/sub/Game2GetSoundLink.h"
 
 namespace game::test {
 namespace {
@@ -28,13 +27,8 @@ std::string twinOf(const Item_iPad1_2& picture) {
 
 class Game2Playthrough : public Playthrough {
 protected:
-    Game2Playthrough() { views::sub::Game2GetSoundLink::resetCounters(); }
-    ~Game2Playthrough() override { views::sub::Game2GetSoundLink::resetCounters(); }
-
     int gameNumber() const override { return 2; }
     int pages() const override { return 9; }
-    // Between the upper and the lower pictures, right of the middle: no piece lies there on any page.
-    host::geom::Point swipeSpot() const override { return {width() / 2.0 + 120, 300}; }
 
     void playPage(int page) override {
         if (page == 3 || page == 7 || page == 9)
@@ -47,7 +41,7 @@ protected:
 
     void touchAPicture(int page) {
         game->tapOn(itemInReach());
-        const auto heard = newVoices();
+        const auto heard = game->newVoices();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_TRUE(heard[0].starts_with("../assets/game2/screen" + std::to_string(page) + "/")) << heard[0];
     }
@@ -55,19 +49,19 @@ protected:
     // A piece on another piece's place flies back with a retry voice; on its own place it is praised.
     void dropPieces(int page) {
         std::vector<Item_iPad1_2*> pieces;
-        for (Item_iPad1_2* item : pageItems())
+        for (Item_iPad1_2* item : game->pageItems())
             if (isPiece(*item)) pieces.push_back(item);
         ASSERT_GE(pieces.size(), 2u) << "page " << page;
         Item_iPad1_2& piece = *pieces[0];
         game->drag(GameHarness::centre(piece), GameHarness::centre(pageItem(targetOf(*pieces[1]))));
-        auto heard = newVoices();
+        auto heard = game->newVoices();
         ASSERT_FALSE(heard.empty());
         EXPECT_TRUE(isRetry(heard.back())) << heard.back();
         game->advance(0.35);  // the flight back
 
         Item_iPad1_2& target = pageItem(targetOf(piece));
         game->drag(GameHarness::centre(piece), GameHarness::centre(target));
-        heard = newVoices();
+        heard = game->newVoices();
         ASSERT_FALSE(heard.empty());
         EXPECT_FALSE(isRetry(heard.back())) << heard.back();
         EXPECT_FALSE(piece.visible()) << "the piece has gone into its place";
@@ -79,22 +73,22 @@ protected:
     void findTheMatch() {
         game->advance(1.5);
         Item_iPad1_2* large = nullptr;
-        for (Item_iPad1_2* item : pageItems())
+        for (Item_iPad1_2* item : game->pageItems())
             if (!isPiece(*item)) large = item;
         ASSERT_NE(large, nullptr);
         game->tap(25, 600);  // its right-most 50 points show at the stage's left edge
         game->advance(1.1);
-        EXPECT_EQ(newVoices().size(), 1u) << "the question";
-        for (Item_iPad1_2* item : pageItems())
+        EXPECT_EQ(game->newVoices().size(), 1u) << "the question";
+        for (Item_iPad1_2* item : game->pageItems())
             if (isPiece(*item) && item->itemFace != twinOf(*large)) {
                 game->tapOn(*item);
                 break;
             }
-        auto heard = newVoices();
+        auto heard = game->newVoices();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_TRUE(isRetry(heard[0])) << heard[0];
         game->tapOn(pageItem(twinOf(*large)));
-        heard = newVoices();
+        heard = game->newVoices();
         ASSERT_EQ(heard.size(), 1u);
         EXPECT_TRUE(heard[0].starts_with("../assets/game2/screen8/sounds/state3/")) << heard[0];
     }

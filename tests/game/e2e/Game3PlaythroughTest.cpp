@@ -4,10 +4,10 @@
 // the game and from its sub-menu.
 #include <string>
 
-#include "Game3Pages.h"
 #include "GameVoices.h"
 #include "Playthrough.h"
 #include "game/data/DataArraysGame3.h"
+#include "game/views/Game3Screens.h"
 #include "game/views/sub/SortingRule.h"
 
 namespace game::test {
@@ -22,13 +22,11 @@ class Game3Playthrough : public Playthrough {
 protected:
     int gameNumber() const override { return 3; }
     int pages() const override { return 7; }
-    // Low in the middle of the 960 frame: no piece lies there on any page.
-    Point swipeSpot() const override { return {480 + xDev(), 638}; }
 
-    Game3Screens& page() const { return dynamic_cast<Game3Screens&>(*view()); }
-    void dragTo(const Item_iPad1_2& piece, Point to) { game->drag(views::test3::grip(*game, piece), to); }
+    Game3Screens& page() const { return dynamic_cast<Game3Screens&>(view()); }
+    void dragTo(const Item_iPad1_2& piece, Point to) { game->drag(game->grip(piece), to); }
     std::string lastVoice() {
-        const auto heard = newVoices();
+        const auto heard = game->newVoices();
         return heard.empty() ? std::string() : heard.back();
     }
 
@@ -91,7 +89,7 @@ protected:
     // Down from the start into the wall below, which pushes the mouse back; then a little along the path.
     void leadTheMouse() {
         const Item_iPad1_2& mouse = *page().smallItems().front();
-        Point finger = views::test3::grip(*game, mouse);
+        Point finger = game->grip(mouse);
         const double startY = finger.y;
         game->press(finger.x, finger.y);
         std::string heard;
@@ -107,13 +105,13 @@ protected:
 
         const Point ready = GameHarness::centre(mouse);
         game->drag(ready, {ready.x + 18, ready.y}, 6);
-        EXPECT_TRUE(newVoices().empty()) << "still on the path";
+        EXPECT_TRUE(game->newVoices().empty()) << "still on the path";
     }
 
     // A token takes no touch; its animal eats.
     void feedAnAnimal() {
         game->tapOn(*page().smallItems().front());
-        EXPECT_TRUE(newVoices().empty()) << "a token says nothing";
+        EXPECT_TRUE(game->newVoices().empty()) << "a token says nothing";
         game->tapOn(*page().bigItems().front());
         EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen7State2Sound[0]);
     }

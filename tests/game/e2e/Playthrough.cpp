@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "game/soundControl/SoundTags.h"
-#include "game/views/MainView.h"
 
 namespace game::test {
 
@@ -32,18 +31,17 @@ Playthrough::~Playthrough() {
     for (const auto& showing : loading->showings())
         EXPECT_FALSE(showing.overArmedPage)
             << "the loading picture from " << showing.fromMs << " ms covers a page that takes input";
-    EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
 }
 
 void Playthrough::everyPageByItsThumbnail() {
-    switchTheMenuMusic();
+    switchTheMusic();
     enterSubMenu(gameNumber());
     for (int page = 1; page <= pages(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page << " by its thumbnail");
         openByThumbnail(page);
-        newVoices();
+        game->newVoices();
         playPage(page);
-        if (page == 1) switchTheGameMusic();
+        if (page == 1) switchTheMusic();
         homeFromGame();
     }
     homeFromSubMenu();
@@ -54,54 +52,38 @@ void Playthrough::everyPageBySwipes() {
     openByThumbnail(1);
     for (int page = 2; page <= pages(); ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page << " by a swipe");
-        turnPage(swipeSpot(), -60);
-        newVoices();  // a swipe may begin on a picture, which speaks
+        turnPage(-60);
+        game->newVoices();  // a swipe may begin on a picture, which speaks
         playPage(page);
     }
-    turnPage(swipeSpot(), 60);
+    turnPage(60);
     homeFromGame();
     homeFromSubMenu();
 }
 
-views::PagedGameScreens* Playthrough::view() const {
-    views::GameScreenSet* open = game->mainView()->gameScreens();
-    return open && open->parent() ? dynamic_cast<views::PagedGameScreens*>(open) : nullptr;
-}
-
-std::vector<Item_iPad1_2*> Playthrough::pageItems() const {
-    std::vector<Item_iPad1_2*> found;
-    for (prism::display::DisplayObject* object :
-         game->findAll([this](const prism::display::DisplayObject& candidate) {
-             if (!dynamic_cast<const Item_iPad1_2*>(&candidate)) return false;
-             for (const auto* above = candidate.parent(); above; above = above->parent())
-                 if (above == view()) return true;
-             return false;
-         }))
-        found.push_back(static_cast<Item_iPad1_2*>(object));
-    return found;
+views::PagedGameScreens& Playthrough::view() const {
+    views::PagedGameScreens* open = game->page();
+    if (!open) throw std::logic_error("no game is open");
+    return *open;
 }
 
 Item_iPad1_2& Playthrough::pageItem(std::string_view face) const {
-    for (Item_iPad1_2* item : pageItems())
+    for (Item_iPad1_2* item : game->pageItems())
         if (item->itemFace == face) return *item;
     throw std::runtime_error("no item " + std::string(face) + " on the page");
 }
 
 Item_iPad1_2& Playthrough::itemInReach() const {
-    for (Item_iPad1_2* item : pageItems()) {
+    const views::sub::FrameButtons& buttons = *game->frameButtons();
+    for (Item_iPad1_2* item : game->pageItems()) {
         const host::geom::Point middle = GameHarness::centre(*item);
         bool covered = false;
-        for (int button = 0; button < 3; ++button) {
-            const auto& shown = gameButton(button);
-            covered = covered || (shown.visible() && shown.getBounds(shown.stage()).containsPoint(middle));
-        }
+        for (const prism::display::Button* shown :
+             {&buttons.homeButton(), &buttons.playSound(), &buttons.stopSound()})
+            covered = covered || (shown->visible() && shown->getBounds(shown->stage()).containsPoint(middle));
         if (!covered) return *item;
     }
     throw std::runtime_error("every picture of the page lies under a button");
-}
-
-prism::display::DisplayObject& Playthrough::gameButton(int index) const {
-    return *view()->getChildAt(2 + index);
 }
 
 void Playthrough::openByThumbnail(int page) {
@@ -111,20 +93,19 @@ void Playthrough::openByThumbnail(int page) {
     EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the opening";
 }
 
-void Playthrough::turnPage(host::geom::Point from, double fingerDx) {
-    const int page = view()->screenNumber() + (fingerDx < 0 ? 1 : -1);
+void Playthrough::turnPage(double fingerDx) {
+    const int page = view().screenNumber() + (fingerDx < 0 ? 1 : -1);
     const std::size_t before = loading->showings().size();
-    game->swipe(from.x, from.y, fingerDx);
-    ASSERT_EQ(view()->screenNumber(), page) << "the swipe turns the page";
+    game->swipeOnPage(fingerDx);
+    ASSERT_EQ(view().screenNumber(), page) << "the swipe turns the page";
     untilPageReady(page, PAGE_TURN_LOAD);
     EXPECT_EQ(loading->showings().size(), before + 1) << "one loading picture for the page turn";
 }
 
 void Playthrough::untilPageReady(int page, double load) {
-    for (int frame = 0; frame < 60 * 20 && !(view() && view()->armed()); ++frame) game->frames();
-    ASSERT_TRUE(view() && view()->armed()) << "page " << page << " never took input";
-    EXPECT_EQ(view()->screenNumber(), page);
-    EXPECT_FALSE(pageItems().empty()) << "page " << page << " shows no pictures";
+    ASSERT_NE(game->runUntilArmed(), nullptr) << "page " << page << " never took input";
+    EXPECT_EQ(view().screenNumber(), page);
+    EXPECT_FALSE(game->pageItems().empty()) << "page " << page << " shows no pictures";
     ASSERT_FALSE(loading->showing()) << "the loading picture over page " << page;
     const auto& last = loading->showings().back();
     EXPECT_LE((last.toMs - last.fromMs) / 1000.0, load + 3 * kFrameSeconds)
@@ -133,9 +114,9 @@ void Playthrough::untilPageReady(int page, double load) {
 }
 
 void Playthrough::homeFromGame() {
-    game->tapOn(gameButton(0));
+    pressHome();
     game->advance(kFades + 2 * kFrameSeconds);
-    ASSERT_EQ(view(), nullptr) << "the game has gone";
+    ASSERT_EQ(game->page(), nullptr) << "the game has gone";
     EXPECT_TRUE(menu().visible());
     EXPECT_EQ(menu().alpha(), 1);
     const auto music = game->sounds(SoundTags::BACKGROUND);
@@ -150,37 +131,20 @@ void Playthrough::homeFromSubMenu() {
     runTo(2.5);  // the home screen still, its buttons listening
 }
 
-std::vector<std::string> Playthrough::newVoices() {
-    const std::vector<std::string> all = game->played(SoundTags::ITEM);
-    std::vector<std::string> heard(
-        all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
-    mVoicesRead = all.size();
-    return heard;
-}
-
-void Playthrough::switchTheGameMusic() {
+void Playthrough::switchTheMusic() {
+    const views::sub::FrameButtons& buttons = *game->frameButtons();
     const std::string track = game->sounds(SoundTags::BACKGROUND).back().url;
-    game->tapOn(gameButton(1));
-    EXPECT_TRUE(gameButton(2).visible());
+    game->tapOn(buttons.playSound());
+    EXPECT_FALSE(buttons.playState());
+    EXPECT_TRUE(buttons.stopSound().visible());
     EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
         << "music off";
-    game->tapOn(gameButton(2));
-    EXPECT_TRUE(gameButton(1).visible());
+    game->tapOn(buttons.stopSound());
+    EXPECT_TRUE(buttons.playState());
+    EXPECT_TRUE(buttons.playSound().visible());
     const auto music = game->sounds(SoundTags::BACKGROUND);
     EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
     EXPECT_EQ(music.back().url, track);
-}
-
-void Playthrough::switchTheMenuMusic() {
-    game->tapOn(menu().frameButtons().playSound());
-    EXPECT_FALSE(menu().frameButtons().playState());
-    EXPECT_TRUE(menu().frameButtons().stopSound().visible());
-    EXPECT_EQ(game->sounds(SoundTags::BACKGROUND).back().change, host::SoundSink::Change::Stop)
-        << "music off";
-    game->tapOn(menu().frameButtons().stopSound());
-    EXPECT_TRUE(menu().frameButtons().playState());
-    const auto music = game->sounds(SoundTags::BACKGROUND);
-    EXPECT_EQ(music.back().change, host::SoundSink::Change::Play) << "music on again";
 }
 
 }  // namespace game::test

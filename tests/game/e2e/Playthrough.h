@@ -33,12 +33,11 @@ protected:
     Playthrough();
     ~Playthrough() override;
 
-    // What each game's playthrough tells: its number and pages, a spot where a swipe finds no picture on
-    // any page, and one right and one wrong move on page `page` where it has them, each judged by what it
-    // sounds (the item voices heard before it are already read).
+    // What each game's playthrough tells: its number and pages, and one right and one wrong move on page
+    // `page` where it has them, each judged by what it sounds (the item voices heard before it are already
+    // read).
     virtual int gameNumber() const = 0;
     virtual int pages() const = 0;
-    virtual host::geom::Point swipeSpot() const = 0;
     virtual void playPage(int page) = 0;
 
     // The menu's music off and on, the game's sub-menu, every page by its thumbnail with its moves (the
@@ -48,36 +47,30 @@ protected:
     // home from the game and from the sub-menu.
     void everyPageBySwipes();
 
-    // The open game view (null in the menu), its page items in placement order and its buttons.
-    views::PagedGameScreens* view() const;
-    std::vector<itemObject::Item_iPad1_2*> pageItems() const;
+    // The open game view (it throws in the menu), and the item of its page with this face.
+    views::PagedGameScreens& view() const;
     itemObject::Item_iPad1_2& pageItem(std::string_view face) const;
     // The first page item whose middle no button covers (a touch there reaches the picture).
     itemObject::Item_iPad1_2& itemInReach() const;
-    prism::display::DisplayObject& gameButton(int index) const;  // 0 home, 1 music on, 2 music off
 
     // Taps thumbnail `page` of the sub-menu shown and runs until the page takes input.
     void openByThumbnail(int page);
-    // One swipe step of `fingerDx` at `from` (negative: towards the next page), then runs until the new
-    // page takes input.
-    void turnPage(host::geom::Point from, double fingerDx);
+    // One swipe step of `fingerDx` (negative: towards the next page) where no picture lies, then runs until
+    // the new page takes input.
+    void turnPage(double fingerDx);
     // The home button of the game, then until the menu is back and takes choices again.
     void homeFromGame();
     // Home from the sub-menu to the home screen.
     void homeFromSubMenu();
 
-    // The item voices that started since the last call.
-    std::vector<std::string> newVoices();
-    // The page's music switch, off and on again, and the track paused and resumed.
-    void switchTheGameMusic();
-    void switchTheMenuMusic();
+    // The music switch of the screen shown (the page's or the menu's), off and on again: the track paused
+    // and resumed.
+    void switchTheMusic();
 
 private:
     // Runs until the page is armed and its last item rests; the loading picture must be gone, and in no
     // longer than `load` seconds.
     void untilPageReady(int page, double load);
-
-    std::size_t mVoicesRead = 0;
 };
 
 }  // namespace game::test

@@ -13,16 +13,9 @@
 #include "GameHarness.h"
 #include "game/views/PagedGameScreens.h"
 #include "prism/core/Prism.h"
-#include "prism/display/Stage.h"
 
 namespace game::test {
 namespace {
-
-views::PagedGameScreens* openPage(const GameHarness& game) {
-    views::MainView* root = game.mainView();
-    auto* view = root ? dynamic_cast<views::PagedGameScreens*>(root->gameScreens()) : nullptr;
-    return view && view->parent() ? view : nullptr;
-}
 
 void runUntil(GameHarness& game, const std::function<bool()>& done, const std::string& what) {
     for (int frame = 0; !done(); ++frame) {
@@ -43,15 +36,13 @@ void toFirstPage(GameHarness& game) {
     game.tapOn(*game.mainMenu()->gameButton(1));
     game.advance(5.5);
     game.tapOn(*game.mainMenu()->thumbnails().front());
-    runUntil(
-        game, [&] { return openPage(game) && openPage(game)->armed(); }, "page 1 armed");
+    ASSERT_NE(game.runUntilArmed(), nullptr) << "page 1 was never armed";
     game.advance(1);
 }
 
-// One swipe step well past the threshold, low on the page where no picture lies.
+// One swipe step well past the threshold, where no picture lies.
 void swipeToNextPage(GameHarness& game) {
-    const double width = game.prism()->stage()->stageWidth(), height = game.prism()->stage()->stageHeight();
-    game.swipe(width / 2 + 60, height - 8, -2 * views::PagedGameScreens::SWIPE_STEP);
+    game.swipeOnPage(-2 * views::PagedGameScreens::SWIPE_STEP);
 }
 
 std::uint64_t framesDrawnIn(GameHarness& game, double seconds) {
@@ -84,10 +75,10 @@ Playing play(bool drawEveryFrame) {
     toHomeScreen(game);
     toFirstPage(game);
     swipeToNextPage(game);
-    runUntil(
-        game, [&] { return openPage(game)->screenNumber() == 2 && openPage(game)->armed(); }, "page 2");
+    EXPECT_EQ(game.page()->screenNumber(), 2);
+    EXPECT_NE(game.runUntilArmed(), nullptr) << "page 2 was never armed";
     game.advance(1);
-    game.tapOn(*openPage(game)->getChildAt(2));  // the home button
+    game.tapOn(game.frameButtons()->homeButton());
     game.advance(2);
     EXPECT_EQ(game.errors(), std::vector<std::string>{});
     run.drawn = game.prism()->framesDrawn();

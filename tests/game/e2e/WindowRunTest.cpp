@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "GameHarness.h"
 #include "SdlEventQueue.h"
 #include "XvfbDisplay.h"
 #include "game/Assets_iPad.h"
@@ -54,10 +55,7 @@ protected:
     }
     views::MainMenu& menu() const { return *mainView()->mainMenuScreen(); }
     // The game view while it is open.
-    views::PagedGameScreens* gameView() const {
-        auto* open = mainView()->gameScreens();
-        return open && open->parent() ? dynamic_cast<views::PagedGameScreens*>(open) : nullptr;
-    }
+    views::PagedGameScreens* gameView() const { return GameHarness::pageOf(mainView()); }
 
     // Paced turns until `done` holds or `seconds` of the steady clock have passed; true when it holds.
     bool runUntil(const std::function<bool()>& done, double seconds) {
@@ -103,7 +101,7 @@ TEST_F(WindowRunTest, MenuGameOneAndHome) {
     EXPECT_EQ(gameView()->screenNumber(), 1);
     EXPECT_NE(app->preloader().parent(), app.get()) << "the loading picture has gone";
 
-    click(*gameView()->getChildAt(2));  // the home button
+    click(gameView()->frameButtons()->homeButton());
     ASSERT_TRUE(runUntil([&] { return !gameView() && menu().visible() && menu().alpha() == 1; }, 10))
         << "the menu never came back";
 

@@ -9,6 +9,8 @@
 #include "game/events/GameEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
+#include "game/soundControl/SoundTags.h"
+#include "game/views/sub/Game2GetSoundLink.h"
 #include "host/core/Clock.h"
 #include "host/core/Scheduler.h"
 #include "host/files/File.h"
@@ -33,6 +35,7 @@ namespace {
 // What one launch leaves behind in the process: the next starts without it.
 void forgetTheRun() {
     motion::core::MotionEngine::instance().reset();
+    views::sub::Game2GetSoundLink::resetCounters();
     Assets_iPad::reset();
     prism::extensions::tavro::Library::getIntance().disposeAll();
 }
@@ -53,13 +56,15 @@ GameHarness::GameHarness(Options options) {
     mDriver = std::make_unique<host::HeadlessDriver>(
         host::HeadlessDriver::Options{options.width, options.height, options.device});
 
-    mBusListener = appbus::control::AppEventListener([this](AppEvent& event) { note("bus " + event.type()); });
+    mBusListener =
+        appbus::control::AppEventListener([this](AppEvent& event) { note("bus " + event.type()); });
     AppEventDispatcher::getInstance().addEventListener(BusEvents::ADD_PRELOADER, mBusListener);
     AppEventDispatcher::getInstance().addEventListener(BusEvents::SCREEN_READY, mBusListener);
 
     host::NativeStage& stage = mDriver->stage();
     Nimblepod2_iPhone::launch(stage);
-    mApp = host::Ref<Nimblepod2_iPhone>(dynamic_cast<Nimblepod2_iPhone*>(stage.getChildAt(stage.numChildren() - 1)));
+    mApp = host::Ref<Nimblepod2_iPhone>(
+        dynamic_cast<Nimblepod2_iPhone*>(stage.getChildAt(stage.numChildren() - 1)));
 }
 
 GameHarness::~GameHarness() {
@@ -87,9 +92,13 @@ void GameHarness::eachFrame(std::function<void()> observer) {
     mFrameObservers.push_back(std::move(observer));
 }
 
-void GameHarness::advance(double seconds) { frames(std::max(1, static_cast<int>(std::lround(seconds * 60)))); }
+void GameHarness::advance(double seconds) {
+    frames(std::max(1, static_cast<int>(std::lround(seconds * 60))));
+}
 
-std::int32_t GameHarness::nowMs() const { return host::getTimer(); }
+std::int32_t GameHarness::nowMs() const {
+    return host::getTimer();
+}
 
 void GameHarness::tap(double x, double y) {
     mDriver->tap(x, y);
@@ -144,12 +153,16 @@ views::MainView* GameHarness::mainView() const {
     return prism() ? dynamic_cast<views::MainView*>(prism()->root()) : nullptr;
 }
 
-views::MainMenu* GameHarness::mainMenu() const { return mainView() ? mainView()->mainMenuScreen() : nullptr; }
+views::MainMenu* GameHarness::mainMenu() const {
+    return mainView() ? mainView()->mainMenuScreen() : nullptr;
+}
 
 void GameHarness::chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
     // Posted, so it runs inside the loop as a touch would: what escapes it is traced, not thrown here.
-    host::Scheduler::main().post([menu = host::WeakRef<views::MainMenu>(mainMenu()), gameNumber, screenNumber] {
-        auto choice = host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
+    host::Scheduler::main().post([menu = host::WeakRef<views::MainMenu>(mainMenu()), gameNumber,
+                                  screenNumber] {
+        auto choice =
+            host::make<events::ScreenNavigationEvents>(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN);
         choice->gameNumber = gameNumber;
         choice->screenNumber = screenNumber;
         if (host::Ref<views::MainMenu> target = menu.lock()) target->dispatchEvent(*choice);
@@ -157,7 +170,69 @@ void GameHarness::chooseScreen(std::int32_t gameNumber, std::int32_t screenNumbe
     frames(1);
 }
 
-std::vector<DisplayObject*> GameHarness::findAll(const std::function<bool(const DisplayObject&)>& match) const {
+views::PagedGameScreens* GameHarness::pageOf(const views::MainView* root) {
+    auto* view = root ? dynamic_cast<views::PagedGameScreens*>(root->gameScreens()) : nullptr;
+    // MainView keeps the view a little after taking it down: that one is no longer open.
+    return view && view->parent() ? view : nullptr;
+}
+
+views::PagedGameScreens* GameHarness::openPage(int game, int page, const PageWatch& eachFrame) {
+    chooseScreen(game, page);
+    return runUntilArmed(20, eachFrame);
+}
+
+views::PagedGameScreens* GameHarness::runUntilArmed(double limitSeconds, const PageWatch& eachFrame) {
+    const std::int32_t limitMs = nowMs() + static_cast<std::int32_t>(std::lround(limitSeconds * 1000));
+    while (!(page() && page()->armed())) {
+        if (nowMs() >= limitMs) return nullptr;
+        frames(1);
+        if (eachFrame && page()) eachFrame(*page());
+    }
+    return page();
+}
+
+std::vector<itemObject::Item_iPad1_2*> GameHarness::pageItems() const {
+    std::vector<itemObject::Item_iPad1_2*> items;
+    if (views::PagedGameScreens* view = page())
+        visit(*view, [&](DisplayObject& object) {
+            if (auto* item = dynamic_cast<itemObject::Item_iPad1_2*>(&object)) items.push_back(item);
+        });
+    return items;
+}
+
+void GameHarness::swipeOnPage(double fingerDx) {
+    const double width = prism()->stage()->stageWidth();
+    // Game 1 low on the background; game 2 between its upper and lower pictures, right of the middle;
+    // game 3 on the bottom edge.
+    const host::geom::Point spots[] = {{width / 2 + 30, 632}, {width / 2 + 120, 300}, {width / 2, 638}};
+    const host::geom::Point from = spots[page()->gameNumber() - 1];
+    swipe(from.x, from.y, fingerDx);
+}
+
+const views::sub::FrameButtons* GameHarness::frameButtons() const {
+    if (views::PagedGameScreens* view = page()) return view->frameButtons();
+    const views::MainMenu* menu = mainMenu();
+    return menu ? &menu->frameButtons() : nullptr;
+}
+
+host::geom::Point GameHarness::grip(const DisplayObject& piece) const {
+    const host::geom::Point middle = centre(piece);
+    const DisplayObject& home = frameButtons()->homeButton();
+    if (!home.getBounds(home.stage()).containsPoint(middle)) return middle;
+    const auto bounds = piece.getBounds(piece.stage());
+    return {bounds.right() - 8, middle.y};
+}
+
+std::vector<std::string> GameHarness::newVoices() {
+    const std::vector<std::string> all = played(soundControl::SoundTags::ITEM);
+    std::vector<std::string> heard(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(mVoicesRead, all.size())), all.end());
+    mVoicesRead = all.size();
+    return heard;
+}
+
+std::vector<DisplayObject*> GameHarness::findAll(
+    const std::function<bool(const DisplayObject&)>& match) const {
     std::vector<DisplayObject*> found;
     if (prism() && prism()->stage())
         visit(*prism()->stage(), [&](DisplayObject& object) {
@@ -171,15 +246,21 @@ itemObject::Item_iPad1_2* GameHarness::item(std::string_view prefix, int index) 
         const auto* item = dynamic_cast<const itemObject::Item_iPad1_2*>(&object);
         return item && item->itemFace.starts_with(prefix);
     });
-    return index >= 0 && index < static_cast<int>(items.size()) ? static_cast<itemObject::Item_iPad1_2*>(items[index])
-                                                                 : nullptr;
+    return index >= 0 && index < static_cast<int>(items.size())
+               ? static_cast<itemObject::Item_iPad1_2*>(items[index])
+               : nullptr;
 }
 
 GameHarness::Look GameHarness::look(const DisplayObject& object) {
     const prism::display::MovieClip* clip = dynamic_cast<const prism::display::MovieClip*>(&object);
     if (const auto* item = dynamic_cast<const itemObject::Item_iPad1_2*>(&object)) clip = item->item.get();
-    return {object.x(),      object.y(),      object.alpha(), object.visible(),
-            object.scaleX(), object.scaleY(), clip ? clip->currentFrame() : -1};
+    return {object.x(),
+            object.y(),
+            object.alpha(),
+            object.visible(),
+            object.scaleX(),
+            object.scaleY(),
+            clip ? clip->currentFrame() : -1};
 }
 
 std::vector<host::RecordingSoundSink::Entry> GameHarness::sounds(std::string_view tag) const {
@@ -203,14 +284,17 @@ std::vector<std::string> GameHarness::played(std::string_view tag) const {
     return urls;
 }
 
-void GameHarness::note(std::string text) { mEvents.push_back(text + "@" + std::to_string(host::getTimer())); }
+void GameHarness::note(std::string text) {
+    mEvents.push_back(text + "@" + std::to_string(host::getTimer()));
+}
 
 void GameHarness::watchViews() {
     views::MainView* root = mainView();
     if (!root) return;
     for (std::int32_t i = 0; i < root->numChildren(); ++i) {
         DisplayObject* view = root->getChildAt(i);
-        if (std::any_of(mWatched.begin(), mWatched.end(), [view](const auto& watched) { return watched.lock().get() == view; }))
+        if (std::any_of(mWatched.begin(), mWatched.end(),
+                        [view](const auto& watched) { return watched.lock().get() == view; }))
             continue;
         mWatched.emplace_back(view);
         const std::string who = view == root->mainMenuScreen() ? "menu " : "game ";
@@ -223,9 +307,9 @@ void GameHarness::watchViews() {
                                prism::events::listener([this, who](events::SoundEvents& event) {
                                    note(who + event.type() + " " + event.soundState);
                                }));
-        view->addEventListener(events::GameEvents::AssetsLOADED, prism::events::listener([this, who](prism::events::Event& event) {
-                                   note(who + event.type());
-                               }));
+        view->addEventListener(
+            events::GameEvents::AssetsLOADED,
+            prism::events::listener([this, who](prism::events::Event& event) { note(who + event.type()); }));
     }
 }
 

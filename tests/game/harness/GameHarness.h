@@ -10,15 +10,21 @@
 // - the recording sound sink: every play, stop and completion with its channel tag (SoundTags:
 //   background, item, menu voice), file, time, start, loops and volume;
 // - a log of the bus notifications and of the events the views send the root view;
-// - input at stage coordinates, and display objects found by item prefix.
-// Statics the game keeps between launches (screen metrics, bitmap catalogue, tween engine) start fresh.
+// - input at stage coordinates, and display objects found by item prefix;
+// - the one way to a game's page: openPage (the choice a thumbnail makes, then runUntilArmed), the open
+//   page, its items, and the frame buttons (home and music switch) of whatever screen shows.
+// Statics the game keeps between launches (screen metrics, bitmap catalogue, tween engine, game 2's voice
+// rotations) start fresh. Scenarios on a page use it through PageFixture, those on the menu through
+// MenuFixture; both check errors() after every scenario.
 //
 //     GameHarness game({.width = 960});
 //     game.advance(1);                                  // start-up and the main menu
-//     EXPECT_EQ(game.states().xDev, 0);
-//     game.tap(game.mainMenu()->frameButtons().playSound().x() + 5, 25);  // the music switch
-//     game.advance(0.1);
+//     game.tapOn(game.frameButtons()->playSound());     // the menu's music switch
 //     EXPECT_EQ(game.sounds().back().change, host::SoundSink::Change::Stop);
+//     ASSERT_NE(game.openPage(2, 3), nullptr);          // game 2's page 3, armed
+//     game.drag(game.grip(*game.pageItems().back()), {300, 200});
+//     EXPECT_EQ(game.newVoices().size(), 1u);
+//     game.tapOn(game.frameButtons()->homeButton());    // the page's home button
 //     EXPECT_TRUE(game.errors().empty());
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +40,8 @@
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
+#include "game/views/PagedGameScreens.h"
+#include "game/views/sub/FrameButtons.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Trace.h"
@@ -103,6 +111,31 @@ public:
     // next frame, which runs.
     void chooseScreen(std::int32_t gameNumber, std::int32_t screenNumber);
 
+    // Pages. The open game's view while it is on the tree (also while it fades out), else null; pageOf
+    // finds it under any root view (a windowed run's).
+    views::PagedGameScreens* page() const { return pageOf(mainView()); }
+    static views::PagedGameScreens* pageOf(const views::MainView* root);
+    // Chooses page `page` of game `game` and runs until it is armed (runUntilArmed): the one way a test
+    // reaches a page without the menu.
+    using PageWatch = std::function<void(views::PagedGameScreens&)>;
+    views::PagedGameScreens* openPage(int game, int page, const PageWatch& eachFrame = {});
+    // Runs frames until the open page is armed (at once if it is), at most `limitSeconds`; `eachFrame`
+    // sees the open page after every frame run. The page, or null if none was armed in time.
+    views::PagedGameScreens* runUntilArmed(double limitSeconds = 20, const PageWatch& eachFrame = {});
+    // The items of the open page (beneath its view, at any depth), in display-tree order.
+    std::vector<itemObject::Item_iPad1_2*> pageItems() const;
+    // One move step of `fingerDx` points (negative: towards the next page) from a spot of the open game
+    // where no picture lies on any of its pages.
+    void swipeOnPage(double fingerDx);
+    // The home button and the music switch of the screen shown: the open game's (null until its first
+    // page has come), else the menu's (null before the menu is built).
+    const views::sub::FrameButtons* frameButtons() const;
+    // Where a finger takes `piece`: its middle, unless the home button (above every item) covers it; then
+    // near the piece's right edge.
+    host::geom::Point grip(const prism::display::DisplayObject& piece) const;
+    // The item voices that started since the last call (the first: since the launch), in order.
+    std::vector<std::string> newVoices();
+
     // Display objects. The `index`-th item (in display-tree order, depth first) whose prefix starts with
     // `prefix`, or null.
     itemObject::Item_iPad1_2* item(std::string_view prefix, int index = 0) const;
@@ -150,6 +183,7 @@ private:
     std::vector<host::WeakRef<prism::display::DisplayObject>> mWatched;
     std::vector<std::string> mEvents;
     std::vector<std::function<void()>> mFrameObservers;
+    std::size_t mVoicesRead = 0;
 };
 
 }  // namespace game::test

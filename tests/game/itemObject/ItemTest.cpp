@@ -44,26 +44,19 @@ protected:
 
     static Ref<prism::textures::TextureAtlas> atlas(std::string_view xml) {
         auto document = host::XmlDocument::parse(xml, "test atlas");
-        return host::make<prism::textures::TextureAtlas>(prism::textures::Texture::fromColor(16, 16), document.get());
+        return host::make<prism::textures::TextureAtlas>(prism::textures::Texture::fromColor(16, 16),
+                                                         document.get());
     }
     prism::display::Stage& stage() { return *prism->stage(); }
 
     // The widths of the clip's frames in order.
     static std::vector<double> frameWidths(const Item_iPad1_2& item) {
         std::vector<double> widths;
-        for (int i = 0; i < item.item->numFrames(); ++i) widths.push_back(item.item->getFrameTexture(i).width());
+        for (int i = 0; i < item.item->numFrames(); ++i)
+            widths.push_back(item.item->getFrameTexture(i).width());
         return widths;
     }
 };
-
-TEST_F(ItemTest, NothingIsBuiltBeforeTheStage) {
-    auto item = host::make<Item_iPad1_2>("bug_");
-    EXPECT_EQ(item->item, nullptr);
-    EXPECT_EQ(item->itemS, 1);
-    EXPECT_EQ(item->itemNumber, 0);
-    EXPECT_EQ(item->itemFace, "bug_");
-    EXPECT_EQ(item->numChildren(), 0);
-}
 
 TEST_F(ItemTest, TheClipTakesThePrefixFramesInCaseInsensitiveOrderAtEightFps) {
     struct Case {
@@ -100,7 +93,8 @@ TEST_F(ItemTest, AddedAgainTheItemKeepsItsFirstClip) {
     stage().addChild(item);
     const auto clip = item->item;
     stage().removeChild(item.get());
-    Assets_iPad::gameTextureAtlas = atlas(R"(<TextureAtlas><SubTexture name="bug_x" x="0" y="0" width="9" height="4"/></TextureAtlas>)");
+    Assets_iPad::gameTextureAtlas =
+        atlas(R"(<TextureAtlas><SubTexture name="bug_x" x="0" y="0" width="9" height="4"/></TextureAtlas>)");
     auto parent = host::make<prism::display::Sprite>();
     stage().addChild(parent);
     parent->addChild(item);

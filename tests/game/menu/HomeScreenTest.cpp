@@ -20,7 +20,6 @@ using soundControl::SoundTags;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-using ::testing::IsEmpty;
 
 class HomeScreenTest : public MenuFixture, public ::testing::TestWithParam<int> {
 protected:
@@ -108,7 +107,6 @@ TEST_P(HomeScreenTest, TouchesSpeakTheTitlePlayTheLadybugAndRunTheCaterpillarOnc
     EXPECT_FALSE(inJuggler(caterpillar));
     EXPECT_EQ(caterpillar.item->currentFrame(), 0);
     EXPECT_EQ(game->sounds().size(), soundsBefore) << "the caterpillar is silent";
-    EXPECT_THAT(game->errors(), IsEmpty());
 }
 
 TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpillar) {
@@ -130,25 +128,24 @@ TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpil
     }
     game->tap(cx, cy);
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre("whoIsWho.mp3"));
-    EXPECT_THAT(game->errors(), IsEmpty());
 }
 
 TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {
     runTo(1);
     game->clearEvents();
-    tapOn(menu().frameButtons().playSound());
+    tapOn(game->frameButtons()->playSound());
     EXPECT_THAT(game->events(), ElementsAre(HasSubstr("menu backgroundSoundControl stopPlay")));
-    EXPECT_TRUE(menu().frameButtons().stopSound().visible());
-    EXPECT_FALSE(menu().frameButtons().playSound().visible());
+    EXPECT_TRUE(game->frameButtons()->stopSound().visible());
+    EXPECT_FALSE(game->frameButtons()->playSound().visible());
     const auto paused = game->sounds(SoundTags::BACKGROUND).back();
     EXPECT_EQ(paused.change, host::SoundSink::Change::Stop);
     EXPECT_GT(paused.position, 0);
 
     game->advance(0.5);
-    tapOn(menu().frameButtons().stopSound());
+    tapOn(game->frameButtons()->stopSound());
     EXPECT_THAT(game->events(), Contains(HasSubstr("menu backgroundSoundControl startPlay")));
-    EXPECT_TRUE(menu().frameButtons().playSound().visible());
-    EXPECT_FALSE(menu().frameButtons().stopSound().visible());
+    EXPECT_TRUE(game->frameButtons()->playSound().visible());
+    EXPECT_FALSE(game->frameButtons()->stopSound().visible());
     const auto resumed = game->sounds(SoundTags::BACKGROUND).back();
     EXPECT_EQ(resumed.change, host::SoundSink::Change::Play);
     EXPECT_EQ(resumed.startTime, paused.position);

@@ -19,6 +19,10 @@ MenuFixture::MenuFixture(int width, host::HeadlessDriver::Device device,
     mark();
 }
 
+MenuFixture::~MenuFixture() {
+    EXPECT_TRUE(game->errors().empty()) << ::testing::PrintToString(game->errors());
+}
+
 void MenuFixture::runTo(double seconds) {
     while (elapsed() < seconds) game->frames();
 }
@@ -41,7 +45,7 @@ bool MenuFixture::promptPlayed() const {
 }
 
 void MenuFixture::pressHome() {
-    tapOn(menu().frameButtons().homeButton());
+    tapOn(game->frameButtons()->homeButton());
     mark();
 }
 
@@ -52,7 +56,8 @@ double MenuFixture::homeScreenBack() {
 std::vector<std::string> MenuFixture::played(std::string_view tag) const {
     std::vector<std::string> files;
     for (const auto& entry : game->sounds(tag))
-        if (entry.change == host::SoundSink::Change::Play) files.push_back(entry.url.substr(entry.url.rfind('/') + 1));
+        if (entry.change == host::SoundSink::Change::Play)
+            files.push_back(entry.url.substr(entry.url.rfind('/') + 1));
     return files;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The real game on the harness, stepped to the moment the home screen starts (the menu's atlas is in
-// and the slides begin), with the times of the menu's sequences measured from a mark the test sets.
+// and the slides begin), with the times of the menu's sequences measured from a mark the test sets. Every
+// scenario ends with no error on the harness (errors()).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -23,6 +24,8 @@ protected:
     explicit MenuFixture(int width,
                          host::HeadlessDriver::Device device = host::HeadlessDriver::Device::Recording,
                          const std::function<void(GameHarness&)>& beforeFirstFrame = {});
+    // Whatever the scenario, nothing escaped a callback and every sound the game asked for loaded.
+    virtual ~MenuFixture();
 
     int width() const { return mWidth; }
     double xDev() const { return mWidth == 1136 ? 88 : 0; }
@@ -48,7 +51,7 @@ protected:
     void enterSubMenu(int number);
     // The menu has asked the player to choose a screen.
     bool promptPlayed() const;
-    // Presses the menu's home button; time 0 is the press.
+    // Presses the home button of the screen shown; time 0 is the press.
     void pressHome();
     // Runs until the home screen is back: the seconds since the mark then (-1 if it never came).
     double homeScreenBack();
@@ -68,7 +71,6 @@ public:
     Holdings holdings() const;
 
 protected:
-
     std::unique_ptr<GameHarness> game;
 
 private:

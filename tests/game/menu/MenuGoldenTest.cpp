@@ -17,8 +17,8 @@ protected:
     MenuGoldenTest() : MenuFixture(GetParam(), host::HeadlessDriver::Device::Gles) {}
 
     void expectFrameMatches(const std::string& name) {
-        host::testing::expectMatchesGolden(*game->driver().capture(),
-                                           "../game/menu/" + name + "-" + std::to_string(width()) + ".png", 2);
+        host::testing::expectMatchesGolden(
+            *game->driver().capture(), "../game/menu/" + name + "-" + std::to_string(width()) + ".png", 2);
     }
 };
 
@@ -38,9 +38,9 @@ TEST_P(MenuGoldenTest, EachSubMenuWithItsThumbnailsAtRest) {
         mark();
         runTo(5);  // the last thumbnail rests at 4.7 s
         ASSERT_EQ(menu().subMenu()->gameNumber(), number);
-        ASSERT_EQ(menu().frameButtons().homeButton().x(), 20);
+        ASSERT_EQ(game->frameButtons()->homeButton().x(), 20);
         expectFrameMatches("game" + std::to_string(number));
-        tapOn(menu().frameButtons().homeButton());
+        tapOn(game->frameButtons()->homeButton());
         runUntil([&] { return menu().pic() != nullptr; });
         mark();
     }

@@ -17,7 +17,6 @@
 
 #include "GameHarness.h"
 #include "game/data/AssetsCatalogueData.h"
-#include "game/views/PagedGameScreens.h"
 #include "prism/display/Button.h"
 
 namespace game::test {
@@ -144,20 +143,6 @@ protected:
     static inline fs::path sApp;
 };
 
-// The open game view, or null.
-views::PagedGameScreens* page(const GameHarness& game) {
-    return dynamic_cast<views::PagedGameScreens*>(game.mainView()->gameScreens());
-}
-
-// Runs frames until the open page is armed (at most 20 s): whether it was.
-bool untilArmed(GameHarness& game) {
-    for (int frame = 0; frame < 20 * 60; ++frame) {
-        game.frames();
-        if (page(game) && page(game)->armed()) return true;
-    }
-    return false;
-}
-
 bool loadingPictureShown(const GameHarness& game) {
     return game.app().preloader().parent() == &game.app();
 }
@@ -185,7 +170,7 @@ void playOn(GameHarness& game, const std::string& path) {
     const prism::display::Button* first = thumbnail(menu, thumbnailBroken ? kBrokenPage + 1 : kBrokenPage);
     ASSERT_NE(first, nullptr);
     game.tapOn(*first);
-    ASSERT_TRUE(untilArmed(game)) << "the page is armed with what it has";
+    ASSERT_TRUE(game.runUntilArmed()) << "the page is armed with what it has";
     EXPECT_FALSE(loadingPictureShown(game));
     const auto namingTheFile = [&] {
         return std::count_if(game.traces().begin(), game.traces().end(),
@@ -198,21 +183,20 @@ void playOn(GameHarness& game, const std::string& path) {
     })) << "no follow-on line for a cause reported already";
 
     game.clearEvents();
-    const double musicX = game.prism()->stage()->stageWidth() - 30;
-    game.tap(musicX, 30);
+    game.tapOn(game.frameButtons()->playSound());
     game.advance(0.1);
     ASSERT_FALSE(game.events().empty()) << "the music button answers";
     EXPECT_TRUE(game.events().front().starts_with("game backgroundSoundControl stopPlay"))
         << game.events().front();
 
-    game.tap(30, 30);  // home
+    game.tapOn(game.frameButtons()->homeButton());
     game.advance(1.5);
     ASSERT_TRUE(menu.visible());
     EXPECT_EQ(menu.alpha(), 1);
     game.tapOn(*thumbnail(menu, kOtherPage));
-    ASSERT_TRUE(untilArmed(game)) << "another page opens";
+    ASSERT_TRUE(game.runUntilArmed()) << "another page opens";
     EXPECT_FALSE(loadingPictureShown(game));
-    EXPECT_EQ(page(game)->screenNumber(), kOtherPage);
+    EXPECT_EQ(game.page()->screenNumber(), kOtherPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndFiles, DamagedFilesTest,

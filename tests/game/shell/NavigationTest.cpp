@@ -45,10 +45,9 @@ protected:
     bool preloaderShown() const { return game.app().preloader().parent() == &game.app(); }
     // Taps the music switch button that shows.
     void tapMusicSwitch() {
-        const views::MainMenu& menu = *game.mainMenu();
-        const prism::display::Button& button = menu.frameButtons().playState()
-                                                   ? menu.frameButtons().playSound()
-                                                   : menu.frameButtons().stopSound();
+        const views::sub::FrameButtons& buttons = *game.frameButtons();
+        const prism::display::Button& button =
+            buttons.playState() ? buttons.playSound() : buttons.stopSound();
         game.tap(button.x() + 10, button.y() + 10);
     }
 
@@ -162,16 +161,16 @@ TEST_P(NavigationTest, TheSameGameOpenedTwiceGetsANewView) {
 TEST_P(NavigationTest, TheMusicSwitchPausesAndResumesAtThePausedPlace) {
     game.advance(2);
     tapMusicSwitch();
-    EXPECT_FALSE(game.mainMenu()->frameButtons().playState());
-    EXPECT_TRUE(game.mainMenu()->frameButtons().stopSound().visible());
-    EXPECT_FALSE(game.mainMenu()->frameButtons().playSound().visible());
+    EXPECT_FALSE(game.frameButtons()->playState());
+    EXPECT_TRUE(game.frameButtons()->stopSound().visible());
+    EXPECT_FALSE(game.frameButtons()->playSound().visible());
     ASSERT_EQ(music().back().change, Change::Stop);
     const double paused = music().back().position;
     EXPECT_GT(paused, 2000);
 
     game.advance(1);
     tapMusicSwitch();
-    EXPECT_TRUE(game.mainMenu()->frameButtons().playState());
+    EXPECT_TRUE(game.frameButtons()->playState());
     EXPECT_EQ(music().back().change, Change::Play);
     EXPECT_EQ(music().back().url, kMenuTrack);
     EXPECT_EQ(music().back().startTime, paused);
@@ -198,9 +197,9 @@ TEST_P(NavigationTest, MusicPausedInTheMenuStillStartsInTheGameAndPausedInTheGam
     EXPECT_EQ(music().back().change, Change::Play);
     EXPECT_EQ(music().back().url, kMenuTrack);
     EXPECT_EQ(music().back().startTime, 0);
-    EXPECT_TRUE(game.mainMenu()->frameButtons().playState());
-    EXPECT_TRUE(game.mainMenu()->frameButtons().playSound().visible());
-    EXPECT_FALSE(game.mainMenu()->frameButtons().stopSound().visible());
+    EXPECT_TRUE(game.frameButtons()->playState());
+    EXPECT_TRUE(game.frameButtons()->playSound().visible());
+    EXPECT_FALSE(game.frameButtons()->stopSound().visible());
     EXPECT_TRUE(game.errors().empty());
 }
 

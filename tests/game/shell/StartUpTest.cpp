@@ -52,7 +52,8 @@ TEST_P(StartUpTest, MetricsAreFinalBeforeTheRootExistsAndTheMenuTakesOverFromThe
     EXPECT_EQ(game.app().logo().y(), 0);
     EXPECT_TRUE(shows(game.app().logo()));
     ASSERT_TRUE(shows(game.app().preloader()));
-    EXPECT_EQ(game.app().getChildAt(game.app().numChildren() - 1), &game.app().logo()) << "the logo is on top";
+    EXPECT_EQ(game.app().getChildAt(game.app().numChildren() - 1), &game.app().logo())
+        << "the logo is on top";
     EXPECT_GT(game.app().preloader().width(), 0);
     EXPECT_EQ(game.app().preloader().x(), (width() - game.app().preloader().width()) / 2);
     EXPECT_EQ(game.app().preloader().y(), (640 - game.app().preloader().height()) / 2);
@@ -98,25 +99,23 @@ TEST_P(StartUpTest, InTheBackgroundClipsAndInputStopWhileTweensGoOnAndNothingJum
     game.advance(0.5);
     prism::core::Prism& framework = *game.prism();
     auto frames = std::vector<host::Ref<prism::textures::Texture>>{prism::textures::Texture::fromColor(4, 4),
-                                                                    prism::textures::Texture::fromColor(4, 4)};
+                                                                   prism::textures::Texture::fromColor(4, 4)};
     auto clip = host::make<prism::display::MovieClip>(frames, 1);
     framework.juggler()->add(clip.get());
     auto box = host::make<prism::display::Sprite>();
     game.mainView()->addChild(box);
-    motion::MotionTween::to(box, 2, motion::Vars().set("x", 100).ease([](double t, double, double, double d) {
-        return t / d;
-    }));
+    motion::MotionTween::to(
+        box, 2, motion::Vars().set("x", 100).ease([](double t, double, double, double d) { return t / d; }));
 
     game.deactivate();
     EXPECT_FALSE(framework.isStarted());
     const double clipTime = clip->currentTime();
     const double boxX = box->x();
-    const views::MainMenu& menu = *game.mainMenu();
-    game.tap(menu.frameButtons().playSound().x() + 10, menu.frameButtons().playSound().y() + 10);  // the music switch, unheard
+    game.tapOn(game.frameButtons()->playSound());  // the music switch, unheard
     game.advance(1);
     EXPECT_EQ(clip->currentTime(), clipTime);
     EXPECT_NEAR(box->x() - boxX, 50, 2) << "a second of a two-second tween";
-    EXPECT_TRUE(menu.frameButtons().playState());
+    EXPECT_TRUE(game.frameButtons()->playState());
     EXPECT_EQ(game.sounds(soundControl::SoundTags::BACKGROUND).size(), 1u);
 
     game.activate();
@@ -170,7 +169,8 @@ protected:
         for (const char* file : {"loader.png", "logo.png", "embedded", "mainMenu/elements",
                                  "sounds/backgroundSounds/mainMenu.mp3"}) {
             std::filesystem::create_directories((app / "assets" / file).parent_path());
-            std::filesystem::copy(built / file, app / "assets" / file, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(built / file, app / "assets" / file,
+                                  std::filesystem::copy_options::recursive);
         }
     }
     void TearDown() override { std::filesystem::remove_all(app); }
@@ -206,7 +206,8 @@ TEST_F(StartUpPictures, AMissingOrBrokenPictureIsTracedByNameAndTheStartUpGoesOn
             for (const std::string& line : game.traces())
                 if (line.starts_with("Start-up picture")) traced.push_back(line);
             ASSERT_EQ(traced.size(), c.traced.size());
-            for (std::size_t i = 0; i < traced.size(); ++i) EXPECT_TRUE(traced[i].starts_with(c.traced[i])) << traced[i];
+            for (std::size_t i = 0; i < traced.size(); ++i)
+                EXPECT_TRUE(traced[i].starts_with(c.traced[i])) << traced[i];
             EXPECT_TRUE(game.errors().empty());
         }
         TearDown();

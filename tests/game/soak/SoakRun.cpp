@@ -4,7 +4,6 @@
 #include <iomanip>
 #include <sstream>
 
-#include "game/views/PagedGameScreens.h"
 #include "prism/display/Button.h"
 
 namespace game::test {
@@ -66,33 +65,18 @@ void SoakRun::enterSubMenu(int gameNumber) {
 }
 
 void SoakRun::leaveSubMenu() {
-    tapOn(mGame.mainMenu()->frameButtons().homeButton());
+    tapOn(mGame.frameButtons()->homeButton());
     mGame.advance(HOME_SECONDS);
 }
 
 void SoakRun::visitGame(int gameNumber) {
     if (!mGame.mainMenu()->thumbnails().empty()) tapOn(*mGame.mainMenu()->thumbnails().front());
-    const auto ready = [this] {
-        const auto* view = dynamic_cast<const views::PagedGameScreens*>(mGame.mainView()->gameScreens());
-        return gameOpen() && view && view->armed();
-    };
-    if (runUntil(ready) && gameHomeButton()) {
-        tapOn(*gameHomeButton());
+    if (mGame.runUntilArmed(PAGE_LIMIT_SECONDS)) {
+        tapOn(mGame.frameButtons()->homeButton());
         if (runUntil([this] { return !gameOpen(); })) onReturn(gameNumber);
     }
     if (!mFirstVisits[static_cast<std::size_t>(gameNumber - 1)])
         mFaults.push_back("the tour found no first visit of game " + std::to_string(gameNumber));
-}
-
-const prism::display::DisplayObject* SoakRun::gameHomeButton() const {
-    const views::GameScreenSet* view = mGame.mainView()->gameScreens();
-    const prism::display::DisplayObject* home = nullptr;
-    for (const prism::display::DisplayObject* button :
-         mGame.findAll([view](const prism::display::DisplayObject& object) {
-             return object.parent() == view && dynamic_cast<const prism::display::Button*>(&object);
-         }))
-        if (!home || button->x() < home->x()) home = button;
-    return home;
 }
 
 void SoakRun::tapOn(const prism::display::DisplayObject& object) {

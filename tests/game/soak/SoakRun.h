@@ -88,9 +88,6 @@ private:
     void leaveSubMenu();
     // Opens game N at its first screen from its sub-menu and leaves it once the page is ready.
     void visitGame(int gameNumber);
-    // The open game's home button: of the buttons on the game's view, the left one (the music buttons
-    // sit at the right).
-    const prism::display::DisplayObject* gameHomeButton() const;
     void tapOn(const prism::display::DisplayObject& object);
     // Runs frames until `done` holds, for at most PAGE_LIMIT_SECONDS; whether it came to hold.
     bool runUntil(const std::function<bool()>& done);

@@ -7,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Game1Fixture.h"
+#include "PageFixture.h"
 #include "game/Assets_iPad.h"
 #include "game/data/DataArraysGame1.h"
 #include "game/itemObject/Item_iPad1_2.h"
-#include "game/states/GameStates.h"
-#include "game/views/Game1Screens.h"
 #include "host/media/SoundSink.h"
 #include "host/stage/Random.h"
 #include "prism/core/Prism.h"
@@ -26,14 +24,28 @@ namespace {
 using host::Ref;
 using host::SoundSink;
 using itemObject::Item_iPad1_2;
-using prism::display::DisplayObject;
 using prism::display::Sprite;
 
 constexpr std::string_view kGame1Track = "../assets/sounds/backgroundSounds/game1.mp3";
 constexpr std::string_view kMenuTrack = "../assets/sounds/backgroundSounds/mainMenu.mp3";
 
-class Game1ScreensTest : public Game1Fixture {
+class Game1ScreensTest : public test::PageFixture {
 protected:
+    Game1ScreensTest() : PageFixture(1) {}
+
+    const sub::FrameButtons& buttons() const { return *game.frameButtons(); }
+    // Times of the logged events that begin with `what` ("bus addPreloader", "game assetsLoaded", ...).
+    std::vector<int> eventTimes(std::string_view what) const {
+        std::vector<int> times;
+        for (const std::string& event : game.events())
+            if (event.starts_with(what) && event[what.size()] == '@')
+                times.push_back(std::stoi(event.substr(what.size() + 1)));
+        return times;
+    }
+    static bool atlasHeld(int page) {
+        return prism::extensions::tavro::Library::getIntance().textureExist(
+            "game1Screen" + std::to_string(page) + "TextureAtlas");
+    }
     void leaveDuringTurn(double seconds);
 };
 
@@ -47,24 +59,24 @@ TEST_P(Game1ScreensTest, OpeningShowsTheBackgroundLoadsTheAtlasAfterASecondAndSt
 
     while (!atlasHeld(3)) game.frames(1);
     // Asked for at 1.0 s; the picture decodes in that loop turn.
-    EXPECT_NEAR(nowMs() - opened, 1000, 17);
-    ASSERT_EQ(eventTimes("game assetsLoaded"), std::vector<int>{nowMs()});
-    EXPECT_EQ(eventTimes("bus screenReady"), std::vector<int>{nowMs()}) << "MainView's, on assetsLoaded";
+    EXPECT_NEAR(game.nowMs() - opened, 1000, 17);
+    ASSERT_EQ(eventTimes("game assetsLoaded"), std::vector<int>{game.nowMs()});
+    EXPECT_EQ(eventTimes("bus screenReady"), std::vector<int>{game.nowMs()}) << "MainView's, on assetsLoaded";
     const auto music = game.sounds("background");
     ASSERT_FALSE(music.empty());
     EXPECT_EQ(music.back().change, SoundSink::Change::Play);
     EXPECT_EQ(music.back().url, kGame1Track);
     EXPECT_EQ(music.back().position, 0);
-    EXPECT_EQ(music.back().timeMs, nowMs());
+    EXPECT_EQ(music.back().timeMs, game.nowMs());
 
-    EXPECT_EQ(button(0).x(), 20) << "the home button is not shifted";
-    EXPECT_EQ(button(0).y(), 20);
-    for (int music : {1, 2}) {
-        EXPECT_EQ(button(music).x(), width() - button(1).width() - 20);
-        EXPECT_EQ(button(music).y(), 20);
+    EXPECT_EQ(buttons().homeButton().x(), 20) << "the home button is not shifted";
+    EXPECT_EQ(buttons().homeButton().y(), 20);
+    for (const prism::display::Button* music : {&buttons().playSound(), &buttons().stopSound()}) {
+        EXPECT_EQ(music->x(), width() - buttons().playSound().width() - 20);
+        EXPECT_EQ(music->y(), 20);
     }
-    EXPECT_TRUE(button(1).visible());
-    EXPECT_FALSE(button(2).visible());
+    EXPECT_TRUE(buttons().playSound().visible());
+    EXPECT_FALSE(buttons().stopSound().visible());
 }
 
 TEST_P(Game1ScreensTest, ThumbnailThreeOfTheSubMenuOpensPageThreeAndHomeLeadsBackToTheSubMenu) {
@@ -73,8 +85,6 @@ TEST_P(Game1ScreensTest, ThumbnailThreeOfTheSubMenuOpensPageThreeAndHomeLeadsBac
     game.advance(5);  // the thumbnails have slid in
     ASSERT_EQ(game.mainMenu()->thumbnails().size(), 9u);
     tap(*game.mainMenu()->thumbnails()[2]);
-    for (int frame = 0; frame < 60 * 10 && !game.mainView()->gameScreens(); ++frame) game.frames(1);
-    ASSERT_NE(game.mainView()->gameScreens(), nullptr);
     runUntilArmed();
     EXPECT_EQ(view().screenNumber(), 3);
     EXPECT_EQ(items().size(), 8u);
@@ -83,14 +93,13 @@ TEST_P(Game1ScreensTest, ThumbnailThreeOfTheSubMenuOpensPageThreeAndHomeLeadsBac
     EXPECT_TRUE(game.mainMenu()->visible());
     EXPECT_EQ(game.mainMenu()->alpha(), 1);
     EXPECT_EQ(game.mainView()->numChildren(), 1);
-    EXPECT_TRUE(game.errors().empty());
 }
 
 TEST_P(Game1ScreensTest, ItemsSlideInOnePerPacingStepAndOnlyTheArmedPageTakesSwipesAndButtons) {
     openOnly(3);
     while (eventTimes("game assetsLoaded").empty()) game.frames(1);
     const auto& xs = data::DataArraysGame1::game1Screen3ItemsXArray;
-    std::vector<int> placedAt{nowMs()};
+    std::vector<int> placedAt{game.nowMs()};
     bool triedInput = false;
     game.clearEvents();
     while (!view().armed()) {
@@ -107,17 +116,16 @@ TEST_P(Game1ScreensTest, ItemsSlideInOnePerPacingStepAndOnlyTheArmedPageTakesSwi
             tap(*items()[0]);
             swipe(-60);
             pressHome();
-            EXPECT_EQ(itemSoundsPlayed(),
-                      std::vector<std::string>{"../assets/game1/screen3/sounds/ambulance.mp3"});
+            EXPECT_EQ(voices(), std::vector<std::string>{"../assets/game1/screen3/sounds/ambulance.mp3"});
             EXPECT_EQ(view().screenNumber(), 3);
             EXPECT_TRUE(game.events().empty()) << game.events().front();
         }
         const std::size_t placed = items().size();
         while (items().size() == placed && !view().armed()) game.frames(1);
-        if (!view().armed()) placedAt.push_back(nowMs());
+        if (!view().armed()) placedAt.push_back(game.nowMs());
     }
     ASSERT_EQ(placedAt.size(), 8u);
-    const int armedAt = nowMs();
+    const int armedAt = game.nowMs();
     // A wait ends on the first frame 0.3 s after it began, counted from the last frame (the first item
     // comes between frames) and rounded to whole frames.
     for (std::size_t k = 1; k < placedAt.size(); ++k) EXPECT_NEAR(placedAt[k] - placedAt[k - 1], 300, 17);
@@ -138,16 +146,15 @@ TEST_P(Game1ScreensTest, AMultiFrameItemPlaysItsClipOnceAndASecondTapOnlyRestart
     auto* juggler = prism::core::Prism::currentJuggler();
 
     tap(ambulance);
-    const int tapped = nowMs();
+    const int tapped = game.nowMs();
     EXPECT_TRUE(juggler->contains(clip.get()));
     game.advance(0.2);
     tap(ambulance);
-    EXPECT_EQ(itemSoundsPlayed(),
-              std::vector<std::string>(2, "../assets/game1/screen3/sounds/ambulance.mp3"));
+    EXPECT_EQ(voices(), std::vector<std::string>(2, "../assets/game1/screen3/sounds/ambulance.mp3"));
     EXPECT_GT(clip->currentFrame(), 0);
-    while (completions == 0 && nowMs() - tapped < 1000) game.frames(1);
+    while (completions == 0 && game.nowMs() - tapped < 1000) game.frames(1);
     // Four frames at 1/8 s from the first tap.
-    EXPECT_NEAR(nowMs() - tapped, 500, 17);
+    EXPECT_NEAR(game.nowMs() - tapped, 500, 17);
     EXPECT_FALSE(juggler->contains(clip.get()));
     EXPECT_EQ(clip->currentFrame(), 0);
     game.advance(0.5);
@@ -160,7 +167,7 @@ TEST_P(Game1ScreensTest, TheTrafficLightsDrawOneOfThreeSoundsWithWeightsOneTwoOn
     host::Random::seed(21);
     for (int i = 0; i < 400; ++i) tap(item("sf1_"));
     std::map<std::string, int> counts;
-    for (const std::string& url : itemSoundsPlayed()) ++counts[url];
+    for (const std::string& url : voices()) ++counts[url];
     ASSERT_EQ(counts.size(), 3u);
     EXPECT_NEAR(counts["../assets/game1/screen3/sounds/svetofor/1.mp3"], 100, 35);
     EXPECT_NEAR(counts["../assets/game1/screen3/sounds/svetofor/2.mp3"], 200, 35);
@@ -170,7 +177,7 @@ TEST_P(Game1ScreensTest, TheTrafficLightsDrawOneOfThreeSoundsWithWeightsOneTwoOn
 TEST_P(Game1ScreensTest, ItemsAboveIndexFiveOnOtherPagesPlayTheirOwnSound) {
     open(7);
     tap(item("sausage_"));
-    EXPECT_EQ(itemSoundsPlayed(), std::vector<std::string>{"../assets/game1/screen7/sounds/sausage.mp3"});
+    EXPECT_EQ(voices(), std::vector<std::string>{"../assets/game1/screen7/sounds/sausage.mp3"});
 }
 
 TEST_P(Game1ScreensTest, AOneFrameItemDipsWhilePressedAndComesBackOnTheNextTouchWithoutBegan) {
@@ -211,7 +218,7 @@ TEST_P(Game1ScreensTest, APageTurnClearsTheOldPageBeforeTheNewAtlasIsAskedFor) {
     const Ref<prism::textures::Texture> oldBackground = Assets_iPad::getTexture(view().backgroundKey(2));
     const std::size_t soundsBefore = game.sounds("item").size();
     swipe(-51);
-    const int turn = nowMs();
+    const int turn = game.nowMs();
     ASSERT_EQ(view().screenNumber(), 3);
     ASSERT_GT(game.sounds("item").size(), soundsBefore);
     EXPECT_EQ(game.sounds("item")[soundsBefore].change, SoundSink::Change::Stop)
@@ -223,7 +230,7 @@ TEST_P(Game1ScreensTest, APageTurnClearsTheOldPageBeforeTheNewAtlasIsAskedFor) {
     EXPECT_NEAR(background().x(), -0.75 * width(), 0.03 * width());
     EXPECT_EQ(background().x(), itemLayer().x()) << "both layers slide together";
     while (!items().empty()) game.frames(1);
-    EXPECT_NEAR(nowMs() - turn, 1000, 17);
+    EXPECT_NEAR(game.nowMs() - turn, 1000, 17);
     // Cleared: layers back at 0, the old atlas disposed and the new one not yet asked for.
     EXPECT_EQ(background().x(), 0);
     EXPECT_EQ(itemLayer().x(), 0);
@@ -234,23 +241,22 @@ TEST_P(Game1ScreensTest, APageTurnClearsTheOldPageBeforeTheNewAtlasIsAskedFor) {
         << "the entry of the page left stays cached";
 
     while (!atlasHeld(3)) game.frames(1);
-    EXPECT_NEAR(nowMs() - turn, 2000, 34);
+    EXPECT_NEAR(game.nowMs() - turn, 2000, 34);
     while (eventTimes("bus screenReady").empty()) game.frames(1);
-    EXPECT_NEAR(nowMs() - turn, 4000, 34) << "the 1.0 s slide, the 1.0 s wait and the 2.0 s wait";
+    EXPECT_NEAR(game.nowMs() - turn, 4000, 34) << "the 1.0 s slide, the 1.0 s wait and the 2.0 s wait";
     EXPECT_EQ(items().size(), 1u);
     runUntilArmed();
     EXPECT_EQ(items().size(), 8u);
-    EXPECT_TRUE(game.errors().empty());
 }
 
 TEST_P(Game1ScreensTest, TheMusicButtonsToggleAndPauseAndResumeTheTrack) {
     open(1);
-    tap(button(1));
-    EXPECT_FALSE(button(1).visible());
-    EXPECT_TRUE(button(2).visible());
-    tap(button(2));
-    EXPECT_TRUE(button(1).visible());
-    EXPECT_FALSE(button(2).visible());
+    tap(buttons().playSound());
+    EXPECT_FALSE(buttons().playSound().visible());
+    EXPECT_TRUE(buttons().stopSound().visible());
+    tap(buttons().stopSound());
+    EXPECT_TRUE(buttons().playSound().visible());
+    EXPECT_FALSE(buttons().stopSound().visible());
     EXPECT_EQ(eventTimes("game backgroundSoundControl stopPlay").size(), 1u);
     EXPECT_EQ(eventTimes("game backgroundSoundControl startPlay").size(), 1u);
 }
@@ -260,9 +266,9 @@ TEST_P(Game1ScreensTest, HomeStopsTheViewAtOnceAndTheFadeLeavesNothingOfGame1) {
     const Ref<prism::display::MovieClip> playing = item("swallow_").item;
     tap(item("swallow_"));
     const Ref<prism::textures::Texture> shown = Assets_iPad::getTexture(view().backgroundKey(4));
-    const Ref<Game1Screens> left(&view());  // the root view lets it go once it is taken apart
+    const Ref<PagedGameScreens> left(&view());  // the root view lets it go once it is taken apart
     pressHome();
-    const int home = nowMs();
+    const int home = game.nowMs();
     // Within MainView's 0.5 s fade: nothing on the view answers.
     swipe(-60);
     tap(item("heron_"));
@@ -270,10 +276,10 @@ TEST_P(Game1ScreensTest, HomeStopsTheViewAtOnceAndTheFadeLeavesNothingOfGame1) {
     EXPECT_EQ(view().screenNumber(), 4);
     EXPECT_TRUE(eventTimes("bus addPreloader").empty());
     EXPECT_EQ(eventTimes("game changeGameScreen 0 0").size(), 1u);
-    EXPECT_EQ(itemSoundsPlayed().size(), 1u);
+    EXPECT_EQ(voices().size(), 1u);
 
     while (game.mainView()->numChildren() > 1) game.frames(1);
-    EXPECT_NEAR(nowMs() - home, 500, 17);
+    EXPECT_NEAR(game.nowMs() - home, 500, 17);
     for (int page = 1; page <= 9; ++page) EXPECT_FALSE(atlasHeld(page)) << "page " << page;
     EXPECT_NE(Assets_iPad::getTexture(left->backgroundKey(4)), shown)
         << "the page's background entry is gone";
@@ -286,7 +292,6 @@ TEST_P(Game1ScreensTest, HomeStopsTheViewAtOnceAndTheFadeLeavesNothingOfGame1) {
     EXPECT_EQ(music.back().position, 0);
     game.advance(5);
     EXPECT_TRUE(eventTimes("bus addPreloader").empty()) << "no page turn over the menu";
-    EXPECT_TRUE(game.errors().empty());
 }
 
 // MainView's teardown of the view `seconds` into a page turn from page 5: none of the turn's later steps
@@ -296,7 +301,7 @@ void Game1ScreensTest::leaveDuringTurn(double seconds) {
     swipe(-51);
     game.advance(seconds);
     const std::size_t readyBefore = eventTimes("bus screenReady").size();
-    const Ref<Game1Screens> left(&view());
+    const Ref<PagedGameScreens> left(&view());
     const Ref<Sprite> leftItems(&itemLayer());
     left->removeGameListeners();
     left->removeFromParent();
@@ -307,7 +312,6 @@ void Game1ScreensTest::leaveDuringTurn(double seconds) {
     EXPECT_EQ(leftItems->numChildren(), 0);
     EXPECT_FALSE(left->armed());
     EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u) << "no picture of the game is kept decoded";
-    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 TEST_P(Game1ScreensTest, LeavingWhileThePagesSlideKeepsNoDecodedBackground) {

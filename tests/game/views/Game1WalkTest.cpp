@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Game1Fixture.h"
+#include "PageFixture.h"
 #include "game/Assets_iPad.h"
 #include "motion/core/MotionEngine.h"
 #include "prism/display/MovieClip.h"
@@ -18,7 +18,10 @@ namespace {
 
 using itemObject::Item_iPad1_2;
 
-class Game1WalkTest : public Game1Fixture {};
+class Game1WalkTest : public test::PageFixture {
+protected:
+    Game1WalkTest() : PageFixture(1) {}
+};
 
 TEST_P(Game1WalkTest, WalkingThePagesTwiceLeavesNothingBehindTheFirstWalk) {
     struct Footprint {
@@ -62,7 +65,6 @@ TEST_P(Game1WalkTest, WalkingThePagesTwiceLeavesNothingBehindTheFirstWalk) {
     EXPECT_TRUE(std::none_of(leftItems.begin(), leftItems.end(), [](const auto& item) {
         return item.lock();
     })) << "the items of the pages left are freed";
-    EXPECT_TRUE(game.errors().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game1WalkTest, ::testing::Values(960, 1136));

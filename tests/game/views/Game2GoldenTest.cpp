@@ -5,15 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include "Game2Fixture.h"
+#include "PageFixture.h"
 #include "host/display/GoldenImage.h"
 
-namespace game::views::test {
+namespace game::views {
 namespace {
 
-class Game2Golden : public Game2Fixture {
+class Game2Golden : public test::PageFixture {
 protected:
-    Game2Golden() : Game2Fixture(host::HeadlessDriver::Device::Gles) {}
+    Game2Golden() : PageFixture(2, {.device = host::HeadlessDriver::Device::Gles, .seed = 22}) {}
 };
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game2Golden, ::testing::Values(960, 1136));
@@ -23,14 +23,13 @@ TEST_P(Game2Golden, EveryPageAtRest) {
         SCOPED_TRACE(page);
         open(page);
         // Screen 8's large picture has peeked in by then.
-        if (page == 8) runSeconds(1.0);
-        host::testing::expectMatchesGolden(*game.driver().capture(),
-                                           "../game/game2/screen" + std::to_string(page) + "-" +
-                                               std::to_string(GetParam()) + ".png",
-                                           2);
+        if (page == 8) game.advance(1.0);
+        host::testing::expectMatchesGolden(
+            *game.driver().capture(),
+            "../game/game2/screen" + std::to_string(page) + "-" + std::to_string(GetParam()) + ".png", 2);
         goHome();
     }
 }
 
 }  // namespace
-}  // namespace game::views::test
+}  // namespace game::views

@@ -11,13 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "Game3Pages.h"
-#include "GameHarness.h"
 #include "GameVoices.h"
+#include "PageFixture.h"
 #include "game/data/DataArraysGame3.h"
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
-#include "game/soundControl/SoundTags.h"
 #include "game/views/sub/MazeRule.h"
 #include "host/display/BitmapData.h"
 #include "host/display/PngCodec.h"
@@ -42,33 +40,21 @@ Point centre(const prism::display::DisplayObject& object) {
     return GameHarness::centre(object);
 }
 
-class Game3Scenario : public ::testing::TestWithParam<int> {
+class Game3Scenario : public test::PageFixture {
 protected:
-    GameHarness game{GameHarness::Options{.width = GetParam()}};
-    const double xDev = GetParam() == 1136 ? 88 : 0;
+    Game3Scenario() : PageFixture(3) {}
 
-    // Opens game 3 at `page` from the menu; `eachFrame` sees the view every frame until the page is armed.
+    // Opens game 3 at `page`; `eachFrame` sees the view every frame until the page is armed.
     Game3Screens& open(int page, const std::function<void(Game3Screens&)>& eachFrame = {}) {
-        game.advance(1);
-        game.chooseScreen(3, page);
-        return test3::untilSetUp(game, eachFrame);
+        return dynamic_cast<Game3Screens&>(PageFixture::open(page, [&](PagedGameScreens& view) {
+            if (eachFrame) eachFrame(dynamic_cast<Game3Screens&>(view));
+        }));
     }
 
-    std::vector<std::string> itemPlays() const { return game.played(soundControl::SoundTags::ITEM); }
-    std::string lastItemPlay() const {
-        const auto plays = itemPlays();
-        return plays.empty() ? std::string() : plays.back();
-    }
     long count(const std::string& url) const {
-        const auto plays = itemPlays();
+        const auto plays = voices();
         return std::count(plays.begin(), plays.end(), url);
     }
-
-    void drag(Point from, Point to, double step = 40, bool release = true) {
-        game.drag(from, to, step, release);
-    }
-    Point grip(const prism::display::DisplayObject& piece) const { return test3::grip(game, piece); }
-    void dragTo(const Item_iPad1_2& piece, Point to) { drag(grip(piece), to); }
 
     static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
 
@@ -114,21 +100,21 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
 
     dragTo(*small[1], fruitSpot(0));
     EXPECT_EQ(small[1]->itemFace, "fruit_apple");
-    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastVoice())) << lastVoice();
 
     const Point lukStart{small[13]->x(), small[13]->y()};
     dragTo(*small[13], fruitSpot(1));
-    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastVoice())) << lastVoice();
     game.advance(0.35);
     EXPECT_EQ((Point{small[13]->x(), small[13]->y()}), lukStart);
 
     // Between the baskets, over both: the fruit basket alone decides.
     const Point between{fruitBasket.x() + 230, (fruitBasket.y() + fruitBasket.height() + vegBasket.y()) / 2};
     dragTo(*small[10], between);
-    EXPECT_TRUE(isRetry(lastItemPlay())) << "a vegetable over both baskets";
+    EXPECT_TRUE(isRetry(lastVoice())) << "a vegetable over both baskets";
     game.advance(0.35);
     dragTo(*small[0], between);
-    EXPECT_TRUE(isPraise(lastItemPlay())) << "a fruit over both baskets";
+    EXPECT_TRUE(isPraise(lastVoice())) << "a fruit over both baskets";
 
     int fruit = 1;
     int veg = 0;
@@ -139,22 +125,21 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
     }
     EXPECT_EQ(count(kWellDone), 0);
     dragTo(*small[13], vegSpot(veg++));
-    EXPECT_EQ(lastItemPlay(), kWellDone);
-    EXPECT_TRUE(isPraise(itemPlays().rbegin()[1])) << "the completion voice cuts the praise short";
+    EXPECT_EQ(lastVoice(), kWellDone);
+    EXPECT_TRUE(isPraise(voices().rbegin()[1])) << "the completion voice cuts the praise short";
     EXPECT_EQ(page.score().score(), 18);
 
     // A placed fruit lifted and dropped on the vegetables flies back into its basket with its point; put
     // in again, it completes the page again.
     const Point appleInBasket = centre(*small[1]);
     dragTo(*small[1], vegSpot(10));
-    EXPECT_TRUE(isRetry(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastVoice()));
     game.advance(0.35);
     EXPECT_EQ(centre(*small[1]), appleInBasket);
     EXPECT_EQ(page.score().score(), 18);
     dragTo(*small[1], fruitSpot(12));
-    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(lastVoice(), kWellDone);
     EXPECT_EQ(count(kWellDone), 2);
-    EXPECT_TRUE(game.errors().empty());
 }
 
 // --- page 2: the truck, and a piece caught on its way back ---------------------------------------------
@@ -168,7 +153,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
 
     // Wheel 5 on wheel place 6: the same picture, not its place.
     dragTo(*small[5], centre(*big[6]));
-    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastVoice())) << lastVoice();
     EXPECT_EQ(frameOf(*big[6]), 0);
     EXPECT_TRUE(page.dragging()) << "the drag lasts until the part has flown back";
 
@@ -176,7 +161,7 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     game.advance(0.1);
     dragTo(*small[5], centre(*big[5]));
     EXPECT_EQ(frameOf(*big[5]), 1);
-    EXPECT_TRUE(isPraise(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isPraise(lastVoice())) << lastVoice();
     EXPECT_FALSE(small[5]->visible());
     const Point placed{small[5]->x(), small[5]->y()};
     game.advance(0.5);
@@ -185,10 +170,9 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
 
     for (std::size_t i = 0; i < small.size(); ++i)
         if (i != 5) dragTo(*small[i], centre(*big[i]));
-    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(lastVoice(), kWellDone);
     EXPECT_EQ(count(kWellDone), 1);
     for (const auto& place : big) EXPECT_EQ(frameOf(*place), 1) << place->itemFace;
-    EXPECT_TRUE(game.errors().empty());
 }
 
 TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwhile) {
@@ -196,9 +180,9 @@ TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwh
     const auto& big = page.bigItems();
     const auto& small = page.smallItems();
     dragTo(*small[5], centre(*big[6]));
-    ASSERT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
-    const Point held = grip(*small[0]);
-    drag(held, {held.x, held.y - 30}, 40, false);
+    ASSERT_TRUE(isRetry(lastVoice())) << lastVoice();
+    const Point held = game.grip(*small[0]);
+    game.drag(held, {held.x, held.y - 30}, 40, false);
     game.advance(0.5);
     EXPECT_TRUE(page.dragging());
     // A step as long as a swipe's, with the part in hand.
@@ -211,18 +195,17 @@ TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwh
 TEST_P(Game3Scenario, APartPressedAsItsPageSlidesAwayIsNotPickedUpAndLeavesSwipingOnTheNextPage) {
     Game3Screens& page = open(2);
     const host::Ref<Item_iPad1_2> part = page.smallItems()[0];
-    game.swipe(480 + xDev, 60, -120);
+    game.swipe(480 + xDev(), 60, -120);
     ASSERT_EQ(page.screenNumber(), 3);
     game.advance(0.2);
     const Point from = centre(*part);
-    drag(from, {from.x, from.y - 40}, 40, false);
+    game.drag(from, {from.x, from.y - 40}, 40, false);
     EXPECT_FALSE(page.dragging());
     game.advance(1);
     game.release(from.x, from.y - 40);
-    test3::untilSetUp(game);
-    game.swipe(480 + xDev, 60, -120);
+    runUntilArmed();
+    game.swipe(480 + xDev(), 60, -120);
     EXPECT_EQ(page.screenNumber(), 4);
-    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 // --- page 3: the instruments -------------------------------------------------------------------------
@@ -233,7 +216,7 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     ASSERT_EQ(instruments.size(), 7u);
     prism::display::Button* button = page.questionButton();
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->x(), 815 + xDev);
+    EXPECT_EQ(button->x(), 815 + xDev());
     EXPECT_EQ(button->y(), 270);
     const auto state1 = DataArraysGame3::game3Screen3State1SoundArray;
     const auto state2 = DataArraysGame3::game3Screen3State2SoundArray;
@@ -251,23 +234,23 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
     };
 
     touch(0);
-    EXPECT_EQ(lastItemPlay(), state2[0]) << "before any question the trumpet is the answer";
+    EXPECT_EQ(lastVoice(), state2[0]) << "before any question the trumpet is the answer";
 
     const int k = seedDrawingOtherThan(-1);
     ask();
-    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(lastVoice(), state1[static_cast<std::size_t>(k)]);
     touch((k + 1) % 7);
-    EXPECT_TRUE(isRetry(lastItemPlay())) << lastItemPlay();
+    EXPECT_TRUE(isRetry(lastVoice())) << lastVoice();
     ask();
-    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(k)]) << "the same question again";
+    EXPECT_EQ(lastVoice(), state1[static_cast<std::size_t>(k)]) << "the same question again";
     touch(k);
-    EXPECT_EQ(lastItemPlay(), state2[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(lastVoice(), state2[static_cast<std::size_t>(k)]);
     const int next = seedDrawingOtherThan(k);
     ask();
-    EXPECT_EQ(lastItemPlay(), state1[static_cast<std::size_t>(next)]) << "a new draw after the right answer";
+    EXPECT_EQ(lastVoice(), state1[static_cast<std::size_t>(next)]) << "a new draw after the right answer";
 
     const host::Ref<prism::display::Button> kept(button);
-    game.swipe(480 + xDev, 600, -120);
+    game.swipe(480 + xDev(), 600, -120);
     game.advance(1.1);
     EXPECT_EQ(page.screenNumber(), 4);
     EXPECT_EQ(page.questionButton(), nullptr);
@@ -277,30 +260,28 @@ TEST_P(Game3Scenario, Page3AsksAgainUntilAnsweredAndTheButtonGoesWithThePage) {
                                object.y() == 270;
                     })
                     .empty());
-    test3::untilSetUp(game);
-    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
+    runUntilArmed();
 }
 
 // A pointer that passed over a picture with the button up hears of its next press elsewhere too: that
 // press neither answers the question nor feeds an animal.
 TEST_P(Game3Scenario, APressElsewhereAfterThePointerPassedOverAnInstrumentOrAnAnimalTakesNeither) {
     // Between the pictures on both pages.
-    const Point elsewhere{290 + xDev, 320};
+    const Point elsewhere{290 + xDev(), 320};
     Game3Screens& instruments = open(3);
     const Item_iPad1_2& trumpet = *instruments.bigItems()[0];
     game.move(centre(trumpet).x, centre(trumpet).y);
     game.tap(elsewhere.x, elsewhere.y);
-    EXPECT_TRUE(itemPlays().empty()) << "the trumpet answered: " << lastItemPlay();
+    EXPECT_TRUE(voices().empty()) << "the trumpet answered: " << lastVoice();
     EXPECT_EQ(trumpet.scaleX(), 1);
-    game.tap(25, 25);
-    game.advance(1);
+    goHome();
 
     Game3Screens& feeding = open(7);
     const Item_iPad1_2& animal = *feeding.bigItems()[0];
-    const std::size_t before = itemPlays().size();
+    const std::size_t before = voices().size();
     game.move(centre(animal).x, centre(animal).y);
     game.tap(elsewhere.x, elsewhere.y);
-    EXPECT_EQ(itemPlays().size(), before) << lastItemPlay();
+    EXPECT_EQ(voices().size(), before) << lastVoice();
     EXPECT_EQ(frameOf(animal), 0);
     EXPECT_EQ(feeding.score().score(), 0);
 }
@@ -316,16 +297,14 @@ TEST_P(Game3Scenario, Page3QuestionOutlivesAPageTurn) {
     };
     ask();
     const int asked = page.question().instrumentNumber();
-    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
-    game.swipe(480 + xDev, 638, -120);
-    test3::untilSetUp(game);
-    game.swipe(480 + xDev, 638, 120);
-    test3::untilSetUp(game);
+    EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    turnPage(-120);
+    turnPage(120);
     ASSERT_EQ(page.screenNumber(), 3);
     // A new draw would now give another instrument.
     seedDrawingOtherThan(asked);
     ask();
-    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
+    EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen3State1SoundArray[static_cast<std::size_t>(asked)]);
     EXPECT_FALSE(page.question().anserRight());
 }
 
@@ -333,11 +312,8 @@ TEST_P(Game3Scenario, Page3LeftByTheHomeButtonTakesTheQuestionButtonAlong) {
     Game3Screens& page = open(3);
     const host::Ref<prism::display::Button> button(page.questionButton());
     ASSERT_TRUE(button);
-    game.tap(25, 25);
-    game.advance(1);
-    EXPECT_EQ(test3::game3View(game), nullptr);
+    goHome();
     EXPECT_EQ(button->parent(), nullptr);
-    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 // --- page 4: the maze ----------------------------------------------------------------------------------
@@ -385,45 +361,45 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(pieces[26]->alpha(), 1);
     Item_iPad1_2& mouse = *page.smallItems().front();
     Item_iPad1_2& exit = *pieces[26];
-    EXPECT_EQ(mouse.x(), 30 + xDev);
+    EXPECT_EQ(mouse.x(), 30 + xDev());
 
     // Along the corridor, checked against the picture the child sees.
-    const auto bg = mazeBackground(xDev != 0);
+    const auto bg = mazeBackground(xDev() != 0);
     const std::vector<Point> way = corridor(pieces);
     const std::uint32_t corridorColour = bg->getPixel(static_cast<int>(way[2].x), static_cast<int>(way[2].y));
-    game.press(grip(mouse).x, grip(mouse).y);
+    game.press(game.grip(mouse).x, game.grip(mouse).y);
     EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
     Point at = centre(mouse);
     for (const Point& target : way) {
-        drag(at, target, 6, false);
+        game.drag(at, target, 6, false);
         at = target;
         EXPECT_EQ(bg->getPixel(static_cast<int>(at.x), static_cast<int>(at.y)), corridorColour)
             << at.x << ", " << at.y;
     }
     game.release(at.x, at.y);
-    const auto plays = itemPlays();
+    const auto plays = voices();
     EXPECT_FALSE(std::any_of(plays.begin(), plays.end(), isRetry)) << "the mouse never left the path";
-    EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen4SoundArray[0]);
+    EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen4SoundArray[0]);
     EXPECT_EQ(frameOf(exit), 1);
     EXPECT_FALSE(mouse.visible());
-    EXPECT_EQ((Point{mouse.x(), mouse.y()}), (Point{30 + xDev, 14}));
+    EXPECT_EQ((Point{mouse.x(), mouse.y()}), (Point{30 + xDev(), 14}));
     EXPECT_EQ(mouse.scaleX(), 1);
     EXPECT_FALSE(page.dragging());
 
-    game.tap(480 + xDev, 600);
+    game.tap(480 + xDev(), 600);
     EXPECT_TRUE(mouse.visible());
     EXPECT_EQ(frameOf(exit), 0);
 
     // Into the wall below the start: followed one step too far, then pushed back up and right.
-    const Point start = grip(mouse);
+    const Point start = game.grip(mouse);
     game.press(start.x, start.y);
     Point finger = start;
-    const std::size_t playsBefore = itemPlays().size();
-    while (itemPlays().size() == playsBefore && finger.y < 300) {
+    const std::size_t playsBefore = voices().size();
+    while (voices().size() == playsBefore && finger.y < 300) {
         finger.y += 6;
         game.move(finger.x, finger.y);
     }
-    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
+    ASSERT_TRUE(isRetry(lastVoice())) << "no push-back";
     const host::geom::Rectangle cancelledAt = mouse.bounds();
     EXPECT_TRUE(page.dragging());
     game.move(finger.x, finger.y + 6);
@@ -432,7 +408,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     game.press(during.x, during.y);
     game.release(during.x, during.y);
     EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
-    EXPECT_EQ(itemPlays().size(), playsBefore + 1) << "the mouse takes no touch while pushed back";
+    EXPECT_EQ(voices().size(), playsBefore + 1) << "the mouse takes no touch while pushed back";
     game.advance(0.8);
     // The last step went down and not sideways: pushed up and to the right.
     EXPECT_NEAR(mouse.x(), cancelledAt.x + cancelledAt.width / 1.2, 1e-6);
@@ -441,19 +417,18 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
 
     // Picked up again and released on the path: the drag is over, so a swipe turns the page.
     const Point ready = centre(mouse);
-    drag(ready, {ready.x + 18, ready.y}, 6, false);
-    EXPECT_EQ(itemPlays().size(), playsBefore + 1) << "still on the path";
+    game.drag(ready, {ready.x + 18, ready.y}, 6, false);
+    EXPECT_EQ(voices().size(), playsBefore + 1) << "still on the path";
     game.release(ready.x + 18, ready.y);
     EXPECT_FALSE(page.dragging());
     EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
-    game.swipe(800 + xDev, 600, -120);
+    game.swipe(800 + xDev(), 600, -120);
     EXPECT_EQ(page.screenNumber(), 5);
     // The slide over, the maze is gone: its 27 pieces and the mouse.
     game.advance(1.1);
     EXPECT_EQ(game.item("mSmall_"), nullptr);
     EXPECT_EQ(game.item("1_"), nullptr);
     EXPECT_EQ(game.item("27_"), nullptr);
-    EXPECT_TRUE(game.errors().empty()) << game.errors().front();
 }
 
 // The pointer is captured while the button is down: carried past the top edge, and pushed back from the
@@ -466,7 +441,7 @@ TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
         return bounds.x >= 0 && bounds.y >= 0 && bounds.right() <= game.prism()->stage()->stageWidth() &&
                bounds.bottom() <= game.prism()->stage()->stageHeight();
     };
-    const Point start = grip(mouse);
+    const Point start = game.grip(mouse);
     game.press(start.x, start.y);
     for (Point finger = start; finger.y > -300; finger.y -= 20) {
         game.move(finger.x, finger.y);
@@ -477,14 +452,14 @@ TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
     EXPECT_TRUE(inSight());
 
     // From the top edge straight down into the wall: the push-back goes up, and stops at the edge.
-    Point finger = grip(mouse);
+    Point finger = game.grip(mouse);
     game.press(finger.x, finger.y);
-    const std::size_t playsBefore = itemPlays().size();
-    while (itemPlays().size() == playsBefore && finger.y < 300) {
+    const std::size_t playsBefore = voices().size();
+    while (voices().size() == playsBefore && finger.y < 300) {
         finger.y += 6;
         game.move(finger.x, finger.y);
     }
-    ASSERT_TRUE(isRetry(lastItemPlay())) << "no push-back";
+    ASSERT_TRUE(isRetry(lastVoice())) << "no push-back";
     game.release(finger.x, finger.y);
     for (int frame = 0; frame < 60; ++frame) {
         game.frames();
@@ -494,7 +469,6 @@ TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
     game.press(centre(mouse).x, centre(mouse).y);
     EXPECT_TRUE(page.dragging()) << "picked up again";
     game.release(centre(mouse).x, centre(mouse).y);
-    EXPECT_TRUE(game.errors().empty());
 }
 
 // A pointer that passed over the mouse with the button up hears of its next press elsewhere too: that
@@ -502,10 +476,10 @@ TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
 TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAndSwipingAlone) {
     Game3Screens& page = open(4);
     Item_iPad1_2& mouse = *page.smallItems().front();
-    const Point over = grip(mouse);
+    const Point over = game.grip(mouse);
     game.move(over.x, over.y);
     game.move(over.x + 2, over.y + 2);
-    game.swipe(800 + xDev, 600, -120);
+    game.swipe(800 + xDev(), 600, -120);
     EXPECT_EQ(mouse.scaleX(), 1);
     EXPECT_EQ(page.screenNumber(), 5);
 }
@@ -513,7 +487,7 @@ TEST_P(Game3Scenario, Page4APointerPassingOverTheMouseWithTheButtonUpLeavesItAnd
 TEST_P(Game3Scenario, Page4NoSwipeWhileTheMouseIsDragged) {
     Game3Screens& page = open(4);
     Item_iPad1_2& mouse = *page.smallItems().front();
-    const Point start = grip(mouse);
+    const Point start = game.grip(mouse);
     game.press(start.x, start.y);
     // One long step along the top corridor, as a swipe would make it.
     game.move(start.x + 60, start.y);
@@ -530,16 +504,16 @@ TEST_P(Game3Scenario, Page5TakesEachAnimalHome) {
     const auto& small = page.smallItems();
     // The dog dropped on the pig's home flies back.
     dragTo(*small[0], centre(*big[1]));
-    EXPECT_TRUE(isRetry(lastItemPlay()));
+    EXPECT_TRUE(isRetry(lastVoice()));
     game.advance(0.35);
     for (std::size_t i = 0; i < small.size(); ++i) {
         dragTo(*small[i], centre(*big[i]));
         EXPECT_EQ(frameOf(*big[i]), 1) << big[i]->itemFace;
         if (i + 1 < small.size()) {
-            EXPECT_TRUE(isPraise(lastItemPlay())) << i;
+            EXPECT_TRUE(isPraise(lastVoice())) << i;
         }
     }
-    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(lastVoice(), kWellDone);
     EXPECT_EQ(count(kWellDone), 1);
 }
 
@@ -559,7 +533,7 @@ TEST_P(Game3Scenario, Page6SortsTheSeasonsIntoTheirFields) {
         const auto b = fields[field]->bounds();
         dragTo(*small[i], {b.x + 80 + 120 * placed[field]++, b.y + 100});
     }
-    EXPECT_EQ(lastItemPlay(), kWellDone);
+    EXPECT_EQ(lastVoice(), kWellDone);
     EXPECT_EQ(count(kWellDone), 1);
     EXPECT_EQ(page.score().score(), 8);
 }
@@ -579,7 +553,7 @@ TEST_P(Game3Scenario, Page7TapsFeedTheAnimalsAndTheInstructionFollowsTheLastToke
             tappedWhileSliding = true;
             const Point at = centre(*v.bigItems()[0]);
             game.tap(at.x, at.y);
-            EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen7State2Sound[0]);
+            EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen7State2Sound[0]);
         }
         if (tokensAtInstruction == 0 && count(instruction) > 0) tokensAtInstruction = v.smallItems().size();
     });
@@ -590,23 +564,22 @@ TEST_P(Game3Scenario, Page7TapsFeedTheAnimalsAndTheInstructionFollowsTheLastToke
     EXPECT_FALSE(tokens[0]->visible()) << "its token arrived after the tap, already taken";
     EXPECT_EQ(count(kWellDone), 0) << "one picture of seven is not the page";
 
-    const std::size_t before = itemPlays().size();
+    const std::size_t before = voices().size();
     game.tap(centre(*tokens[1]).x, centre(*tokens[1]).y);
-    EXPECT_EQ(itemPlays().size(), before) << "tokens take no touches";
+    EXPECT_EQ(voices().size(), before) << "tokens take no touches";
 
     for (std::size_t i = 1; i < pictures.size(); ++i) {
         game.tap(centre(*pictures[i]).x, centre(*pictures[i]).y);
         EXPECT_EQ(frameOf(*pictures[i]), 1);
         EXPECT_FALSE(tokens[i]->visible());
         if (i + 1 < pictures.size()) {
-            EXPECT_EQ(lastItemPlay(), DataArraysGame3::game3Screen7State2Sound[i]);
+            EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen7State2Sound[i]);
         }
     }
-    EXPECT_EQ(lastItemPlay(), kWellDone);
-    const std::size_t after = itemPlays().size();
+    EXPECT_EQ(lastVoice(), kWellDone);
+    const std::size_t after = voices().size();
     game.tap(centre(*pictures[3]).x, centre(*pictures[3]).y);
-    EXPECT_EQ(itemPlays().size(), after) << "a fed animal takes no more taps";
-    EXPECT_TRUE(game.errors().empty());
+    EXPECT_EQ(voices().size(), after) << "a fed animal takes no more taps";
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, Game3Scenario, ::testing::Values(960, 1136));
