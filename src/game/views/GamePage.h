@@ -22,6 +22,7 @@
 #include "game/views/sub/PieceDrag.h"
 #include "host/core/Ref.h"
 #include "host/geom/Point.h"
+#include "host/geom/Rectangle.h"
 #include "prism/events/Listener.h"
 #include "prism/events/TouchEvent.h"
 
@@ -102,7 +103,6 @@ protected:
     sub::Scope& scope() const noexcept;
     prism::display::Sprite& itemLayer() const noexcept;
     prism::display::Image& background() const noexcept;
-    PagedGameScreens& view() const noexcept { return mView; }
 
     // `handler` of this kind hears `on`'s touches while the page lasts.
     template <class Kind>

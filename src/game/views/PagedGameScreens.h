@@ -59,10 +59,6 @@ class Touch;
 class TouchEvent;
 }  // namespace prism::events
 
-namespace game::itemObject {
-class Item_iPad1_2;
-}
-
 namespace game::views {
 
 class PagedGameScreens : public GameScreenSet, private sub::PieceDrag::Rule {
