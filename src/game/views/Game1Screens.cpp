@@ -3,7 +3,7 @@
 #include <span>
 
 #include "game/data/DataArraysGame1.h"
-#include "game/views/TapPages.h"
+#include "game/views/TapToHear.h"
 
 namespace game::views {
 

@@ -4,8 +4,10 @@
 #include <variant>
 
 #include "game/data/DataArraysGame2.h"
-#include "game/views/DragPages.h"
-#include "game/views/TapPages.h"
+#include "game/views/DragToTarget.h"
+#include "game/views/FindTheMatch.h"
+#include "game/views/StateToggle.h"
+#include "game/views/TapToHear.h"
 #include "game/views/sub/Game2GetSoundLink.h"
 
 namespace game::views {

@@ -4,8 +4,11 @@
 #include <variant>
 
 #include "game/data/DataArraysGame3.h"
-#include "game/views/DragPages.h"
-#include "game/views/TapPages.h"
+#include "game/views/DragToTarget.h"
+#include "game/views/Feed.h"
+#include "game/views/Instruments.h"
+#include "game/views/Maze.h"
+#include "game/views/Sorting.h"
 #include "game/views/sub/SortingRule.h"
 
 namespace game::views {

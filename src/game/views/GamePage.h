@@ -125,6 +125,10 @@ protected:
     static void say(std::string_view voice);
     // Entry `k` of `voices`, when there is one.
     static void sayEntry(data::StringTable voices, int k);
+    // Entry `k` of a table of the page's row, which has one for every item.
+    static std::string_view entry(data::StringTable table, int k) {
+        return table[static_cast<std::size_t>(k)];
+    }
     static void sayYes();
     static void sayNo();
     // A right placement or tap: raises the score and, when it reaches the goal, says well done.

@@ -1,86 +1,21 @@
-#include "game/views/DragPages.h"
+#include "game/views/Maze.h"
 
-#include "game/itemObject/Item_iPad1_2.h"
 #include "game/states/GameStates.h"
 #include "game/views/sub/MazeRule.h"
 #include "game/views/sub/Scope.h"
-#include "game/views/sub/SortingRule.h"
 #include "prism/display/Image.h"
 #include "prism/display/MovieClip.h"
-#include "prism/display/Sprite.h"
 #include "prism/display/Stage.h"
+#include "prism/events/Listener.h"
 #include "prism/events/Touch.h"
 
 namespace game::views {
 
 using host::geom::Point;
 using prism::events::TouchEvent;
+using prism::events::TouchPhase;
 using sub::MazeRule;
 using sub::PieceDrag;
-
-// --- drag to target ------------------------------------------------------------------------------------
-
-DragToTarget::DragToTarget(PagedGameScreens& view, const Row& row)
-    : GamePage(view, row.targets, row.targetArrival, row.pieces), mRow(row) {}
-
-void DragToTarget::placed(Group group, Item& item) {
-    if (group == Group::small) makeDraggable(item);
-}
-
-void DragToTarget::pickedUp(Item& piece, const Point&) {
-    sayEntry(mRow.pickUpVoices, piece.itemNumber);
-}
-
-PieceDrag::Landing DragToTarget::dropped(Item& piece) {
-    const int k = piece.itemNumber;
-    Item& target = *bigItems().at(static_cast<std::size_t>(k));
-    if (!target.bounds().intersects(piece.bounds())) {
-        sayNo();
-        return mRow.wrongLanding;
-    }
-    target.item->setCurrentFrame(1);
-    if (mRow.rightVoices.empty())
-        sayYes();
-    else
-        sayEntry(mRow.rightVoices, k);
-    piece.setVisible(false);
-    addPoint();
-    return PieceDrag::Landing::stays;
-}
-
-// --- sorting -------------------------------------------------------------------------------------------
-
-Sorting::Sorting(PagedGameScreens& view, const Row& row)
-    : GamePage(view, row.targets, {}, row.pieces), mRow(row) {
-    wellDone = sub::PageScore(static_cast<int>(row.pieces.prefixes.size()));
-}
-
-void Sorting::placed(Group group, Item& item) {
-    if (group == Group::small) makeDraggable(item);
-}
-
-bool Sorting::liesInOwnTarget(const Item& piece) const {
-    return sub::SortingRule::liesInOwnTarget(bigItemBounds(bigItems().size()), mRow.targetWords,
-                                             piece.itemFace, piece.bounds());
-}
-
-void Sorting::pickedUp(Item& piece, const Point&) {
-    wellDone.pickUp(liesInOwnTarget(piece));
-    sayEntry(mRow.pickUpVoices, piece.itemNumber);
-}
-
-PieceDrag::Landing Sorting::dropped(Item& piece) {
-    if (liesInOwnTarget(piece)) {
-        sayYes();
-        addPoint();
-        return PieceDrag::Landing::stays;
-    }
-    sayNo();
-    wellDone.sendBack();
-    return PieceDrag::Landing::returns;
-}
-
-// --- maze ----------------------------------------------------------------------------------------------
 
 namespace {
 

@@ -1,0 +1,31 @@
+#pragma once
+#include "game/views/GamePage.h"
+
+namespace game::views {
+
+// Each piece has its own target, by index: a piece dropped so that it overlaps its target (whatever other
+// target it also covers) turns the target to its second frame and disappears; anything else sends it
+// back with a "no". Placing the last piece says well done.
+class DragToTarget final : public GamePage {
+public:
+    struct Row {
+        using Kind = DragToTarget;
+        ItemTables targets;
+        ItemTables pieces;
+        data::StringTable pickUpVoices;  // said when piece k is picked up; none on most pages
+        data::StringTable rightVoices;   // said when piece k lands on its target; a random "yes" without them
+        // How a piece dropped off its target goes back.
+        sub::PieceDrag::Landing wrongLanding = sub::PieceDrag::Landing::returns;
+        Arrival targetArrival{};
+    };
+
+    DragToTarget(PagedGameScreens& view, const Row& row);
+    void placed(Group group, Item& item) override;
+    void pickedUp(Item& piece, const host::geom::Point& finger) override;
+    sub::PieceDrag::Landing dropped(Item& piece) override;
+
+private:
+    Row mRow;
+};
+
+}  // namespace game::views

@@ -1,0 +1,54 @@
+#include "game/views/Instruments.h"
+
+#include "game/Assets_iPad.h"
+#include "game/soundControl/GetRandomSound.h"
+#include "game/states/GameStates.h"
+#include "game/views/sub/InstrumentQuestion.h"
+#include "game/views/sub/Scope.h"
+#include "prism/display/Button.h"
+#include "prism/textures/TextureAtlas.h"
+
+namespace game::views {
+
+using host::make;
+using prism::events::TouchEvent;
+
+namespace {
+
+constexpr double QUESTION_X = 815;
+constexpr double QUESTION_Y = 270;
+
+}  // namespace
+
+Instruments::Instruments(PagedGameScreens& view, const Row& row, sub::InstrumentQuestion& question)
+    : TapPage(view, row.items, {}), mRow(row), mQuestion(question) {}
+
+void Instruments::filled() {
+    prism::textures::TextureAtlas* atlas = Assets_iPad::getAtlasGame();
+    mButton =
+        make<prism::display::Button>(atlas->getTexture("select_0001"), "", atlas->getTexture("select_0002"));
+    mButton->setX(states::GameStates::xDev + QUESTION_X);
+    mButton->setY(QUESTION_Y);
+    mButton->setScaleY(states::GameStates::gameScaleFactor);
+    mButton->setScaleX(states::GameStates::gameScaleFactor);
+    scope().adopt(itemLayer(), mButton);
+}
+
+void Instruments::buttonTriggered(prism::display::Button& button) {
+    if (&button != mButton.get()) return;
+    const int last = static_cast<int>(mRow.questions.size()) - 1;
+    const int k = mQuestion.ask([last] { return soundControl::GetRandomSound::myRandNumber(0, last); });
+    say(entry(mRow.questions, k));
+}
+
+void Instruments::onTouch(TouchEvent& event) {
+    Item* instrument = pressedPicture(event);
+    if (!instrument) return;
+    dip(*instrument);
+    if (mQuestion.answer(instrument->itemNumber))
+        say(entry(mRow.answers, instrument->itemNumber));
+    else
+        sayNo();
+}
+
+}  // namespace game::views
