@@ -123,7 +123,7 @@ void MainMenu::showMenu() {
     setVisible(true);
     MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime, Vars().set("alpha", 1));
     // Back from the game (or from a choice MainView could not open): the sub-menu is as it was left.
-    if (mPhase == Phase::Leaving) mPhase = Phase::SubMenu;
+    if (mPhase == Phase::leaving) mPhase = Phase::subMenu;
 }
 
 // ---- Build-up -------------------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void MainMenu::loadTextureAtlas() {
 // ---- The home screen ------------------------------------------------------------------------------------
 
 void MainMenu::restoreMainMenu() {
-    mPhase = Phase::Home;
+    mPhase = Phase::home;
     if (host::Ref<prism::textures::Texture> title = Assets_iPad::tryTexture(kTitleKey)) {
         mPic = host::make<Image>(std::move(title));
         mPic->setX(mStageWidth + mPic->width());
@@ -297,7 +297,7 @@ void MainMenu::onElementTouch(TouchEvent& event) {
 
 void MainMenu::onButtonClick(Event& event) {
     // Only the still phases answer.
-    if (mPhase != Phase::Building && mPhase != Phase::Home && mPhase != Phase::SubMenu) return;
+    if (mPhase != Phase::building && mPhase != Phase::home && mPhase != Phase::subMenu) return;
     const auto* pressed = dynamic_cast<const Button*>(event.target());
     if (mFrameButtons->isMusicSwitch(pressed)) {
         mFrameButtons->switchMusic(*this);
@@ -305,9 +305,9 @@ void MainMenu::onButtonClick(Event& event) {
     }
     mItemSoundChannel->stop();
     // Anything else starts nothing: on the home screen, a thumbnail still leaving as it slides in.
-    if (mPhase == Phase::Home) {
+    if (mPhase == Phase::home) {
         if (const int game = gameOf(pressed)) chooseGame(game);
-    } else if (mPhase == Phase::SubMenu && pressed) {
+    } else if (mPhase == Phase::subMenu && pressed) {
         if (pressed == &mFrameButtons->homeButton())
             goHome();
         else
@@ -324,7 +324,7 @@ int MainMenu::gameOf(const Button* button) const {
 // ---- Choosing a game: the home screen leaves, the sub-menu comes ------------------------------------------
 
 void MainMenu::chooseGame(int gameNumber) {
-    mPhase = Phase::Choosing;
+    mPhase = Phase::choosing;
     mSubMenu = &sub::SubMenuLayout::of(gameNumber);
     playVoice(mSubMenu->choiceVoice());
     removeMainMenuElement();
@@ -384,7 +384,7 @@ void MainMenu::showSubElements() {
                            host::Callback(this, &MainMenu::showSubElements));
         ++mAddedElement;
     } else {
-        mPhase = Phase::SubMenu;
+        mPhase = Phase::subMenu;
         playVoice(DataArraysMainMenu::mainMenuItemsSounds[kPromptVoice]);
         --mAddedElement;  // now the last thumbnail's: the way home starts there
     }
@@ -393,7 +393,7 @@ void MainMenu::showSubElements() {
 // ---- Choosing a thumbnail -------------------------------------------------------------------------------
 
 void MainMenu::chooseThumbnail(const Button& thumbnail) {
-    mPhase = Phase::Leaving;
+    mPhase = Phase::leaving;
     mChosenScreen = screenOf(thumbnail);
     playVoice(mSubMenu->thumbnailVoice(mChosenScreen));
     // The page's background decodes on the worker while the menu fades out.
@@ -419,7 +419,7 @@ int MainMenu::screenOf(const Button& thumbnail) {
 // ---- Going home -------------------------------------------------------------------------------------------
 
 void MainMenu::goHome() {
-    mPhase = Phase::GoingHome;
+    mPhase = Phase::goingHome;
     mSubMenu = nullptr;
     // Nothing the sub-menu started runs on but, within 0.2 s of the prompt, the last thumbnail's slide,
     // which its slide away would stop anyway. The way home is the next home screen's.

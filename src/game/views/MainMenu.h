@@ -20,7 +20,7 @@
 // screen. Back from a game, showMenu fades the menu in as the player left it.
 //
 // Phases: the menu is always in one Phase (below), which the one handler of every button's "triggered"
-// asks what a press may do. During a sequence (Choosing, Leaving, GoingHome) a button, the music switch
+// asks what a press may do. During a sequence (choosing, leaving, goingHome) a button, the music switch
 // included, does nothing; touches on the title and the creatures are not buttons and answer whatever the
 // phase.
 //
@@ -65,12 +65,12 @@ namespace game::views {
 class MainMenu final : public prism::display::Sprite {
 public:
     enum class Phase {
-        Building,   // on the stage, waiting for the menu's atlas; answers (the music switch)
-        Home,       // the home screen; answers
-        Choosing,   // a game button: the home screen leaves and the sub-menu comes, until the prompt
-        SubMenu,    // the thumbnails of one game; answers
-        Leaving,    // a thumbnail: the menu fades out and stays hidden while the game runs, until showMenu
-        GoingHome,  // the home button: the thumbnails leave, until the next home screen starts
+        building,   // on the stage, waiting for the menu's atlas; answers (the music switch)
+        home,       // the home screen; answers
+        choosing,   // a game button: the home screen leaves and the sub-menu comes, until the prompt
+        subMenu,    // the thumbnails of one game; answers
+        leaving,    // a thumbnail: the menu fades out and stays hidden while the game runs, until showMenu
+        goingHome,  // the home button: the thumbnails leave, until the next home screen starts
     };
 
     MainMenu();
@@ -167,7 +167,7 @@ private:
     std::array<host::Ref<prism::display::Button>, sub::SubMenuLayout::GAME_COUNT> mGameButtons;
     std::optional<sub::FrameButtons> mFrameButtons;
     host::Ref<sub::LadybugFlight> mLadybug;
-    Phase mPhase = Phase::Building;
+    Phase mPhase = Phase::building;
     // The sub-menu chosen, from the game button's press until the home button's; null on the home screen.
     const sub::SubMenuLayout* mSubMenu = nullptr;
     // The screen of the thumbnail chosen last.

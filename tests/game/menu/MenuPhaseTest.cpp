@@ -55,48 +55,48 @@ INSTANTIATE_TEST_SUITE_P(Widths, MenuPhaseTest, ::testing::Values(960, 1136));
 
 TEST_P(MenuPhaseTest, ARoundPassesThroughEachPhaseAndOnlyTheStillOnesHearTheMusicSwitch) {
     runTo(2.5);
-    EXPECT_EQ(menu().phase(), Phase::Home);
+    EXPECT_EQ(menu().phase(), Phase::home);
     EXPECT_TRUE(musicSwitchHeard());
     EXPECT_TRUE(bobbing());
 
     tapOn(*menu().gameButton(1));
     mark();
-    EXPECT_EQ(menu().phase(), Phase::Choosing);
+    EXPECT_EQ(menu().phase(), Phase::choosing);
     EXPECT_FALSE(bobbing());
     for (const double at : {0.5, 2.0, 4.0}) {
         runTo(at);
         EXPECT_FALSE(musicSwitchHeard()) << at << " s into the way to the sub-menu";
-        EXPECT_EQ(menu().phase(), Phase::Choosing);
+        EXPECT_EQ(menu().phase(), Phase::choosing);
     }
     runUntil([&] { return promptPlayed(); });
-    EXPECT_EQ(menu().phase(), Phase::SubMenu);
+    EXPECT_EQ(menu().phase(), Phase::subMenu);
     EXPECT_TRUE(musicSwitchHeard());
 
     tapOn(*menu().thumbnails().at(0));
-    EXPECT_EQ(menu().phase(), Phase::Leaving);
+    EXPECT_EQ(menu().phase(), Phase::leaving);
     game->advance(0.25);
     EXPECT_FALSE(musicSwitchHeard()) << "while the menu fades out";
     game->advance(0.35 + StandInGame::LOAD_SECONDS);
     ASSERT_NE(game->mainView()->gameScreens(), nullptr);
-    EXPECT_EQ(menu().phase(), Phase::Leaving) << "hidden while the game runs";
+    EXPECT_EQ(menu().phase(), Phase::leaving) << "hidden while the game runs";
 
     dynamic_cast<StandInGame&>(*game->mainView()->gameScreens()).home();
     mark();
     runUntil([&] { return menu().visible(); });
-    EXPECT_EQ(menu().phase(), Phase::SubMenu) << "showMenu gives the sub-menu back";
+    EXPECT_EQ(menu().phase(), Phase::subMenu) << "showMenu gives the sub-menu back";
     EXPECT_TRUE(musicSwitchHeard());
 
     pressHome();
-    EXPECT_EQ(menu().phase(), Phase::GoingHome);
+    EXPECT_EQ(menu().phase(), Phase::goingHome);
     runTo(0.5);
     EXPECT_FALSE(musicSwitchHeard()) << "while the thumbnails leave";
     homeScreenBack();
-    EXPECT_EQ(menu().phase(), Phase::Home);
+    EXPECT_EQ(menu().phase(), Phase::home);
     EXPECT_TRUE(bobbing());
     EXPECT_TRUE(musicSwitchHeard());
 
-    EXPECT_THAT(seen, ElementsAre(Phase::Building, Phase::Home, Phase::Choosing, Phase::SubMenu,
-                                  Phase::Leaving, Phase::SubMenu, Phase::GoingHome, Phase::Home));
+    EXPECT_THAT(seen, ElementsAre(Phase::building, Phase::home, Phase::choosing, Phase::subMenu,
+                                  Phase::leaving, Phase::subMenu, Phase::goingHome, Phase::home));
     EXPECT_THAT(game->errors(), IsEmpty());
 }
 
@@ -117,7 +117,7 @@ TEST_P(MenuPhaseTest, AGameChosenWhileTheHomeScreenSlidesInStopsEachElementUntil
     mark();
     for (Element& element : elements) element.x = element.object->x();
     ASSERT_GT(elements[0].x, 190 + xDev()) << "the caterpillar is still on its way in";
-    ASSERT_EQ(menu().phase(), Phase::Choosing);
+    ASSERT_EQ(menu().phase(), Phase::choosing);
     for (const double at : {0.1, 0.3, 0.5, 0.7, 0.9}) {
         runTo(at);
         for (const Element& element : elements) {
