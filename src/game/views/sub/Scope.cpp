@@ -126,7 +126,8 @@ void Scope::holdBackground(std::string key) {
 }
 
 void Scope::end() {
-    // A release may start nothing in this scope, but it may end another scope that ends this one.
+    // Emptied before the releases run: a release that reaches this scope again (ending it, or starting
+    // something in it) finds it consistent, and what it starts waits for the next end.
     std::vector<std::function<void()>> releases = std::move(mReleases);
     mReleases.clear();
     mTweened.clear();
