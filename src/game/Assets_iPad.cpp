@@ -5,6 +5,7 @@
 #include "host/core/Trace.h"
 #include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
+#include "host/gpu/GpuContext.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
 
@@ -41,6 +42,9 @@ host::Ref<prism::textures::Texture> Assets_iPad::tryTexture(std::string_view nam
     if (sUnreadable.contains(name)) return nullptr;
     try {
         return getTexture(name);
+    } catch (const host::GpuContextLostError&) {
+        // The picture is fine; the device is gone, and the run reports that once.
+        return nullptr;
     } catch (const host::PlatformError& unreadable) {
         host::trace(unreadable.what());
         sUnreadable.emplace(name);

@@ -33,7 +33,8 @@ struct Assets_iPad {
     static host::Ref<prism::textures::Texture> getTexture(std::string_view name);
     // getTexture for a screen that goes on without the picture: null when the picture is missing or
     // cannot be decoded. The first such failure of a key is traced, naming the file and the reason; the
-    // key is then not read again in the run (the pictures are the program's own).
+    // key is then not read again in the run (the pictures are the program's own). Also null, untraced and
+    // not remembered, while the device context is lost: the picture is fine, and the run reports the loss.
     static host::Ref<prism::textures::Texture> tryTexture(std::string_view name);
     // For a picture a screen cannot go on without: tryTexture's, or in its place, when the picture cannot
     // be read, a plain white texture of `width` x `height` points. A background (stretched to the stage)

@@ -17,8 +17,9 @@ struct FrameCapture {
 
     // Without a live context (none yet, or lost) the GPU part shows the stage colour.
     [[nodiscard]] static Ref<BitmapData> compose(const NativeStage& stage, NativeLayerRaster& nativeLayer);
-    // Writes a PNG, in place of a regular file at most (never through a link, never into a FIFO or a
-    // device); PlatformError naming the file when it cannot or may not be written.
+    // Writes a PNG at `file` as given: its folder is opened as named, and the name itself written as
+    // CaptureFolder::write does. PlatformError naming the folder or the file when it cannot or may not be
+    // written.
     static void writePng(const BitmapData& frame, const std::filesystem::path& file);
 };
 

@@ -2,6 +2,7 @@
 
 #include "host/app/FrameCapture.h"
 #include "host/core/Scheduler.h"
+#include "host/display/PngCodec.h"
 #include "host/gpu/RecordingGpuBackend.h"
 #include "host/gpu/gles/EglSurfacelessHost.h"
 #include "host/input/Mouse.h"
@@ -81,7 +82,9 @@ void HeadlessDriver::apply(const InputCommand& command) {
         // A restored context is delivered by the scheduler later in this same turn.
         case Kind::LoseContext: return gpuSurface().loseContext();
         case Kind::RestoreContext: return gpuSurface().restoreContext();
-        case Kind::Capture: return captureTo(command.file);
+        case Kind::Capture:
+            if (!mCaptureFolder) return captureTo(command.file);
+            return mCaptureFolder->write(PngCodec::encode(*capture()), command.file);
     }
 }
 

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "host/app/CaptureFolder.h"
 #include "host/app/InputScript.h"
 #include "host/app/Loop.h"
 #include "host/app/LoopHost.h"
@@ -73,6 +75,9 @@ public:
     // The last presented frame as the screen would show it (FrameCapture).
     Ref<BitmapData> capture();
     void captureTo(const std::filesystem::path& png);
+    // Where scheduled captures go: their files are paths below `folder`, walked from it without following
+    // links (CaptureFolder). Without one, a scheduled capture's file is taken as given (captureTo).
+    void setCaptureFolder(CaptureFolder folder) { mCaptureFolder.emplace(std::move(folder)); }
 
     // One trace line per error that escaped a native callback.
     const std::vector<std::string>& errors() const { return mLoop.errors(); }
@@ -94,6 +99,7 @@ private:
     NativeInput mInput;
     NativeLayerRaster mNativeLayer;
     std::multimap<int, InputCommand> mPending;  // by frame; equal frames keep their order
+    std::optional<CaptureFolder> mCaptureFolder;
 };
 
 }  // namespace host

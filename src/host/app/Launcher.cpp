@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "host/app/FrameCapture.h"
+#include "host/app/CaptureFolder.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/app/InputScript.h"
 #include "host/app/WindowedDriver.h"
@@ -13,6 +13,7 @@
 #include "host/core/Error.h"
 #include "host/core/System.h"
 #include "host/core/Trace.h"
+#include "host/display/PngCodec.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
 
@@ -22,39 +23,53 @@ namespace {
 
 constexpr int kHeight = 640;
 
-// Where captures go: every frame into a folder, or the last one into a file.
+// Where captures go: every frame into a folder, or the last one into a file. The folder (the file's own,
+// for the last frame) is opened before the run starts and held until it ends, so the frames land in the
+// folder the user named even if a path to it changes meanwhile.
 class CaptureTarget {
 public:
     explicit CaptureTarget(const std::optional<std::filesystem::path>& path) {
         if (!path) return;
-        mPath = *path;
         mEveryFrame = std::filesystem::is_directory(*path) || path->native().ends_with('/');
         if (mEveryFrame) std::filesystem::create_directories(*path);
+        mFolder.emplace(mEveryFrame ? *path : path->parent_path());
+        if (!mEveryFrame) mLastName = path->filename().string();
     }
 
     bool everyFrame() const { return mEveryFrame; }
-    bool lastFrame() const { return !mPath.empty() && !mEveryFrame; }
-    const std::filesystem::path& file() const { return mPath; }
-    std::filesystem::path frameFile(std::int64_t frame) const {
+    bool lastFrame() const { return mFolder && !mEveryFrame; }
+    // The --capture folder when every frame goes there.
+    const std::filesystem::path& folder() const { return mFolder->path(); }
+
+    void writeFrame(const BitmapData& frame, std::int64_t number) const {
         char name[32];
-        std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(frame));
-        return mPath / name;
+        std::snprintf(name, sizeof name, "frame-%05lld.png", static_cast<long long>(number));
+        mFolder->write(PngCodec::encode(frame), name);
     }
+    void writeLast(const BitmapData& frame) const { mFolder->write(PngCodec::encode(frame), mLastName); }
 
 private:
-    std::filesystem::path mPath;
+    std::optional<CaptureFolder> mFolder;
+    std::string mLastName;
     bool mEveryFrame = false;
 };
 
-// The script's commands, its captures made paths below one folder they may not leave: the --capture
-// folder when every frame goes there, else the current folder. (--capture itself is the user's own.)
-std::vector<InputCommand> loadScript(const std::filesystem::path& file, const CaptureTarget& capture) {
+// The folder a script's captures may not leave: the --capture folder when every frame goes there, else
+// the current folder. (--capture itself is the user's own.)
+std::filesystem::path scriptCaptureFolder(const CaptureTarget& capture) {
+    return capture.everyFrame() ? capture.folder() : std::filesystem::current_path();
+}
+
+// The script's commands, its captures made paths below the script's capture folder. A path that would
+// leave it stops the run before it starts; the driver then walks each path without following links
+// when it writes, in case the tree changes during the run.
+std::vector<InputCommand> loadScript(const std::filesystem::path& file, const std::filesystem::path& folder) {
     std::vector<InputCommand> script = InputScript::load(file);
-    const File base = File::folder(capture.everyFrame() ? capture.file() : std::filesystem::current_path());
+    const File base = File::folder(folder);
     for (InputCommand& command : script) {
         if (command.kind != InputCommand::Kind::Capture) continue;
         try {
-            command.file = base.resolvePath(command.file).nativePath().string();
+            command.file = base.resolvePath(command.file).relativePath();
         } catch (const PlatformError& error) {
             throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) +
                                 " capture: " + error.what());
@@ -63,33 +78,40 @@ std::vector<InputCommand> loadScript(const std::filesystem::path& file, const Ca
     return script;
 }
 
-// A failure is never reported as success: a run fails when an error escaped a native callback (headless,
-// where nobody watches the trace) or when the application shows a fatal error, which is traced once more
-// as the reason.
+// A failure is never reported as success, and its reason is traced once as the run's last line: a fatal
+// error the application shows, or a device context lost and never replaced (the application shows no
+// banner for that: the framework waits for a new context to show one). A headless run also fails when an
+// error escaped a native callback: nobody watches its trace, and the callback's own line says why.
 int exitStatus(const NativeStage& stage, bool callbackFailed) {
     if (const std::optional<std::string>& fatal = stage.fatalError()) {
         trace("The run failed on a fatal error: " + *fatal);
+        return 1;
+    }
+    if (stage.gpuSurfaces().front()->contextLost()) {
+        trace(std::string(Launcher::CONTEXT_LOST));
         return 1;
     }
     return callbackFailed ? 1 : 0;
 }
 
 int runHeadless(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
+    const std::filesystem::path scriptFolder = scriptCaptureFolder(capture);
     const std::vector<InputCommand> script =
-        options.script ? loadScript(*options.script, capture) : std::vector<InputCommand>{};
+        options.script ? loadScript(*options.script, scriptFolder) : std::vector<InputCommand>{};
     const std::int64_t frames = options.frames ? options.frames : InputScript::length(script);
     // A headless run is a function of its options and script: pictures and sounds finish decoding in the
     // turn that asks, so the frames a script names see the same game however fast the machine is (on the
     // worker thread, a run without captures would outpace the start-up pictures and show nothing).
     const DecodeWorker::InlineDecoding inlineDecoding;
     HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
+    if (options.script) driver.setCaptureFolder(CaptureFolder(scriptFolder));
     if (start) start(driver.stage());
     driver.schedule(script);
     for (std::int64_t frame = 0; frame < std::max<std::int64_t>(frames, 1); ++frame) {
         driver.runFrames(1);
-        if (capture.everyFrame()) driver.captureTo(capture.frameFile(frame));
+        if (capture.everyFrame()) capture.writeFrame(*driver.capture(), frame);
     }
-    if (capture.lastFrame()) driver.captureTo(capture.file());
+    if (capture.lastFrame()) capture.writeLast(*driver.capture());
     return exitStatus(driver.stage(), !driver.errors().empty());
 }
 
@@ -103,9 +125,9 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
     Ref<BitmapData> last;
     for (int frame = 0; !driver.closed() && (options.frames == 0 || frame < options.frames); ++frame) {
         last = driver.captureFrame();
-        if (capture.everyFrame()) FrameCapture::writePng(*last, capture.frameFile(frame));
+        if (capture.everyFrame()) capture.writeFrame(*last, frame);
     }
-    if (capture.lastFrame() && last) FrameCapture::writePng(*last, capture.file());
+    if (capture.lastFrame() && last) capture.writeLast(*last);
     return exitStatus(driver.stage(), false);
 }
 

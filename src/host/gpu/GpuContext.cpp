@@ -45,7 +45,7 @@ void GpuContext::lose() {
 }
 
 GpuBackend& GpuContext::live(std::string_view operation) const {
-    if (!mBackend) throw PlatformError(op(operation) + ": the context is disposed");
+    if (!mBackend) throw GpuContextLostError(op(operation) + ": the context is disposed");
     return *mBackend;
 }
 

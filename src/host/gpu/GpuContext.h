@@ -2,7 +2,7 @@
 // The device context of a GpuSurface: render state, constants, bound objects and the factory of device
 // objects. Every call is validated here, before any backend sees it, so the recording and the GL
 // device accept and refuse exactly the same calls. Once the context is lost or disposed its
-// driverInfo reads "Disposed" and every call (its own and its objects') raises PlatformError.
+// driverInfo reads "Disposed" and every call (its own and its objects') raises GpuContextLostError.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "host/gpu/GpuBackend.h"
 #include "host/gpu/GpuIndexBuffer.h"
@@ -22,6 +23,12 @@
 namespace host {
 
 class GpuSurface;
+
+// What the device raises for work asked of a context that is gone (lost, or disposed by its owner) or of
+// an object made by one. Its own kind, because it says nothing about the work itself: a caller that goes
+// on without a missing picture must not take such a refusal for a broken file, and the loss is reported
+// once, by the surface (GpuSurface::contextLost), not once per refused call.
+HOST_DECLARE_ERROR(GpuContextLostError, PlatformError);
 
 // A rectangle in target pixels, top-left origin.
 struct GpuRectangle {

@@ -38,7 +38,7 @@ bool GpuResource::usableIn(const GpuContext& context) const {
 GpuBackend& GpuResource::device(std::string_view operation) const {
     if (mDisposed) throw PlatformError(std::string(operation) + ": the object is disposed");
     Ref<GpuContext> context = liveContext();
-    if (!context) throw PlatformError(std::string(operation) + ": its context is lost");
+    if (!context) throw GpuContextLostError(std::string(operation) + ": its context is lost");
     return context->backend();
 }
 

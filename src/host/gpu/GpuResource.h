@@ -1,7 +1,7 @@
 #pragma once
 // Base of every device object (buffers, textures, programs). An object carries the generation of the
 // context that made it: once that context is lost or disposed, the object refuses work with a
-// PlatformError and never reaches the device again, so it cannot touch a GL name that a later context
+// GpuContextLostError and never reaches the device again, so it cannot touch a GL name that a later context
 // has reused. dispose() is idempotent; destruction frees the device memory nobody disposed.
 #include <string>
 #include <string_view>
@@ -33,7 +33,7 @@ protected:
     ~GpuResource() override;
 
     // The device for `operation` ("GpuTexture.uploadFromPixels"), or PlatformError when the object is
-    // disposed or its context is gone.
+    // disposed (GpuContextLostError when its context is gone).
     GpuBackend& device(std::string_view operation) const;
     // The live context of this object, or null.
     Ref<GpuContext> liveContext() const;

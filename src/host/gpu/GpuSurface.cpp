@@ -41,7 +41,9 @@ void GpuSurface::requestGpuContext(std::string_view renderMode, std::string_view
 }
 
 void GpuSurface::loseContext() {
-    if (mContext) mContext->lose();
+    if (!mContext || !mContext->isLive()) return;
+    mContext->lose();
+    mContextLost = true;
 }
 
 void GpuSurface::restoreContext() {
@@ -78,6 +80,7 @@ void GpuSurface::deliver() {
         return dispatchEvent(failure);
     }
     mContext = make<GpuContext>(GpuContext::Key(), std::move(backend), ++mGeneration, mProfile);
+    mContextLost = false;
     Event created{std::string(CONTEXT_CREATE)};
     dispatchEvent(created);
 }

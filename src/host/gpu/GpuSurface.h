@@ -40,6 +40,10 @@ public:
     // Null until the first context arrives; after a loss, the lost context (driverInfo "Disposed")
     // until its replacement arrives.
     GpuContext* gpuContext() const { return mContext.get(); }
+    // The context was lost and no new one has arrived since. The application may never learn of a loss
+    // that is not followed by a new context (the framework's banner waits for one), so the drivers ask
+    // here when a run ends, to report it as the failure it is.
+    bool contextLost() const { return mContextLost; }
 
     // renderMode "auto" or "software"; profile one of "baselineConstrained", "baseline",
     // "baselineExtended", "standardConstrained", "standard", "standardExtended" (ArgumentError
@@ -65,6 +69,7 @@ private:
     std::string mProfile = "baseline";
     std::uint32_t mGeneration = 0;
     bool mPending = false;
+    bool mContextLost = false;
     std::optional<GpuErrorEvent> mNextFailure;
     std::optional<std::string> mNextThrow;
     double mX = 0;

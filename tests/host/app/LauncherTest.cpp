@@ -6,10 +6,12 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "host/app/CaptureFolder.h"
 #include "host/app/Launcher.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
@@ -180,6 +182,82 @@ TEST_F(LauncherTest, ACaptureIsNeverWrittenThroughALinkOrIntoAFifo) {
         // Nothing half-written is left beside it.
         for (const fs::directory_entry& entry : fs::directory_iterator(planted.parent_path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+// A folder swapped for a link while the run goes on: the script's captures were checked when the run
+// started, so only the write itself can keep the picture from following the link out of the tree. The
+// capture folder itself is held open from the start, so its frames stay where the run began.
+TEST_F(LauncherTest, AFolderSwappedForALinkDuringTheRunCarriesNoCaptureOut) {
+    struct Case {
+        const char* name;
+        const char* swapped;  // below the test's folder: moved aside, and a link to outside/ put in its place
+        int status;
+        const char* refused;  // the capture refused, below the test's folder; "" for none
+    };
+    const Case cases[] = {
+        {"a folder on a script capture's path", "frames/inner", 1, "frames/inner/two.png"},
+        {"the capture folder itself", "frames", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "frames/inner");
+        fs::create_directories(folder / "outside/inner");
+        options.capture = folder / "frames/";
+        writeScript("1 capture inner/one.png\n3 capture inner/two.png\n");
+        const fs::path swapped = folder / c.swapped;
+        const fs::path aside = swapped.string() + "-aside";
+        frames = 0;
+        const host::Launcher::Start swapAtFrameTwo = [&](host::NativeStage& stage) {
+            counter = stage.addEventListener("enterFrame", [&](host::Event&) {
+                if (++frames != 3) return;
+                fs::rename(swapped, aside);
+                fs::create_directory_symlink(folder / "outside", swapped);
+            });
+        };
+
+        host::ScopedTraceCapture traces;
+        EXPECT_EQ(host::Launcher::run(options, swapAtFrameTwo), c.status);
+        EXPECT_TRUE(fs::is_empty(folder / "outside/inner"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder / "outside"), {}), 1);
+        if (*c.refused) {
+            EXPECT_EQ(traces.lines(),
+                      std::vector<std::string>{"Uncaught error in a capture: " + (folder / c.refused).string() +
+                                               ": " + std::string(host::CaptureFolder::NOT_THROUGH_A_LINK)});
+            EXPECT_TRUE(fs::exists(aside / "one.png"));
+        } else {
+            EXPECT_EQ(traces.lines(), std::vector<std::string>{});
+            EXPECT_TRUE(fs::exists(aside / "inner/two.png"));
+            EXPECT_TRUE(fs::exists(aside / "frame-00003.png"));
+        }
+    }
+}
+
+// The application hears of a loss only when a new context arrives (the framework then shows its
+// banner); a loss that no new context follows must still end the run as a failure, with one line.
+TEST_F(LauncherTest, AContextLostAndNeverRestoredFailsTheRunWithOneLine) {
+    struct Case {
+        const char* script;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::string lost(host::Launcher::CONTEXT_LOST);
+    const Case cases[] = {
+        {"2 lose-context\n", 1, {lost}},
+        {"2 lose-context\n3 restore-context\n", 0, {}},
+        {"2 lose-context\n3 restore-context\n4 lose-context\n", 1, {lost}},
+    };
+    const host::Launcher::Start requestContext = [](host::NativeStage& stage) {
+        stage.gpuSurfaces().front()->requestGpuContext();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        writeScript(c.script);
+        options.frames = 8;
+        host::ScopedTraceCapture traces;
+        EXPECT_EQ(host::Launcher::run(options, requestContext), c.status);
+        EXPECT_EQ(traces.lines(), c.lines);
     }
 }
 
