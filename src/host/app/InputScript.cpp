@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -17,12 +18,42 @@ namespace {
 
 using Kind = InputCommand::Kind;
 
-// A word as errors quote it: whole when short, else its start and an ellipsis.
+// The length of the control character at the start of `text`, 0 for none: C0 controls and DEL, and the
+// C1 controls in their UTF-8 form, which some terminals obey as well. A script may come from anywhere, and
+// such a character in an error line could drive the terminal that shows it.
+std::size_t controlAt(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto byte = static_cast<unsigned char>(text[0]);
+    if (byte < 0x20 || byte == 0x7F) return 1;
+    if (byte == 0xC2 && text.size() > 1 && (static_cast<unsigned char>(text[1]) & 0xE0) == 0x80) return 2;
+    return 0;
+}
+
+bool hasControl(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (controlAt(text.substr(i))) return true;
+    return false;
+}
+
+// A word as errors quote it: whole when short, else its start and an ellipsis; control characters are
+// shown as \xNN.
 std::string excerpt(std::string_view word) {
     constexpr std::size_t kExcerpt = 24;
-    // Appended rather than added to a literal: GCC 12 warns falsely (-Wrestrict) about "'" + std::string.
     std::string quoted = "'";
-    quoted.append(word.substr(0, kExcerpt)).append(word.size() <= kExcerpt ? "'" : "...'");
+    const std::string_view shown = word.substr(0, kExcerpt);
+    for (std::size_t i = 0; i < shown.size();) {
+        const std::size_t control = controlAt(word.substr(i));
+        if (control == 0) {
+            quoted += shown[i++];
+            continue;
+        }
+        for (const std::size_t end = i + control; i < end; ++i) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(word[i]));
+            quoted += escaped;
+        }
+    }
+    quoted.append(word.size() <= kExcerpt ? "'" : "...'");
     return quoted;
 }
 
@@ -72,6 +103,9 @@ public:
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value))
             fail(excerpt(text) + " is not a position");
+        if (std::abs(value) > InputScript::MAX_POSITION)
+            fail(excerpt(text) + " is too far off the stage (at most " +
+                 std::to_string(static_cast<int>(InputScript::MAX_POSITION)) + " pixels either way)");
         return value;
     }
 
@@ -147,6 +181,7 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
         line.expectWords(3);
         command.kind = Kind::Capture;
         command.file = line.word(2);
+        if (hasControl(command.file)) line.fail("a capture's file name has a control character: " + excerpt(command.file));
         out.push_back(command);
     } else {
         line.fail("unknown command " + excerpt(verb));

@@ -11,13 +11,15 @@
 //   <frame> capture <file>           the frame's picture, written after it is presented (the launcher
 //                                    keeps the file below the capture folder or the current one)
 //
-// Frames count from 0; positions are stage pixels. A key is a letter, a digit, one of shift, control
+// Frames count from 0; positions are stage pixels, at most MAX_POSITION either way (a piece dragged
+// further would be lost for good). A key is a letter, a digit, one of shift, control
 // (or ctrl), command, alt, escape, enter, space, tab, backspace, delete, left, right, up, down, or a
 // key code 0-255. '#' starts a comment. Commands of one frame run in the order they are written.
 //
 // A script is the input of a run and may come from anywhere: only a regular file of at most
 // MAX_SCRIPT_BYTES is read (never a pipe or a device, which could block or never end), lines are at
-// most MAX_LINE_LENGTH characters, and errors quote at most a short excerpt of the offending word.
+// most MAX_LINE_LENGTH characters, and errors quote at most a short excerpt of the offending word, its
+// control characters escaped (a capture's file name may hold none).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +46,8 @@ struct InputScript {
 
     static constexpr std::uintmax_t MAX_SCRIPT_BYTES = 1 << 20;
     static constexpr std::size_t MAX_LINE_LENGTH = 1000;
+    // Several stage sizes: room for input just off the stage, none for a typo's 1e307.
+    static constexpr double MAX_POSITION = 10000;
 
     // ArgumentError "<name>:<line>: <problem>" for the first line that does not parse.
     static std::vector<InputCommand> parse(std::string_view text, std::string_view name);

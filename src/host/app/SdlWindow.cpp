@@ -36,9 +36,11 @@ void main() {
 })";
 
 // Where no display server answers, the video layer falls back to a driver that shows nothing, and the
-// game would run unseen, seeming to hang. A driver the user names in SDL_VIDEODRIVER is taken as given.
+// game would run unseen, seeming to hang. A driver the user names in SDL_VIDEODRIVER is taken as given;
+// an empty value names none (SDL then picks one itself, and may pick one that shows nothing).
 void startVideo() {
-    const bool chosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const bool chosen = named && *named;
     bool started = false;
     {
         // Trying each display system prints its own complaints; the one line below says what matters.

@@ -29,23 +29,32 @@ Outcome run(const std::string& command) {
 }
 
 // Over ssh or in a bare terminal the video layer would fall back to a driver that shows nothing, and the
-// game would run unseen: the window run says why it cannot start and stops. (The frames bound the run
-// should it start all the same.)
-TEST(NimblepodRunTest, AWindowRunWithoutADisplaySaysSoInOneLineAndFails) {
-    const Outcome result = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
-                               std::string(NIMBLEPOD) + " --frames 120");
-    EXPECT_EQ(
-        result.output,
-        "nimblepod: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use --headless)\n");
-    EXPECT_NE(result.status, 0);
-}
-
-// A driver the user names is taken as given, also one that shows nothing.
-TEST(NimblepodRunTest, AVideoDriverNamedByTheUserIsTakenAsGiven) {
-    const Outcome result = run("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen " +
-                               std::string(NIMBLEPOD) + " --frames 2");
-    EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(result.output.find("no display"), std::string::npos) << result.output;
+// game would run unseen: the window run says why it cannot start and stops, unless the user named a video
+// driver, which is taken as given even if it shows nothing. (The frames bound a run that starts.)
+TEST(NimblepodRunTest, AWindowRunWithoutADisplayStartsOnlyOnADriverTheUserNamed) {
+    struct Case {
+        const char* videoDriver;  // the environment's SDL_VIDEODRIVER setting
+        bool starts;
+    };
+    const Case cases[] = {
+        {"-u SDL_VIDEODRIVER", false},
+        {"SDL_VIDEODRIVER=", false},  // set but empty names no driver
+        {"SDL_VIDEODRIVER=offscreen", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.videoDriver);
+        const Outcome result = run("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(c.videoDriver) + " " +
+                                   std::string(NIMBLEPOD) + " --frames 2");
+        if (c.starts) {
+            EXPECT_EQ(result.status, 0) << result.output;
+            EXPECT_EQ(result.output.find("no display"), std::string::npos) << result.output;
+        } else {
+            EXPECT_EQ(result.output,
+                      "nimblepod: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or use "
+                      "--headless)\n");
+            EXPECT_NE(result.status, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(InputScriptTest, ParsesEveryCommand) {
         "8 activate\n"
         "9 lose-context\n"
         "9 restore-context\n"
-        "10 capture out/frame.png\n",
+        "10 capture out/frame.png\n"
+        "11 move -10000 1e4\n",
         "s.txt");
     const std::vector<InputCommand> expected{
         at(0, Kind::Press, 10, 20.5),  at(0, Kind::Release, 10, 20.5), at(3, Kind::Press, 1, 2),
@@ -45,6 +46,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
         at(5, Kind::KeyUp, 0, 0, 65),  at(5, Kind::KeyDown, 0, 0, 55), at(5, Kind::KeyUp, 0, 0, 17),
         at(6, Kind::KeyDown, 0, 0, 200), at(7, Kind::Deactivate),      at(8, Kind::Activate),
         at(9, Kind::LoseContext),      at(9, Kind::RestoreContext),    at(10, Kind::Capture, 0, 0, 0, "out/frame.png"),
+        at(11, Kind::Move, -10000, 10000),
     };
     EXPECT_EQ(commands, expected);
 }
@@ -62,6 +64,10 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
         {"1 tap 1", "s.txt:1: 'tap' takes 2 argument(s)"},
         {"1 move 1 nan", "s.txt:1: 'nan' is not a position"},
         {"1 move 1 2x", "s.txt:1: '2x' is not a position"},
+        {"1 move inf 2", "s.txt:1: 'inf' is not a position"},
+        // A piece dragged that far would never come back.
+        {"1 move 1 -1e307", "s.txt:1: '-1e307' is too far off the stage (at most 10000 pixels either way)"},
+        {"1 tap 10000.5 0", "s.txt:1: '10000.5' is too far off the stage (at most 10000 pixels either way)"},
         {"1 key", "s.txt:1: 'key' takes a key and optionally down or up"},
         {"1 key hyper", "s.txt:1: unknown key 'hyper'"},
         {"1 key 256", "s.txt:1: unknown key '256'"},
@@ -70,6 +76,10 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
         {"1 capture", "s.txt:1: 'capture' takes 1 argument(s)"},
         // A bad word is quoted by its start only, however long it is.
         {"1 fly-to-the-moon-and-back-again-and-again", "s.txt:1: unknown command 'fly-to-the-moon-and-back...'"},
+        // Control characters never reach the terminal raw: C0, DEL and C1 in its UTF-8 form.
+        {"1 fly\x1b[2J", "s.txt:1: unknown command 'fly\\x1B[2J'"},
+        {"1 key \x7f\xc2\x9b" "31m", "s.txt:1: unknown key '\\x7F\\xC2\\x9B31m'"},
+        {"1 capture shot\x07.png", "s.txt:1: a capture's file name has a control character: 'shot\\x07.png'"},
         {"99999999999 tap 1 2", "s.txt:1: a line starts with its frame number, not '99999999999'"},
         {"# fine\n1 tap 1 2 #" + std::string(1000, 'x'), "s.txt:2: the line is longer than 1000 characters"},
     };
