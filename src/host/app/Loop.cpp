@@ -6,6 +6,7 @@
 #include "host/core/FrameBroadcast.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
+#include "host/gpu/GpuContext.h"
 #include "host/media/SoundSink.h"
 #include "host/stage/NativeStage.h"
 
@@ -35,6 +36,12 @@ void Loop::record(std::string_view what, const std::exception_ptr& error) {
     std::string message = "unknown exception";
     try {
         std::rethrow_exception(error);
+    } catch (const GpuContextLostError& refused) {
+        // The device refused the call because its context is lost: the loss itself is reported once (by
+        // the application when a new context arrives, else when the run ends), so each refusal it causes
+        // is not a fault of its own, and a loss in a busy moment would otherwise bury that one line.
+        if (mStage.gpuSurfaces().front()->contextLost()) return;
+        message = refused.what();
     } catch (const std::exception& e) {
         message = e.what();
     } catch (...) {

@@ -10,7 +10,9 @@
 //   6. present
 //
 // Every native callback runs inside guard(): an exception that escapes it is traced as one line and
-// recorded, and the turn goes on with its next step. Tests read errors() to fail on unexpected ones.
+// recorded, and the turn goes on with its next step. Tests read errors() to fail on unexpected ones. A
+// call the device refused while the stage's context is lost is neither: the loss is the one fault, and
+// it is reported once (GpuSurface::contextLost).
 #include <cstdint>
 #include <exception>
 #include <string>

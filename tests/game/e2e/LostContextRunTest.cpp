@@ -1,6 +1,7 @@
 // The executable's headless run of the game when the GPU context is lost: the game leaves the
-// framework's lost-context handling off, so a loss is fatal and shows the banner, and the run must then
-// end as a failure, with one trace line saying why, whatever moment of the game the loss hits.
+// framework's lost-context handling off, so a loss is fatal and shows the banner once a new context
+// arrives, and the run must then end as a failure, with one trace line saying why, whatever moment of the
+// game the loss hits. A loss no new context follows shows no banner, and must fail the run all the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,8 @@ constexpr const char* kOpenShapes = "300 tap 728 360\n650 tap 848 150\n";
 struct Moment {
     const char* name;
     std::string script;  // the loss, and a few frames later the new context a device gives after one
+    int frames = 0;      // 0: to the script's end
+    bool restored = true;
 
     friend void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 };
@@ -55,14 +58,20 @@ TEST_P(LostContextRunTest, EndsTheRunAsAFailureWithOneLineSayingWhy) {
     options.headless = true;
     options.script = script;
     options.assets = NIMBLE_BINARY_DIR;
-    options.frames = 0;  // to the script's end: a few frames past the loss
+    options.frames = GetParam().frames;
 
     host::ScopedTraceCapture traces;
     EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch), 1);
     const std::string reason =
-        "The run failed on a fatal error: " + std::string(prism::core::messages::CONTEXT_LOST_BANNER);
-    EXPECT_EQ(std::count(traces.lines().begin(), traces.lines().end(), reason), 1)
-        << ::testing::PrintToString(traces.lines());
+        GetParam().restored
+            ? "The run failed on a fatal error: " + std::string(prism::core::messages::CONTEXT_LOST_BANNER)
+            : std::string(host::Launcher::CONTEXT_LOST);
+    // The reason is the last line, and nothing else speaks of the loss: the framework's start-up lines
+    // and its own log line of the loss come before it, never a line per refused device call.
+    ASSERT_FALSE(traces.lines().empty());
+    EXPECT_EQ(traces.lines().back(), reason);
+    for (std::size_t i = 0; i + 1 < traces.lines().size(); ++i)
+        EXPECT_TRUE(traces.lines()[i].starts_with("[Prism] ")) << traces.lines()[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "1015 lose-context\n1040 restore-context\n"},
         Moment{"ADrag", std::string(kOpenShapes) +
                             "1000 press 188 566\n1005 move 300 400\n1010 lose-context\n"
-                            "1015 move 320 380\n1020 release 320 380\n1040 restore-context\n"}),
+                            "1015 move 320 380\n1020 release 320 380\n1040 restore-context\n"},
+        // The sub-menu asks for its pictures' textures after the loss.
+        Moment{"ASubMenuNeverRestored", std::string(kOpenPuzzles) + "305 lose-context\n", 700, false},
+        Moment{"APageNeverRestored", std::string(kOpenSeasons) + "670 lose-context\n", 760, false}),
     [](const ::testing::TestParamInfo<Moment>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -133,4 +133,30 @@ TEST_F(LoopTest, ContextEventsArriveOnALaterTurnBeforeItsEnterFrame) {
     EXPECT_TRUE(surface.gpuContext()->isLive());
 }
 
+// A loss makes every device call after it fail; the loss is the fault, reported once by the run, so those
+// refusals are not errors of their own. A context its owner disposed is no loss: work asked of it
+// afterwards is the application's fault.
+TEST_F(LoopTest, ACallRefusedForALostContextIsNotAnErrorOfItsOwn) {
+    host::GpuSurface& surface = driver.gpuSurface();
+    surface.requestGpuContext();
+    driver.runFrames(1);
+    auto draw = stage.addEventListener(
+        "enterFrame", [&](host::Event&) { (void)surface.gpuContext()->createVertexBuffer(4, 8); });
+    host::ScopedTraceCapture traces;
+    driver.loseContext();
+    driver.runFrames(3);
+    EXPECT_TRUE(surface.contextLost());
+    EXPECT_TRUE(driver.errors().empty());
+    driver.restoreContext();
+    driver.runFrames(2);
+    EXPECT_FALSE(surface.contextLost());
+    EXPECT_TRUE(driver.errors().empty());
+
+    surface.gpuContext()->dispose();
+    driver.runFrames(1);
+    EXPECT_THAT(driver.errors(),
+                ElementsAre("Uncaught error in enterFrame: GpuContext.createVertexBuffer: the context is disposed"));
+    EXPECT_EQ(traces.lines(), driver.errors());
+}
+
 }  // namespace
