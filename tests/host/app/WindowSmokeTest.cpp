@@ -13,7 +13,9 @@
 #include "SdlEventQueue.h"
 #include "XvfbDisplay.h"
 #include "host/app/HeadlessDriver.h"
+#include "host/app/Launcher.h"
 #include "host/app/WindowedDriver.h"
+#include "host/core/Trace.h"
 #include "host/display/Bitmap.h"
 #include "host/stage/KeyboardEvent.h"
 #include "host/stage/MouseEvent.h"
@@ -75,6 +77,28 @@ TEST_F(WindowSmokeTest, TheWindowShowsTheHeadlessFrame) {
                 }
         }
     EXPECT_EQ(different, 0);
+}
+
+// The frame freezes after a loss no new context follows, and nothing else tells the user: the run that
+// ends with the window must fail with one line, as a headless one does.
+TEST_F(WindowSmokeTest, AContextLostAndNeverRestoredFailsTheRunWhenTheWindowCloses) {
+    host::AppOptions options;
+    options.width = kWidth;
+    options.frames = 6;
+    int frames = 0;
+    host::Connection loseAtFrameThree;
+    const host::Launcher::Start start = [&](host::NativeStage& stage) {
+        host::GpuSurface& surface = *stage.gpuSurfaces().front();
+        surface.requestGpuContext();
+        loseAtFrameThree = stage.addEventListener("enterFrame", [&](host::Event&) {
+            if (++frames == 3) surface.loseContext();
+        });
+    };
+    host::ScopedTraceCapture traces;
+    EXPECT_EQ(host::Launcher::run(options, start), 1);
+    EXPECT_EQ(frames, 6);
+    ASSERT_FALSE(traces.lines().empty());
+    EXPECT_EQ(traces.lines().back(), host::Launcher::CONTEXT_LOST);
 }
 
 TEST_F(WindowSmokeTest, FocusChangesActivateAndDeactivate) {
