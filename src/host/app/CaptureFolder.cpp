@@ -67,18 +67,22 @@ CaptureFolder& CaptureFolder::operator=(CaptureFolder&& other) noexcept {
 
 void CaptureFolder::write(std::span<const std::uint8_t> bytes, std::string_view relative) const {
     const std::string file = (mPath / relative).string();
-    auto refuse = [&file](std::string_view reason) { return PlatformError(file + ": " + std::string(reason)); };
+    auto refuse = [&file](std::string_view reason) {
+        return PlatformError(file + ": " + std::string(reason));
+    };
     constexpr std::string_view kCannotWrite = "the capture cannot be written";
 
     // Down the folders of the path, each opened from the one before without following a link.
     Descriptor folder(-1);
     int at = mDescriptor;
     std::string_view rest = relative;
-    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos; rest.remove_prefix(slash + 1)) {
+    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos;
+         rest.remove_prefix(slash + 1)) {
         const std::string step(rest.substr(0, slash));
         if (step.empty() || step == "." || step == "..") throw refuse(kCannotWrite);
         Descriptor next(::openat(at, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0) throw refuse(errno == ELOOP || errno == ENOTDIR ? NOT_THROUGH_A_LINK : kCannotWrite);
+        if (next.get() < 0)
+            throw refuse(errno == ELOOP || errno == ENOTDIR ? NOT_THROUGH_A_LINK : kCannotWrite);
         folder = std::move(next);
         at = folder.get();
     }

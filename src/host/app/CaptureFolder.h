@@ -17,7 +17,8 @@ namespace host {
 
 class CaptureFolder {
 public:
-    static constexpr std::string_view NOT_OVER_A_LINK = "the capture is not written over a link or a special file";
+    static constexpr std::string_view NOT_OVER_A_LINK =
+        "the capture is not written over a link or a special file";
     static constexpr std::string_view NOT_THROUGH_A_LINK =
         "the capture is not written through a link or a special file on its path";
 

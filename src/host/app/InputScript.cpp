@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -181,7 +181,8 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
         line.expectWords(3);
         command.kind = Kind::Capture;
         command.file = line.word(2);
-        if (hasControl(command.file)) line.fail("a capture's file name has a control character: " + excerpt(command.file));
+        if (hasControl(command.file))
+            line.fail("a capture's file name has a control character: " + excerpt(command.file));
         out.push_back(command);
     } else {
         line.fail("unknown command " + excerpt(verb));

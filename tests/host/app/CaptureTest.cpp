@@ -79,7 +79,8 @@ TEST_F(CaptureTest, AFailedCaptureIsReportedAndTheRunGoesOn) {
     driver.schedule(host::InputScript::parse("0 capture /nonexistent/dir/frame.png\n", "script"));
     driver.runFrames(2);
     ASSERT_EQ(driver.errors().size(), 1u);
-    EXPECT_EQ(driver.errors()[0], "Uncaught error in a capture: /nonexistent/dir: the capture folder cannot be opened");
+    EXPECT_EQ(driver.errors()[0],
+              "Uncaught error in a capture: /nonexistent/dir: the capture folder cannot be opened");
     EXPECT_EQ(driver.frame(), 2);
 }
 

@@ -154,8 +154,8 @@ TEST_F(LoopTest, ACallRefusedForALostContextIsNotAnErrorOfItsOwn) {
 
     surface.gpuContext()->dispose();
     driver.runFrames(1);
-    EXPECT_THAT(driver.errors(),
-                ElementsAre("Uncaught error in enterFrame: GpuContext.createVertexBuffer: the context is disposed"));
+    EXPECT_THAT(driver.errors(), ElementsAre("Uncaught error in enterFrame: "
+                                             "GpuContext.createVertexBuffer: the context is disposed"));
     EXPECT_EQ(traces.lines(), driver.errors());
 }
 
