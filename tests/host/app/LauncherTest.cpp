@@ -222,8 +222,8 @@ TEST_F(LauncherTest, AFolderSwappedForALinkDuringTheRunCarriesNoCaptureOut) {
         EXPECT_TRUE(fs::is_empty(folder / "outside/inner"));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "outside"), {}), 1);
         if (*c.refused) {
-            const std::string refusal = "Uncaught error in a capture: " + (folder / c.refused).string() + ": " +
-                                        std::string(host::CaptureFolder::NOT_THROUGH_A_LINK);
+            const std::string refusal = "Uncaught error in a capture: " + (folder / c.refused).string() +
+                                        ": " + std::string(host::CaptureFolder::NOT_THROUGH_A_LINK);
             EXPECT_EQ(traces.lines(), std::vector<std::string>{refusal});
             EXPECT_TRUE(fs::exists(aside / "one.png"));
         } else {
