@@ -245,5 +245,22 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
     }
 }
 
+// Every game looks its rows up checked: a page number without a row is an error of the run, and the
+// page it would have been still takes the child home.
+TEST(PageFailedStepTest, APageWithoutARowIsReportedAndItsHomeButtonAnswers) {
+    for (const int gameNumber : {1, 2, 3}) {
+        SCOPED_TRACE(gameNumber);
+        test::GameHarness game({.width = 960});
+        game.advance(1);
+        game.chooseScreen(gameNumber, 10);
+        ASSERT_NE(game.runUntilArmed(), nullptr);
+        ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
+        game.tapOn(game.frameButtons()->homeButton());
+        game.advance(1.5);
+        EXPECT_EQ(game.page(), nullptr);
+        EXPECT_TRUE(game.mainMenu()->visible());
+    }
+}
+
 }  // namespace
 }  // namespace game::views
