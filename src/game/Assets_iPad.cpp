@@ -40,16 +40,28 @@ host::Ref<prism::textures::Texture> Assets_iPad::getTexture(std::string_view nam
 
 host::Ref<prism::textures::Texture> Assets_iPad::tryTexture(std::string_view name) {
     if (sUnreadable.contains(name)) return nullptr;
+    const data::CataloguePicture* picture = data::AssetsCatalogueData::find(name);
+    // A key outside the catalogue is the program's mistake, not a damaged file.
+    if (!picture) return getTexture(name);
     try {
         return getTexture(name);
     } catch (const host::GpuContextLostError&) {
         // The picture is fine; the device is gone, and the run reports that once.
         return nullptr;
-    } catch (const host::PlatformError& unreadable) {
-        host::trace(unreadable.what());
+    } catch (const host::Error& unusable) {
+        // A picture read but refused as a texture (too large, a canvas it does not fit) costs the same as
+        // one that cannot be read.
+        const std::string_view reason = unusable.what();
+        // The file layer's and the decoder's errors name the file already; the framework's do not.
+        reportDamage(reason.starts_with(picture->file) ? std::string(reason)
+                                                       : std::string(picture->file).append(": ").append(reason));
         sUnreadable.emplace(name);
         return nullptr;
     }
+}
+
+void Assets_iPad::reportDamage(std::string line) {
+    if (!sReported.contains(line)) host::trace(*sReported.insert(std::move(line)).first);
 }
 
 host::Ref<prism::textures::Texture> Assets_iPad::textureOrPlain(std::string_view name, int width,
@@ -96,10 +108,20 @@ void Assets_iPad::removeFromDictionary(std::string_view name) {
         sPrefetches.erase(prefetch);
 }
 
+void Assets_iPad::reportMissingFrames(std::string_view prefix) {
+    const prism::textures::TextureAtlas* atlas = gameTextureAtlas.get();
+    if (!atlas) return;  // a screen without its atlas shows none of it, and the atlas was reported
+    // A region the atlas left out was reported with its cause when the atlas was read.
+    for (const std::string& leftOut : atlas->leftOut())
+        if (leftOut.starts_with(prefix)) return;
+    reportDamage(atlas->source() + ": no region begins with '" + std::string(prefix) + "'");
+}
+
 void Assets_iPad::reset() {
     sGameTextures.clear();
     sPrefetches.clear();
     sUnreadable.clear();
+    sReported.clear();
     gameTextureAtlas = nullptr;
 }
 

@@ -31,15 +31,24 @@ struct Assets_iPad {
     // the key for a name outside the catalogue; PlatformError naming the file for a missing or corrupt
     // picture; MissingContextError without a running framework.
     static host::Ref<prism::textures::Texture> getTexture(std::string_view name);
-    // getTexture for a screen that goes on without the picture: null when the picture is missing or
-    // cannot be decoded. The first such failure of a key is traced, naming the file and the reason; the
-    // key is then not read again in the run (the pictures are the program's own). Also null, untraced and
-    // not remembered, while the device context is lost: the picture is fine, and the run reports the loss.
+    // getTexture for a screen that goes on without the picture: null when the picture is missing, cannot
+    // be decoded or cannot be made into a texture. The first such failure of a key is reported
+    // (reportDamage); the key is then not read again in the run (the pictures are the program's own). Also
+    // null, unreported and not remembered, while the device context is lost: the picture is fine, and the
+    // run reports the loss.
     static host::Ref<prism::textures::Texture> tryTexture(std::string_view name);
     // For a picture a screen cannot go on without: tryTexture's, or in its place, when the picture cannot
     // be read, a plain white texture of `width` x `height` points. A background (stretched to the stage)
     // keeps the screen's layers and what touches them; a home or music button still answers.
     static host::Ref<prism::textures::Texture> textureOrPlain(std::string_view name, int width, int height);
+    // Traces `line`, "<file>: <reason>", the first time in the run: every damaged file the game meets (a
+    // picture, an atlas, a description) is reported in this one form, once, however often a screen asks
+    // for it.
+    static void reportDamage(std::string line);
+    // Reports that the current atlas has no region beginning with `prefix` (a picture of a screen goes
+    // without it), naming the atlas's description, unless the atlas left such a region out and said so
+    // as it was read.
+    static void reportMissingFrames(std::string_view prefix);
     // The side of the home and music buttons' pictures, and so of their plain stand-ins.
     static constexpr int TOP_BUTTON_SIDE = 48;
     // Starts decoding the picture under `name` on the decode worker, which also lays it out on the canvas
@@ -57,7 +66,7 @@ struct Assets_iPad {
     // The atlas of the menu or of the running game page, set by the view when it has loaded.
     static inline host::Ref<prism::textures::TextureAtlas> gameTextureAtlas;
 
-    // Empties the cache, forgets the prefetches, the unreadable keys and the atlas: the textures belong to
+    // Empties the cache, forgets the prefetches, the unreadable keys, the damage reported and the atlas: the textures belong to
     // one run's GPU context, so a new launch in the same process (tests) starts from here.
     static void reset();
     // Keys in the cache now, and prefetches not yet taken (decoded or still decoding).
@@ -81,6 +90,8 @@ private:
     static inline std::uint64_t sLastRequest = 0;
     // Keys whose picture could not be read.
     static inline std::set<std::string, std::less<>> sUnreadable;
+    // The lines reportDamage has traced.
+    static inline std::set<std::string, std::less<>> sReported;
 };
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/gameControl/AtlasLoading.h"
 
+#include "game/Assets_iPad.h"
 #include "host/core/Error.h"
-#include "host/core/Trace.h"
 #include "prism/extensions/tavro/AssetsLibrary.h"
 
 namespace game::gameControl {
@@ -13,7 +13,7 @@ bool AtlasLoading::describe(std::string_view path) {
         AssetsLibrary::initLibrary(path);
         return true;
     } catch (const host::Error& unreadable) {
-        host::trace(unreadable.what());
+        Assets_iPad::reportDamage(unreadable.what());
         return false;
     }
 }
@@ -22,7 +22,7 @@ void AtlasLoading::prepare(const std::string& name, host::Callback then) {
     try {
         AssetsLibrary::prepareTextures({name}, then);
     } catch (const host::Error& refused) {
-        host::trace(refused.what());
+        Assets_iPad::reportDamage(refused.what());
         then();
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The texture library as the views use it, where a damaged file must not stop a screen: what cannot be
-// read is traced once, naming the file and the reason, and the view goes on with what it has. The
+// read is reported once in the run (Assets_iPad::reportDamage), and the view goes on with what it has. The
 // library's own errors stay as they are for its other callers.
 #include <string>
 #include <string_view>

@@ -65,14 +65,26 @@ void FindTheMatch::onTouch(TouchEvent& event) {
 
 void FindTheMatch::bringPicture() {
     if (mLayer.numChildren() > 0) mLayer.removeChildAt(0);
-    const int n = mTask.nextPicture();
-    auto picture = make<Item>(entry(mRow.pictures, n));
-    picture->itemNumber = n;
-    hearTouches(*picture, &FindTheMatch::onPictureTouch);
+    // A picture the atlas has no frames for is left out, and the next one comes in its place; with none at
+    // all the small pictures still say their names.
+    for (std::size_t tried = 0; tried < mRow.pictures.size(); ++tried) {
+        const int n = mTask.nextPicture();
+        auto picture = make<Item>(entry(mRow.pictures, n));
+        picture->itemNumber = n;
+        if (adoptPicture(mLayer, picture)) {
+            peek(*picture);
+            return;
+        }
+        picture->removeFromParent();
+    }
+}
+
+void FindTheMatch::peek(Item& picture) {
+    const int n = picture.itemNumber;
+    hearTouches(picture, &FindTheMatch::onPictureTouch);
     // The stage's own left edge, on the wide stage too: the picture is not shifted with the content.
     mLayer.setX(Game2FindTheMatch::hiddenX(n));
     mLayer.setY(Game2FindTheMatch::restY(n, itemLayer().stage()->stageHeight()));
-    scope().adopt(mLayer, picture);
     scope().tween(host::Ref<prism::display::Sprite>(&mLayer), PEEK_TIME,
                   Vars().set("x", Game2FindTheMatch::peekX(n)).delay(PEEK_DELAY));
 }

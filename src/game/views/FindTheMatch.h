@@ -31,6 +31,7 @@ private:
     void onTouch(prism::events::TouchEvent& event) override;
     // The next large picture peeks in.
     void bringPicture();
+    void peek(Item& picture);
     void onPictureTouch(prism::events::TouchEvent& event);
 
     Row mRow;

@@ -1,6 +1,6 @@
 #include "game/views/Game1Screens.h"
 
-#include <span>
+#include <array>
 
 #include "game/data/DataArraysGame1.h"
 #include "game/views/TapToHear.h"
@@ -17,7 +17,7 @@ using D = DataArraysGame1;
 
 // One row per page, in page order. Page 3 has a sound more than items: its traffic lights (items 6 and
 // 7) each say one of its last three sounds.
-const TapToHear::Row PAGES[] = {
+const std::array<TapToHear::Row, 9> PAGES{{
     {{D::game1Screen1ItemsArray, D::game1Screen1ItemsXArray, D::game1Screen1ItemsYArray},
      D::game1Screen1ItemsSounds},
     {{D::game1Screen2ItemsArray, D::game1Screen2ItemsXArray, D::game1Screen2ItemsYArray},
@@ -37,14 +37,14 @@ const TapToHear::Row PAGES[] = {
      D::game1Screen8ItemsSounds},
     {{D::game1Screen9ItemsArray, D::game1Screen9ItemsXArray, D::game1Screen9ItemsYArray},
      D::game1Screen9ItemsSounds},
-};
+}};
 
 }  // namespace
 
 Game1Screens::Game1Screens() : PagedGameScreens(GAME_NUMBER) {}
 
 host::Ref<GamePage> Game1Screens::makePage(int page) {
-    return host::make<TapToHear>(*this, std::span(PAGES)[static_cast<std::size_t>(page - 1)]);
+    return host::make<TapToHear>(*this, PAGES.at(static_cast<std::size_t>(page - 1)));
 }
 
 }  // namespace game::views

@@ -9,6 +9,7 @@
 #include "game/views/PagedGameScreens.h"
 #include "game/views/sub/Scope.h"
 #include "prism/display/MovieClip.h"
+#include "prism/textures/Texture.h"
 
 namespace game::views {
 
@@ -54,6 +55,14 @@ prism::display::Image& GamePage::background() const noexcept {
 
 void GamePage::listen(prism::display::DisplayObject& on, const prism::events::Listener& what) {
     scope().listen(on, TouchEvent::TOUCH, what);
+}
+
+bool GamePage::adoptPicture(prism::display::DisplayObjectContainer& parent, const host::Ref<Item>& picture) {
+    return mView.adoptPicture(parent, picture);
+}
+
+host::Ref<prism::textures::Texture> GamePage::region(std::string_view name) {
+    return mView.region(name);
 }
 
 void GamePage::makeDraggable(Item& piece) {

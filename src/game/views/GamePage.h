@@ -3,15 +3,11 @@
 // kind (tap-to-hear, state toggle, find-the-match, instruments, feed, drag-to-target, sorting, maze) made
 // from one data row of its game; the game's view picks the row by the page number, once.
 //
-// Every page has two groups of items, the big ones (pictures, targets, baskets, maze pieces) and the
-// small ones (pieces, tokens, the mouse); either may be empty. The paged scheme places them, big first,
-// one by one as its row's arrivals say, and tells the kind of each item placed (`placed`) and of the
-// end of the walk (`filled`), after which the page is armed. A kind answers its items' touches and the
-// drags of the items it made draggable, and nothing else.
-//
-// A page owns what it starts: it starts its listeners, tweens, clips and children through its scope
-// (the scheme's page scope, which also holds the page's atlas and background), and ending the page ends
-// the scope. A kind has no teardown of its own.
+// Every page has two groups of items, the big ones and the small ones; either may be empty. The paged
+// scheme places them and tells the kind of each item placed (`placed`) and of the end of the walk
+// (`filled`). A kind answers its items' touches and the drags of the items it made draggable, starts
+// everything through its scope and has no teardown of its own. Placement, phases and scopes:
+// docs/game-pages.md.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -29,11 +25,15 @@
 namespace prism::display {
 class Button;
 class DisplayObject;
+class DisplayObjectContainer;
 class Image;
 class Sprite;
 }  // namespace prism::display
 namespace prism::events {
 class Touch;
+}
+namespace prism::textures {
+class Texture;
 }
 
 namespace game::views {
@@ -84,7 +84,7 @@ public:
 
     // Item `item` of `group` has just been placed (its index is its itemNumber).
     virtual void placed(Group group, Item& item);
-    // The last item is placed; the page is armed right after.
+    // One pacing step after the last item was placed; the page is armed right after.
     virtual void filled() {}
     // A page turn has begun: input is already off and the item sound stopped.
     virtual void turning() {}
@@ -109,6 +109,12 @@ protected:
     void hearTouches(prism::display::DisplayObject& on, void (Kind::*handler)(prism::events::TouchEvent&)) {
         listen(on, prism::events::listener(static_cast<Kind*>(this), handler));
     }
+    // The one way a kind shows a picture of the page's atlas, so that a damaged atlas costs only the
+    // pictures it lacks (reported once, naming the atlas): `picture` goes on top of `parent` for as long
+    // as the page lasts, taking its frames; false when the atlas has none for it (it then shows nothing,
+    // and the kind may leave it out). region: the atlas's region `name`, or null.
+    bool adoptPicture(prism::display::DisplayObjectContainer& parent, const host::Ref<Item>& picture);
+    host::Ref<prism::textures::Texture> region(std::string_view name);
     void makeDraggable(Item& piece);
     // Ends the drag of the piece held before its drop (see sub::PieceDrag::cancel).
     void cancelDrag(Item& piece, const host::geom::Point& to, double seconds);

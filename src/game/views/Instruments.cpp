@@ -1,12 +1,11 @@
 #include "game/views/Instruments.h"
 
-#include "game/Assets_iPad.h"
 #include "game/soundControl/GetRandomSound.h"
 #include "game/states/GameStates.h"
 #include "game/views/sub/InstrumentQuestion.h"
 #include "game/views/sub/Scope.h"
 #include "prism/display/Button.h"
-#include "prism/textures/TextureAtlas.h"
+#include "prism/textures/Texture.h"
 
 namespace game::views {
 
@@ -17,6 +16,8 @@ namespace {
 
 constexpr double QUESTION_X = 815;
 constexpr double QUESTION_Y = 270;
+// The side of the plain stand-in for a question button without its picture.
+constexpr int QUESTION_SIDE = 96;
 
 }  // namespace
 
@@ -24,9 +25,11 @@ Instruments::Instruments(PagedGameScreens& view, const Row& row, sub::Instrument
     : TapPage(view, row.items, {}), mRow(row), mQuestion(question) {}
 
 void Instruments::filled() {
-    prism::textures::TextureAtlas* atlas = Assets_iPad::getAtlasGame();
-    mButton =
-        make<prism::display::Button>(atlas->getTexture("select_0001"), "", atlas->getTexture("select_0002"));
+    // Without its picture the button still asks: a plain square stands in, and a missing pressed picture
+    // leaves the button as it is while pressed.
+    host::Ref<prism::textures::Texture> up = region("select_0001");
+    if (!up) up = prism::textures::Texture::fromColor(QUESTION_SIDE, QUESTION_SIDE);
+    mButton = make<prism::display::Button>(std::move(up), "", region("select_0002"));
     mButton->setX(states::GameStates::xDev + QUESTION_X);
     mButton->setY(QUESTION_Y);
     mButton->setScaleY(states::GameStates::gameScaleFactor);

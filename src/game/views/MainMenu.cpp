@@ -14,6 +14,7 @@
 #include "game/soundControl/SoundTags.h"
 #include "game/states/GameStates.h"
 #include "game/views/PagedGameScreens.h"
+#include "game/views/sub/Step.h"
 #include "host/core/Clock.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
@@ -136,9 +137,59 @@ void MainMenu::prefetchHomeScreen() {
     for (std::string_view key : kGameButtonKeys) Assets_iPad::prefetch(key);
 }
 
+// ---- Steps ------------------------------------------------------------------------------------------------
+
+host::Callback MainMenu::step(void (MainMenu::*next)()) {
+    return sub::stepOf(*this, next, &MainMenu::settle);
+}
+
+void MainMenu::settle() {
+    switch (mPhase) {
+        case Phase::home:
+        case Phase::subMenu:
+            return;
+        case Phase::building:
+        case Phase::goingHome:
+            // The home screen comes with what it has.
+            if (std::none_of(mGameButtons.begin(), mGameButtons.end(), [](const auto& b) { return b; }))
+                retry(&MainMenu::restoreMainMenu);
+            mPhase = Phase::home;
+            return;
+        case Phase::choosing:
+            // The sub-menu stands at once with what it has.
+            mSubMenuScope.end();
+            if (mMainMenuSprite->numChildren() > 0) retry(&MainMenu::removeMainMenu);
+            if (mThumbnails.empty()) retry(&MainMenu::addThumbnails);
+            background(mSubMenu->gameNumber()).setAlpha(1);
+            mFrameButtons->homeButton().setX(kHomeButtonX);
+            for (const auto& thumbnail : mThumbnails)
+                thumbnail->setX(mSubMenu->restingX(screenOf(*thumbnail)) + GameStates::xDev);
+            mAddedElement = static_cast<int>(mThumbnails.size()) - 1;
+            mPhase = Phase::subMenu;
+            return;
+        case Phase::leaving:
+            // A game that could not be opened gives the menu back; one that opened (the menu is hidden)
+            // settles itself.
+            if (visible()) showMenu();
+            return;
+    }
+}
+
+void MainMenu::retry(void (MainMenu::*part)()) {
+    try {
+        (this->*part)();
+    } catch (const host::Error& again) {
+        host::trace(again.what());
+    }
+}
+
 void MainMenu::onAddedToStage() {
     // MainView never removes the menu; were it added again, the screen must not be built twice.
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &MainMenu::onAddedToStage));
+    sub::runStep(*this, &MainMenu::settle, [this] { build(); });
+}
+
+void MainMenu::build() {
     mStageWidth = stage()->stageWidth();
     mDescribed = gameControl::AtlasLoading::describe(kTextureDescription);
     createMenuScreen();
@@ -171,7 +222,7 @@ void MainMenu::loadTextureAtlas() {
     // Without its atlas the home screen still comes, with its title and buttons.
     if (mDescribed)
         gameControl::AtlasLoading::prepare(std::string(kAtlasName),
-                                           host::Callback(this, &MainMenu::restoreMainMenu));
+                                           step(&MainMenu::restoreMainMenu));
     else
         restoreMainMenu();
 }
@@ -208,8 +259,8 @@ host::Ref<Item_iPad1_2> MainMenu::addElement(std::size_t element, Sprite& layer)
     mHomeScope.listen(*item, TouchEvent::TOUCH, listener(this, &MainMenu::onElementTouch));
     try {
         layer.addChild(item);  // the item takes its frames here
-    } catch (const host::ArgumentError& noFrames) {
-        host::trace(noFrames.what());
+    } catch (const host::ArgumentError&) {
+        Assets_iPad::reportMissingFrames(item->itemFace);
         item->removeFromParent(true);
         return nullptr;
     }
@@ -296,6 +347,10 @@ void MainMenu::onElementTouch(TouchEvent& event) {
 // ---- Buttons ----------------------------------------------------------------------------------------------
 
 void MainMenu::onButtonClick(Event& event) {
+    sub::runStep(*this, &MainMenu::settle, [&] { answer(event); });
+}
+
+void MainMenu::answer(Event& event) {
     // Only the still phases answer.
     if (mPhase != Phase::building && mPhase != Phase::home && mPhase != Phase::subMenu) return;
     const auto* pressed = dynamic_cast<const Button*>(event.target());
@@ -340,7 +395,7 @@ void MainMenu::removeMainMenuElement() {
                         Vars()
                             .set("alpha", 1)
                             .delay(kBackgroundFadeDelay)
-                            .onComplete(host::Callback(this, &MainMenu::addSubMenu)));
+                            .onComplete(step(&MainMenu::addSubMenu)));
     // An element still sliding in stops where it is, waits there for its turn and leaves from there.
     for (std::size_t i = 0; i < mGameButtons.size(); ++i)
         if (mGameButtons[i])
@@ -360,6 +415,12 @@ void MainMenu::addSubMenu() {
 }
 
 void MainMenu::addGameSubMenu() {
+    addThumbnails();
+    mAddedElement = 0;
+    showSubElements();
+}
+
+void MainMenu::addThumbnails() {
     mThumbnails.clear();
     mSubMenuSprite->removeChildren();
     for (int screen = 1; screen <= mSubMenu->thumbnailCount(); ++screen) {
@@ -371,8 +432,6 @@ void MainMenu::addGameSubMenu() {
         mThumbnails.push_back(thumbnail);
         mSubMenuSprite->addChild(thumbnail);
     }
-    mAddedElement = 0;
-    showSubElements();
 }
 
 void MainMenu::showSubElements() {
@@ -381,7 +440,7 @@ void MainMenu::showSubElements() {
         slideX(mSubMenuScope, thumbnail, mSubMenu->restingX(screenOf(thumbnail)) + GameStates::xDev,
                kThumbnailSlideTime, 0, Circ::easeOut);
         mSubMenuScope.wait(mSequenceTimer, kThumbnailInterval,
-                           host::Callback(this, &MainMenu::showSubElements));
+                           step(&MainMenu::showSubElements));
         ++mAddedElement;
     } else {
         mPhase = Phase::subMenu;
@@ -400,7 +459,7 @@ void MainMenu::chooseThumbnail(const Button& thumbnail) {
     Assets_iPad::prefetch(PagedGameScreens::backgroundKey(mSubMenu->gameNumber(), mChosenScreen));
     // Fading from wherever the menu is: a fade-in of showMenu still running stops here.
     MotionTween::to(host::Ref<host::RefCounted>(this), kMenuFadeTime,
-                    Vars().set("alpha", 0).onComplete(host::Callback(this, &MainMenu::addGame)));
+                    Vars().set("alpha", 0).onComplete(step(&MainMenu::addGame)));
 }
 
 void MainMenu::addGame() {
@@ -435,7 +494,7 @@ void MainMenu::removeSubMenuElement() {
         Button& thumbnail = *mThumbnails[static_cast<std::size_t>(mAddedElement)];
         slideX(mHomeScope, thumbnail, mStageWidth + thumbnail.width(), kThumbnailSlideTime, 0, Circ::easeIn);
         mHomeScope.wait(mSequenceTimer, kThumbnailInterval,
-                        host::Callback(this, &MainMenu::removeSubMenuElement));
+                        step(&MainMenu::removeSubMenuElement));
         --mAddedElement;
     } else {
         mAddedElement = 0;

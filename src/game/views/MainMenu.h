@@ -22,7 +22,7 @@
 // Phases: the menu is always in one Phase (below), which the one handler of every button's "triggered"
 // asks what a press may do. During a sequence (choosing, leaving, goingHome) a button, the music switch
 // included, does nothing; touches on the title and the creatures are not buttons and answer whatever the
-// phase.
+// phase. A step of a sequence that throws settles the menu in a phase that answers (settle).
 //
 // Scopes: the home screen starts its touches, slides, bobbing and the caterpillar's clip through one
 // scope, which ends when its elements are disposed, out of sight, as the sub-menu arrives; the sub-menu
@@ -52,6 +52,7 @@
 #include "game/views/sub/LadybugFlight.h"
 #include "game/views/sub/Scope.h"
 #include "game/views/sub/SubMenuLayout.h"
+#include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "host/media/SoundChannel.h"
 #include "prism/display/Button.h"
@@ -116,8 +117,18 @@ private:
 
     static std::size_t gameIndex(int gameNumber) { return static_cast<std::size_t>(gameNumber - 1); }
 
+    // A step of a sequence (sub/Step.h): one that throws leaves the menu settled.
+    host::Callback step(void (MainMenu::*next)());
+    // After a failed step the menu answers again: a failed build or way home gives the home screen with
+    // what it has, a failed choice of a game the sub-menu standing in place, and a game that could not
+    // be opened the sub-menu it was chosen from.
+    void settle();
+    // A part of the settling, which may fail again: traced, and the menu goes on without it.
+    void retry(void (MainMenu::*part)());
+
     // Build-up, once.
     void onAddedToStage();
+    void build();
     void createMenuScreen();
     void loadTextureAtlas();
     // The home screen, on the first build and on every return home.
@@ -138,12 +149,15 @@ private:
 
     // Buttons.
     void onButtonClick(prism::events::Event& event);
+    void answer(prism::events::Event& event);
     // The game whose button `button` is (1 to 3), or 0.
     int gameOf(const prism::display::Button* button) const;
     void chooseGame(int gameNumber);
     void removeMainMenuElement();
     void addSubMenu();
     void addGameSubMenu();
+    // The sub-menu's thumbnails, made and waiting beyond the right edge.
+    void addThumbnails();
     void showSubElements();
     void chooseThumbnail(const prism::display::Button& thumbnail);
     static int screenOf(const prism::display::Button& thumbnail);

@@ -92,15 +92,17 @@ void MainView::onChangeGame(ScreenNavigationEvents& event) {
         mMainMenuScreen->showMenu();
         return;
     }
+    // Made before anything changes: a view that cannot be made leaves the menu to settle.
+    host::Ref<GameScreenSet> view = gameFactory(event.gameNumber)();
     mMainMenuScreen->deinitialize();
     events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
     mGameNumber = event.gameNumber;
-    addGameScreen(event.gameNumber, event.screenNumber);
+    addGameScreen(std::move(view), event.gameNumber, event.screenNumber);
     gameControl::ClearUnUsed::callGC();
 }
 
-void MainView::addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber) {
-    host::Ref<GameScreenSet> view = gameFactory(gameNumber)();
+void MainView::addGameScreen(host::Ref<GameScreenSet> view, std::int32_t gameNumber,
+                             std::int32_t screenNumber) {
     mGameScreen = view;
     view->setScreenNumber(screenNumber);
     view->setScreensNumber(kGames[static_cast<std::size_t>(gameNumber - 1)].screensNumber);

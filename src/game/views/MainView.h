@@ -54,8 +54,8 @@ private:
     void backToSubMenu();
     void removeGameScreens();
     void addSoundToMenu();
-    // Makes, wires and shows the view of `gameNumber` at `screenNumber`.
-    void addGameScreen(std::int32_t gameNumber, std::int32_t screenNumber);
+    // Wires and shows `view`, of game `gameNumber`, at `screenNumber`.
+    void addGameScreen(host::Ref<GameScreenSet> view, std::int32_t gameNumber, std::int32_t screenNumber);
     void onAssetsLoaded();
 
     soundControl::SoundControl gameSoundControl;

@@ -11,6 +11,7 @@
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/PlayItemSound.h"
 #include "game/states/GameStates.h"
+#include "game/views/sub/Step.h"
 #include "host/core/Error.h"
 #include "host/core/Trace.h"
 #include "motion/core/Vars.h"
@@ -60,10 +61,55 @@ std::string PagedGameScreens::atlasName(int page) const {
     return "game" + std::to_string(_gameNumber) + "Screen" + std::to_string(page) + "TextureAtlas";
 }
 
+// --- steps -------------------------------------------------------------------------------------------
+
+host::Callback PagedGameScreens::step(void (PagedGameScreens::*next)()) {
+    return sub::stepOf(*this, next, &PagedGameScreens::settle);
+}
+
+void PagedGameScreens::run(void (PagedGameScreens::*what)()) {
+    sub::runStep(*this, &PagedGameScreens::settle, [&] { (this->*what)(); });
+}
+
+void PagedGameScreens::settle() {
+    switch (mPhase) {
+        case Phase::armed:
+        case Phase::leaving:
+            return;
+        case Phase::turning:
+            // The turn failed before its slide began (the page number changes with the slide's start, and
+            // the slide's end opens the next page): the page shown stays.
+            gameScreen->setTouchable(true);
+            break;
+        case Phase::opening:
+        case Phase::filling:
+            // Armed with what it has; the first page also needs the frame whose home button answers.
+            if (!mFrameButtons) {
+                try {
+                    showFrame();
+                } catch (const host::Error& again) {
+                    host::trace(again.what());
+                }
+            }
+            if (mFrameButtons) {
+                if (mAnnounced)
+                    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+                else
+                    announce();
+            }
+            break;
+    }
+    if (mFrameButtons) arm();
+}
+
 // --- opening ---------------------------------------------------------------------------------------
 
 void PagedGameScreens::onAddedToStage() {
     removeEventListener(Event::ADDED_TO_STAGE, listener(this, &PagedGameScreens::onAddedToStage));
+    run(&PagedGameScreens::open);
+}
+
+void PagedGameScreens::open() {
     sW = stage()->stageWidth();
     mGameScope.listen(*this, TouchEvent::TOUCH, listener(this, &PagedGameScreens::onTouchMove));
     mGameScope.listen(*this, Event::TRIGGERED, listener(this, &PagedGameScreens::onButtonClick));
@@ -82,7 +128,7 @@ void PagedGameScreens::addScreenBgImage() {
     mPageScope.adopt(*gameScreens, gameScreenBg);
     // The entry of a page left stays cached until the game is left.
     mGameScope.holdBackground(key);
-    mGameScope.wait(gameScreens, BACKGROUND_WAIT, host::Callback(this, &PagedGameScreens::loadTexture));
+    mGameScope.wait(gameScreens, BACKGROUND_WAIT, step(&PagedGameScreens::loadTexture));
 }
 
 void PagedGameScreens::loadTexture() {
@@ -90,7 +136,7 @@ void PagedGameScreens::loadTexture() {
     mPageScope.holdAtlas(atlasName(_screenNumber));
     if (mDescribed)
         gameControl::AtlasLoading::prepare(atlasName(_screenNumber),
-                                           host::Callback(this, &PagedGameScreens::addScreenTextureAtlas));
+                                           step(&PagedGameScreens::addScreenTextureAtlas));
     else
         addScreenTextureAtlas();
 }
@@ -106,16 +152,25 @@ void PagedGameScreens::addScreenTextureAtlas() {
     if (!gameScreen)
         createBackground();
     else
-        mGameScope.wait(gameScreens, LATER_PAGE_WAIT, host::Callback(this, &PagedGameScreens::removeLoader));
+        mGameScope.wait(gameScreens, LATER_PAGE_WAIT, step(&PagedGameScreens::removeLoader));
 }
 
 void PagedGameScreens::createBackground() {
+    showFrame();
+    announce();
+    startPage();
+}
+
+void PagedGameScreens::showFrame() {
     gameScreen = make<Sprite>();
     mGameScope.adopt(*this, gameScreen);
     mFrameButtons.emplace(*this, sW, sub::FrameButtons::MARGIN);
     frameCreated();
+}
+
+void PagedGameScreens::announce() {
+    mAnnounced = true;
     dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
-    startPage();
 }
 
 void PagedGameScreens::removeLoader() {
@@ -164,7 +219,7 @@ void PagedGameScreens::placeNext() {
     item->itemNumber = static_cast<int>(mPlaced);
     mPage->keep(mPlacing, item);
     mPage->placed(mPlacing, *item);
-    mPageScope.wait(gameScreen, arrival.pacing, host::Callback(this, &PagedGameScreens::placeNext));
+    mPageScope.wait(gameScreen, arrival.pacing, step(&PagedGameScreens::placeNext));
     ++mPlaced;
 }
 
@@ -177,21 +232,35 @@ Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefi
     auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
     item->setX(sW);
     item->setY(y);
-    try {
-        mPageScope.adopt(*gameScreen, item);  // the item takes its frames here
-    } catch (const host::ArgumentError& noFrames) {
-        // The atlas lacks the item's frames (a region of it was refused): the item stays without a
-        // picture, so that the game's tables and rules still line up with the page's items.
-        host::trace(noFrames.what());
-        item->item = make<prism::display::MovieClip>(
-            std::vector<Ref<prism::textures::Texture>>{prism::textures::Texture::fromColor(1, 1, 0)},
-            itemObject::Item_iPad1_2::FPS);
-    }
+    // Without its frames the item stays, without a picture, so that the game's tables and rules still
+    // line up with the page's items.
+    adoptPicture(*gameScreen, item);
     Vars slide;
     slide.set("x", x + GameStates::xDev).ease(motion::easing::Circ::easeOut);
     if (arrival.delay > 0) slide.delay(arrival.delay);
     mPageScope.tween(item, arrival.slide, slide);
     return item;
+}
+
+bool PagedGameScreens::adoptPicture(prism::display::DisplayObjectContainer& parent,
+                                    const Ref<itemObject::Item_iPad1_2>& picture) {
+    try {
+        mPageScope.adopt(parent, picture);  // the picture takes its frames here
+        return true;
+    } catch (const host::ArgumentError&) {
+        Assets_iPad::reportMissingFrames(picture->itemFace);
+        // A clip of one blank frame: what answers the picture's touches (press, dip) needs one.
+        picture->item = make<prism::display::MovieClip>(
+            std::vector<Ref<prism::textures::Texture>>{prism::textures::Texture::fromColor(1, 1, 0)},
+            itemObject::Item_iPad1_2::FPS);
+        return false;
+    }
+}
+
+Ref<prism::textures::Texture> PagedGameScreens::region(std::string_view name) {
+    if (Ref<prism::textures::Texture> found = Assets_iPad::gameTextureAtlas->getTexture(name)) return found;
+    Assets_iPad::reportMissingFrames(name);
+    return nullptr;
 }
 
 void PagedGameScreens::makeDraggable(itemObject::Item_iPad1_2& piece) {
@@ -231,15 +300,15 @@ void PagedGameScreens::onTouchMove(TouchEvent& event) {
     const double dx = touch->getPreviousLocation(*this).x - touch->getLocation(*this).x;
     if (dx > SWIPE_STEP && _screenNumber < _screensNumber) {
         scrollDirection = SCROLL_RIGHT;
-        onScrollPress();
+        run(&PagedGameScreens::turnPage);
     }
     if (dx < -SWIPE_STEP && _screenNumber >= 2) {
         scrollDirection = SCROLL_LEFT;
-        onScrollPress();
+        run(&PagedGameScreens::turnPage);
     }
 }
 
-void PagedGameScreens::onScrollPress() {
+void PagedGameScreens::turnPage() {
     soundControl::PlayItemSound::stopSound();
     mPhase = Phase::turning;
     // The items sliding away belong to the page left, while the game already answers for the next one:
@@ -251,11 +320,11 @@ void PagedGameScreens::onScrollPress() {
 
 void PagedGameScreens::moveBackground() {
     const bool next = scrollDirection == SCROLL_RIGHT;
-    _screenNumber += next ? 1 : -1;
+    const int page = _screenNumber + (next ? 1 : -1);
     events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
     // The new page's background is made anew (the entry of the page left stays cached until leaving);
     // its picture decodes on the worker while the pages slide, not in the frame that shows it.
-    const std::string background = backgroundKey(_screenNumber);
+    const std::string background = backgroundKey(page);
     gameControl::ClearUnUsed::removeFromDictionary(background);
     mGameScope.holdBackground(background);
     Assets_iPad::prefetch(background);
@@ -264,17 +333,18 @@ void PagedGameScreens::moveBackground() {
     mGameScope.tween(gameScreen, PAGE_SLIDE_TIME,
                      Vars()
                          .set("x", gameScreen->x() + shift)
-                         .onComplete(host::Callback(this, &PagedGameScreens::removeScreenItems)));
+                         .onComplete(step(&PagedGameScreens::removeScreenItems)));
+    _screenNumber = page;
 }
 
 void PagedGameScreens::removeScreenItems() {
-    // The page left goes with its items, its background and its atlas.
-    endPage();
     mPhase = Phase::opening;
     // The item layer stays in use, empty, and takes touches again for the new page's items.
     gameScreen->setX(0);
     gameScreen->setTouchable(true);
     gameScreens->setX(0);
+    // The page left goes with its items, its background and its atlas.
+    endPage();
     addScreenBgImage();
     gameControl::ClearUnUsed::callGC();
 }

@@ -16,29 +16,20 @@
 //     first page: frame (item layer, buttons) -> "assetsLoaded" -> the page is filled
 //     later page: 2.0 s on gameScreens -> "screenReady" on the bus -> the page is filled
 //   the game's view makes the page (a GamePage of the page's kind, from the page's row), and the scheme
-//   places its big items, then its small ones, one by one as the row's arrivals say, and arms the page
-//   when the last one is placed.
+//   places its items and arms the page one pacing step after the last one is placed.
 //
-// A page's phase says what answers: its items answer touches from the moment they are placed; swipes and
-// buttons only on an armed page; a sliding page takes no touches; the home button ends input at once
-// (the whole view stops taking touches before "changeGameScreen" goes out, so nothing on a view that is
-// fading out can start a page turn, a sound or a drag).
-//
-// What the scheme and its pages start goes through two scopes: the page scope (the page's items, their
-// listeners, slides and clips, the pacing of their arrival, the page's background picture and atlas),
-// ended when the page's slide is over or the game is left, and the game scope (the view's own listeners,
-// the layers and their waits and slides, and every background entry cached, one per page visited), ended
-// when the game is left. An atlas that arrives after leaving is disposed on arrival.
+// Phases, scopes, placement and the page kinds: docs/game-pages.md.
 //
 // How a game extends it:
 //   - makePage(page) (required): the page object for page `page`, of the kind its row names.
 //   - frameCreated(): extra layers, built once per opening right after the item layer and the buttons
 //     (for example a layer inside gameScreen beneath every item).
-// A damaged file costs only what it holds (traced once, naming the file): a page whose background cannot
+// A damaged file costs only what it holds (reported once, naming the file): a page whose background cannot
 // be read gets a plain one and a home or music button without its picture a plain square
 // (Assets_iPad::textureOrPlain), a page whose atlas (or the game's texture description) cannot be read comes
-// without items, its buttons and swipes answering, and an item whose frames the atlas lacks stays without a
-// picture.
+// without items, its buttons and swipes answering, and a picture whose frames the atlas lacks stays without
+// them (adoptPicture, the one way every kind's pictures take their frames). A step that throws never
+// leaves home deaf (settle).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +39,7 @@
 #include "game/views/sub/FrameButtons.h"
 #include "game/views/sub/PieceDrag.h"
 #include "game/views/sub/Scope.h"
+#include "host/core/Callback.h"
 #include "host/core/Ref.h"
 #include "prism/display/Button.h"
 #include "prism/display/Image.h"
@@ -133,14 +125,35 @@ private:
                const host::geom::Point& finger) override;
     sub::PieceDrag::Landing dropped(prism::display::DisplayObject& piece) override;
 
+    // A step of the sequence, run by a wait or a listener (sub/Step.h): one that throws leaves the view
+    // settled.
+    host::Callback step(void (PagedGameScreens::*next)());
+    void run(void (PagedGameScreens::*what)());
+    // After a failed step, the view answers home and music again: a page that failed while opening or
+    // filling is armed with what it has (the first one with the frame and "assetsLoaded", a later one
+    // with "screenReady"), and a turn that failed before its slide stays on the page shown.
+    void settle();
+
+    // The picture goes on top of `parent` for as long as the page lasts, taking its frames from the
+    // page's atlas; without them it is left with one blank frame, reported, and the result is false.
+    bool adoptPicture(prism::display::DisplayObjectContainer& parent,
+                      const host::Ref<itemObject::Item_iPad1_2>& picture);
+    // The region `name` of the page's atlas, or null, reported.
+    host::Ref<prism::textures::Texture> region(std::string_view name);
+
     void onAddedToStage();
+    void open();
     void addScreenBgImage();
     void loadTexture();
     void addScreenTextureAtlas();
     void createBackground();
+    // The item layer and the buttons, made once the first page's atlas is in.
+    void showFrame();
+    // "assetsLoaded": the game shows.
+    void announce();
     void removeLoader();
     void onTouchMove(prism::events::TouchEvent& event);
-    void onScrollPress();
+    void turnPage();
     void moveBackground();
     void removeScreenItems();
     void onButtonClick(prism::events::Event& event);
@@ -150,6 +163,8 @@ private:
     Phase mPhase = Phase::opening;
     // The game's texture description was read: its pages' atlases can be asked for.
     bool mDescribed = false;
+    // "assetsLoaded" went out.
+    bool mAnnounced = false;
     sub::Scope mGameScope;
     sub::Scope mPageScope;
     host::Ref<GamePage> mPage;

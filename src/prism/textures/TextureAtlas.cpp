@@ -27,7 +27,9 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) noexcept {
 
 TextureAtlas::TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml)
     : mAtlasTexture(std::move(texture)) {
-    if (atlasXml) parseAtlasXml(atlasXml->root(), atlasXml->sourceName());
+    if (!atlasXml) return;
+    mSource = atlasXml->sourceName();
+    parseAtlasXml(atlasXml->root(), mSource);
 }
 
 void TextureAtlas::dispose() {
@@ -36,6 +38,9 @@ void TextureAtlas::dispose() {
 
 void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view sourceName) {
     const double scale = mAtlasTexture->scale();
+    // One line for the whole document: a sheet generated wrong has every region wrong the same way, and a
+    // line per region would bury the one thing to mend.
+    std::string leftOut;
     for (const host::XmlElement element : root.children("SubTexture")) {
         const std::string_view name = element.attributeText("name");
         // One bad region of a sheet must not cost the others: it is left out, and asking for it later
@@ -54,8 +59,9 @@ void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view 
         else if (!insideTexture({x, y, width, height}))
             problem = messages::OUTSIDE_TEXTURE;
         if (!problem.empty()) {
-            host::trace(std::string(messages::INVALID_ATLAS_REGION) + std::string(name) + "' in \"" +
-                        std::string(sourceName) + "\": " + problem + std::string(messages::REGION_LEFT_OUT));
+            leftOut.append(leftOut.empty() ? "" : ", ").append("'").append(name).append("' (").append(problem)
+                .append(")");
+            mLeftOut.emplace_back(name);
             continue;
         }
         const double frameX = element.numberAttribute("frameX") / scale;
@@ -69,6 +75,8 @@ void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view 
                        ? std::optional<Rectangle>(Rectangle{frameX, frameY, frameWidth, frameHeight})
                        : std::nullopt});
     }
+    if (!leftOut.empty())
+        host::trace(std::string(sourceName).append(messages::REGIONS_LEFT_OUT).append(leftOut));
 }
 
 bool TextureAtlas::insideTexture(const Rectangle& region) const {

@@ -24,8 +24,8 @@ namespace prism::textures {
 class TextureAtlas : public host::RefCounted {
 public:
     // A region whose x, y, width or height is missing or not a finite number, or that does not lie
-    // inside the texture, is left out, with one traced line naming the document and the region; the
-    // other regions are kept, and a request for the bad one finds no such name.
+    // inside the texture, is left out; one traced line names the document and every region left out
+    // with its problem. The other regions are kept, and a request for a bad one finds no such name.
     explicit TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml = nullptr);
 
     // Disposes the texture: regions handed out before stop drawing.
@@ -50,6 +50,11 @@ public:
     void removeRegion(std::string_view name);
 
     Texture& texture() const noexcept { return *mAtlasTexture; }
+    // The document the regions were read from ("" for an atlas made in code), and the names of the
+    // regions it held that were left out: a caller missing a name can tell a region reported already
+    // from one the document never had.
+    const std::string& source() const noexcept { return mSource; }
+    const std::vector<std::string>& leftOut() const noexcept { return mLeftOut; }
 
 protected:
     void parseAtlasXml(const host::XmlElement& root, std::string_view sourceName);
@@ -63,6 +68,8 @@ private:
     };
 
     host::Ref<Texture> mAtlasTexture;
+    std::string mSource;
+    std::vector<std::string> mLeftOut;
     std::map<std::string, Region, std::less<>> mTextureRegions;
     // Scratch of getTextures, empty between calls.
     std::vector<std::string> mNames;

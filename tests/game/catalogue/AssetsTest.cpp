@@ -13,6 +13,10 @@
 #include "game/gameControl/ClearUnUsed.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
+#include "host/core/Trace.h"
+#include "host/display/BitmapData.h"
+#include "host/display/PngCodec.h"
+#include "host/gpu/GpuContext.h"
 #include "host/files/File.h"
 #include "prism/core/PrismFixture.h"
 #include "prism/display/Image.h"
@@ -153,6 +157,28 @@ TEST_F(AssetsTest, AMissingOrCorruptPictureNamesItsFileWhetherPrefetchedOrNot) {
         }
     }
     EXPECT_EQ(Assets_iPad::prefetchedCount(), 0u);
+}
+
+// Whatever keeps a picture from becoming a texture (unreadable, undecodable, larger than the device takes)
+// gives a screen no texture, reported once in the run as "<file>: <reason>".
+TEST_F(AssetsTest, TryTextureGivesNullForAnyPictureThatCannotBecomeATextureAndReportsItOnce) {
+    const TemporaryAppFolder app;
+    std::ofstream(app.embedded() / "pic.png") << "not a picture";
+    const std::vector<std::uint8_t> wide =
+        host::PngCodec::encode(*host::make<host::BitmapData>(host::GpuContext::MAX_TEXTURE_SIZE + 1, 1));
+    std::ofstream(app.embedded() / "homeButton.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(wide.data()), static_cast<std::streamsize>(wide.size()));
+    host::ScopedTraceCapture trace;
+    for (int visit = 0; visit < 2; ++visit) {
+        EXPECT_EQ(Assets_iPad::tryTexture("Pic_1024x768"), nullptr);
+        EXPECT_EQ(Assets_iPad::tryTexture("HomeButton_1024x768"), nullptr);
+        EXPECT_EQ(Assets_iPad::tryTexture("PlaySound_1024x768"), nullptr) << "missing";
+    }
+    ASSERT_EQ(trace.lines().size(), 3u) << ::testing::PrintToString(trace.lines());
+    EXPECT_TRUE(trace.lines()[0].starts_with("assets/embedded/pic.png: ")) << trace.lines()[0];
+    EXPECT_TRUE(trace.lines()[1].starts_with("assets/embedded/homeButton.png: Texture too large"))
+        << trace.lines()[1];
+    EXPECT_TRUE(trace.lines()[2].starts_with("assets/embedded/playState.png: ")) << trace.lines()[2];
 }
 
 TEST_F(AssetsTest, APrefetchedPictureIsDecodedAheadAndTakenOnceByItsTexture) {

@@ -10,6 +10,7 @@
 
 #include "MenuFixture.h"
 #include "StandInGame.h"
+#include "host/core/Error.h"
 #include "host/core/Ref.h"
 #include "prism/events/Event.h"
 
@@ -154,6 +155,37 @@ TEST_P(MenuPhaseTest, HomeScreensLeftBehindHoldNothing) {
     for (std::size_t i = 0; i < firstHome.size(); ++i)
         EXPECT_TRUE(firstHome[i].expired()) << "element " << i << " of the first home screen is still held";
     EXPECT_THAT(game->errors(), IsEmpty());
+}
+
+// A game that cannot be opened (its view throws as it is made) costs the run an error, not the menu: the
+// sub-menu it was chosen from comes back and answers its thumbnails and its home button.
+TEST(MenuFailedStepTest, AGameThatCannotBeOpenedGivesTheSubMenuBackAnswering) {
+    GameHarness game({.width = 960});
+    game.advance(4);
+    views::MainMenu& menu = *game.mainMenu();
+    game.tapOn(*menu.gameButton(1));
+    game.advance(6);
+    ASSERT_EQ(menu.phase(), Phase::subMenu);
+
+    views::MainView::GameFactory& factory = views::MainView::gameFactory(1);
+    const views::MainView::GameFactory working = factory;
+    factory = []() -> host::Ref<views::GameScreenSet> { throw host::IllegalOperationError("no view today"); };
+    game.tapOn(*menu.thumbnails().front());
+    game.advance(1.5);
+    factory = working;
+    ASSERT_EQ(game.errors().size(), 1u);
+    EXPECT_NE(game.errors().front().find("no view today"), std::string::npos) << game.errors().front();
+    EXPECT_EQ(menu.phase(), Phase::subMenu);
+    EXPECT_TRUE(menu.visible());
+    EXPECT_EQ(menu.alpha(), 1);
+
+    game.tapOn(*menu.thumbnails().back());
+    ASSERT_NE(game.runUntilArmed(), nullptr) << "a thumbnail answers";
+    game.tapOn(game.frameButtons()->homeButton());
+    game.advance(1.5);
+    game.tapOn(menu.frameButtons().homeButton());
+    game.advance(4);
+    EXPECT_EQ(menu.phase(), Phase::home) << "the home button answers";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // each way a file breaks, one at a time, in a copy of the generated assets; the player then plays on
 // from the home screen: game 1's sub-menu, a page, home, another page. Whatever was broken is traced
 // once, naming the file, nothing escapes a callback, the loading picture leaves, every button with a
-// picture stays, and the pages still arm.
+// picture stays, and the pages still arm. And every page kind survives its atlas damaged in each way,
+// down to each of its regions refused in turn.
 #include <zlib.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "GameHarness.h"
 #include "game/data/AssetsCatalogueData.h"
 #include "prism/display/Button.h"
+#include "prism/display/Stage.h"
 
 namespace game::test {
 namespace {
@@ -217,6 +220,123 @@ TEST_P(DamagedFilesTest, ThePlayerReachesHomeAndAnotherPageWhateverWayTheFileIsB
         }
         repair(path);
     }
+}
+
+// One page of each kind, and a page of the same game opened after it.
+struct KindPage {
+    const char* kind;
+    int game;
+    int page;
+    int otherPage;
+};
+
+const KindPage kKindPages[] = {
+    {"tap-to-hear", 2, 1, 2},    {"state toggle", 2, 5, 2}, {"find-the-match", 2, 8, 2},
+    {"drag-to-target", 2, 3, 2}, {"instruments", 3, 3, 2},  {"feed", 3, 7, 2},
+    {"sorting", 3, 1, 2},        {"maze", 3, 4, 2},
+};
+
+std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// One launch per kind, reused for every damage: each opens the damaged page from the menu, which must
+// arm, and goes home; the atlas is read anew on every visit.
+class DamagedPageKindTest : public DamagedFilesTest {
+protected:
+    const KindPage& kind() const { return kKindPages[std::get<1>(GetParam())]; }
+    std::string atlasFile(const char* extension) const {
+        return "assets/game" + std::to_string(kind().game) + "/spriteShits/screen" +
+               std::to_string(kind().page) + extension;
+    }
+
+    // Opens `page` from the menu and leaves it by its home button; the page must arm.
+    void visit(GameHarness& game, int page, const std::string& damagedFile) {
+        const std::size_t tracedBefore = game.traces().size();
+        game.chooseScreen(kind().game, page);
+        ASSERT_NE(game.runUntilArmed(), nullptr) << "the page arms with what it has";
+        EXPECT_EQ(game.page()->screenNumber(), page);
+        const auto naming = std::count_if(game.traces().begin() + static_cast<std::ptrdiff_t>(tracedBefore),
+                                          game.traces().end(), [&](const std::string& line) {
+                                              return line.find(damagedFile) != std::string::npos;
+                                          });
+        EXPECT_LE(naming, 1) << "one line per file and cause: " << ::testing::PrintToString(game.traces());
+        EXPECT_TRUE(std::none_of(game.traces().begin(), game.traces().end(), [](const std::string& line) {
+            return line.starts_with("Empty texture array");
+        })) << ::testing::PrintToString(game.traces());
+        askTheQuestion(game);
+        game.tapOn(game.frameButtons()->homeButton());
+        game.advance(1.5);
+        ASSERT_EQ(game.page(), nullptr) << "home answers";
+        ASSERT_TRUE(game.mainMenu()->visible());
+    }
+
+    // The instruments' question button answers, with its picture or without.
+    static void askTheQuestion(GameHarness& game) {
+        const auto buttons = game.findAll([&](const prism::display::DisplayObject& object) {
+            const auto* button = dynamic_cast<const prism::display::Button*>(&object);
+            const auto* frame = game.frameButtons();
+            return button && button != &frame->homeButton() && !frame->isMusicSwitch(button) &&
+                   button->stage() && game.page() && game.page()->contains(button);
+        });
+        if (buttons.empty()) return;
+        game.newVoices();
+        game.tapOn(*buttons.front());
+        game.advance(0.1);
+        EXPECT_EQ(game.newVoices().size(), 1u) << "the question is asked";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPageKindTest,
+                         ::testing::Combine(::testing::Values(1136),
+                                            ::testing::Range<std::size_t>(0, std::size(kKindPages))));
+
+TEST_P(DamagedPageKindTest, EveryPageKindArmsAndLetsThePlayerHomeWhateverBecameOfItsAtlas) {
+    SCOPED_TRACE(kind().kind);
+    const std::string picture = atlasFile(".png");
+    const std::string description = atlasFile(".xml");
+    const std::string intact = text(readBytes(sApp / description));
+    GameHarness game({.width = width(), .appFolder = sApp});
+    game.advance(4);
+
+    for (const Damage kind : {Damage::deleted, Damage::garbage}) {
+        SCOPED_TRACE(std::string("atlas picture ") + name(kind));
+        damage(picture, kind);
+        visit(game, this->kind().page, picture);
+        repair(picture);
+    }
+    {
+        SCOPED_TRACE("atlas description malformed");
+        damage(description, Damage::malformedXml);
+        visit(game, this->kind().page, description);
+        repair(description);
+    }
+
+    static const std::regex region(R"re(<SubTexture name="[^"]*" x="\d+" y="\d+" width="(\d+)"[^>]*>)re");
+    std::vector<std::smatch> regions;
+    for (auto it = std::sregex_iterator(intact.begin(), intact.end(), region); it != std::sregex_iterator(); ++it)
+        regions.push_back(*it);
+    ASSERT_FALSE(regions.empty());
+    {
+        SCOPED_TRACE("first region removed");
+        const std::smatch& first = regions.front();
+        writeBytes(sApp / description, bytes(intact.substr(0, static_cast<std::size_t>(first.position(0))) +
+                                             intact.substr(static_cast<std::size_t>(first.position(0) +
+                                                                                    first.length(0)))));
+        visit(game, this->kind().page, description);
+    }
+    for (const std::smatch& each : regions) {
+        SCOPED_TRACE("refused: " + each.str(0));
+        std::string refused = intact;
+        refused.replace(static_cast<std::size_t>(each.position(1)), static_cast<std::size_t>(each.length(1)),
+                        "9999");
+        writeBytes(sApp / description, bytes(refused));
+        visit(game, this->kind().page, description);
+    }
+    repair(description);
+
+    game.chooseScreen(this->kind().game, this->kind().otherPage);
+    ASSERT_NE(game.runUntilArmed(), nullptr) << "another page opens";
+    EXPECT_TRUE(game.errors().empty()) << ::testing::PrintToString(game.errors());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A page kind cannot forget what it started: a careless kind that starts listeners, tweens, waits, clips
 // and children through its page scope and releases none of them leaves nothing behind when its pages
-// turn and when the game is left, on the harness at both widths.
+// turn and when the game is left, on the harness at both widths. And a kind whose hook throws never
+// leaves the child without a way home.
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include "GameHarness.h"
 #include "game/Assets_iPad.h"
 #include "game/data/DataArraysGame1.h"
+#include "game/events/ScreenNavigationEvents.h"
+#include "game/events/SoundEvents.h"
 #include "game/views/GamePage.h"
 #include "game/views/PagedGameScreens.h"
 #include "game/views/sub/Scope.h"
+#include "host/core/Error.h"
 #include "host/core/LiveCount.h"
 #include "motion/MotionTween.h"
 #include "prism/core/Prism.h"
@@ -153,6 +157,110 @@ TEST_P(PageKindTest, ACarelessKindLeavesNothingBehindItsPagesOrTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, PageKindTest, ::testing::Values(960, 1136));
+
+// A kind's hook that throws costs the run an error, never the child's way home: the page is armed with
+// what it has (or stays, when its turn failed), and its home and music buttons answer.
+enum class Failing { makePage, firstPlaced, lastPlaced, filled, turning };
+
+class FailingPage final : public GamePage {
+public:
+    FailingPage(PagedGameScreens& view, int page, Failing failing)
+        : GamePage(view,
+                   {data::DataArraysGame1::ItemsArrays.at(static_cast<std::size_t>(page - 1)),
+                    data::DataArraysGame1::ItemsXArrays.at(static_cast<std::size_t>(page - 1)),
+                    data::DataArraysGame1::ItemsYArrays.at(static_cast<std::size_t>(page - 1))},
+                   {}),
+          mFailing(failing) {}
+
+    void placed(Group group, Item& item) override {
+        if (mFailing == Failing::firstPlaced && item.itemNumber == 0) fail();
+        if (mFailing == Failing::lastPlaced &&
+            static_cast<std::size_t>(item.itemNumber) + 1 == tables(group).prefixes.size())
+            fail();
+    }
+    void filled() override {
+        if (mFailing == Failing::filled) fail();
+    }
+    void turning() override {
+        if (mFailing == Failing::turning) fail();
+    }
+    static void fail() { throw host::IllegalOperationError("the hook failed"); }
+
+private:
+    Failing mFailing;
+};
+
+class FailingGame final : public PagedGameScreens {
+public:
+    explicit FailingGame(Failing failing) : PagedGameScreens(1), mFailing(failing) {}
+
+protected:
+    Ref<GamePage> makePage(int page) override {
+        if (mFailing == Failing::makePage) FailingPage::fail();
+        return make<FailingPage>(*this, page, mFailing);
+    }
+
+private:
+    Failing mFailing;
+};
+
+TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAnswering) {
+    const struct {
+        Failing failing;
+        const char* name;
+    } cases[] = {{Failing::makePage, "makePage"},
+                 {Failing::firstPlaced, "the first item placed"},
+                 {Failing::lastPlaced, "the last item placed"},
+                 {Failing::filled, "filled"},
+                 {Failing::turning, "turning"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::GameHarness game({.width = 960});
+        game.advance(1);
+        auto view = make<FailingGame>(c.failing);
+        view->setScreenNumber(1);
+        view->setScreensNumber(3);
+        std::vector<std::string> heard;
+        for (std::string_view type : {events::ScreenNavigationEvents::CHANGE_GAME_SCREEN,
+                                      events::SoundEvents::BACKGROUND_SOUND_CONTROL})
+            view->addEventListener(type, prism::events::listener([&heard, type](prism::events::Event&) { heard.emplace_back(type); }));
+        game.prism()->stage()->addChild(view);
+        for (int frame = 0; frame < 60 * 10 && !view->armed(); ++frame) game.frames(1);
+        ASSERT_TRUE(view->armed());
+        if (c.failing == Failing::turning) {
+            game.swipe(480 + 25, 632, -51);
+            game.advance(2);
+            EXPECT_TRUE(view->armed()) << "the turn that failed stays on its page";
+            EXPECT_EQ(view->screenNumber(), 1);
+        }
+        ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
+        EXPECT_NE(game.errors().front().find("the hook failed"), std::string::npos) << game.errors().front();
+
+        game.tapOn(view->frameButtons()->playSound());
+        game.tapOn(view->frameButtons()->homeButton());
+        EXPECT_EQ(heard, (std::vector<std::string>{std::string(events::SoundEvents::BACKGROUND_SOUND_CONTROL),
+                                                   std::string(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN)}));
+        view->removeGameListeners();
+        view->removeFromParent();
+    }
+}
+
+// Every game looks its rows up checked: a page number without a row is an error of the run, and the
+// page it would have been still takes the child home.
+TEST(PageFailedStepTest, APageWithoutARowIsReportedAndItsHomeButtonAnswers) {
+    for (const int gameNumber : {1, 2, 3}) {
+        SCOPED_TRACE(gameNumber);
+        test::GameHarness game({.width = 960});
+        game.advance(1);
+        game.chooseScreen(gameNumber, 10);
+        ASSERT_NE(game.runUntilArmed(), nullptr);
+        ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
+        game.tapOn(game.frameButtons()->homeButton());
+        game.advance(1.5);
+        EXPECT_EQ(game.page(), nullptr);
+        EXPECT_TRUE(game.mainMenu()->visible());
+    }
+}
 
 }  // namespace
 }  // namespace game::views

@@ -71,23 +71,23 @@ TEST(TextureAtlasTest,
     // The texture is 256x128.
     const Case cases[] = {
         {R"(<SubTexture name="walk" y="0" width="8" height="8"/>)", "walk",
-         "'walk' in \"atlas.xml\": x is missing or not a number"},
+         "'walk' (x is missing or not a number)"},
         {R"(<SubTexture name="walk" x="0" y="abc" width="8" height="8"/>)", "walk",
-         "'walk' in \"atlas.xml\": y is missing or not a number"},
+         "'walk' (y is missing or not a number)"},
         {R"(<SubTexture name="run" x="0" y="0" width="Infinity" height="8"/>)", "run",
-         "'run' in \"atlas.xml\": width is missing or not a number"},
+         "'run' (width is missing or not a number)"},
         {R"(<SubTexture x="0" y="0" width="8"/>)", "",
-         "'' in \"atlas.xml\": height is missing or not a number"},
+         "'' (height is missing or not a number)"},
         {R"(<SubTexture name="far" x="1000000" y="0" width="99999999" height="8"/>)", "far",
-         "'far' in \"atlas.xml\": it lies outside its texture"},
+         "'far' (outside the texture)"},
         {R"(<SubTexture name="edge" x="250" y="0" width="8" height="8"/>)", "edge",
-         "'edge' in \"atlas.xml\": it lies outside its texture"},
+         "'edge' (outside the texture)"},
         {R"(<SubTexture name="low" x="0" y="121" width="8" height="8"/>)", "low",
-         "'low' in \"atlas.xml\": it lies outside its texture"},
+         "'low' (outside the texture)"},
         {R"(<SubTexture name="left" x="-1" y="0" width="8" height="8"/>)", "left",
-         "'left' in \"atlas.xml\": it lies outside its texture"},
+         "'left' (outside the texture)"},
         {R"(<SubTexture name="negative" x="8" y="8" width="-4" height="8"/>)", "negative",
-         "'negative' in \"atlas.xml\": it lies outside its texture"},
+         "'negative' (outside the texture)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -98,9 +98,21 @@ TEST(TextureAtlasTest,
         EXPECT_EQ(atlas->getNames(), (Strings{"after", "ok"}))
             << "a region up to the texture's edge is inside";
         EXPECT_EQ(atlas->getTexture(c.name), nullptr);
-        EXPECT_EQ(trace.lines(),
-                  (Strings{std::string("Invalid atlas region ") + c.traced + "; the region is left out"}));
+        EXPECT_EQ(trace.lines(), (Strings{std::string("atlas.xml: regions left out: ") + c.traced}));
+        EXPECT_EQ(atlas->leftOut(), (Strings{c.name}));
+        EXPECT_EQ(atlas->source(), "atlas.xml");
     }
+}
+
+TEST(TextureAtlasTest, EveryRegionLeftOutOfADocumentIsNamedOnOneLine) {
+    host::ScopedTraceCapture trace;
+    const auto atlas = atlasOf(R"(<a><SubTexture name="a" x="0" y="0" width="999" height="1"/>)"
+                               R"(<SubTexture name="b" x="0" y="0" width="1" height="1"/>)"
+                               R"(<SubTexture name="c" y="0" width="1" height="1"/></a>)");
+    EXPECT_EQ(atlas->getNames(), (Strings{"b"}));
+    EXPECT_EQ(atlas->leftOut(), (Strings{"a", "c"}));
+    EXPECT_EQ(trace.lines(), (Strings{"atlas.xml: regions left out: 'a' (outside the texture), "
+                                      "'c' (x is missing or not a number)"}));
 }
 
 TEST(TextureAtlasTest, NamesMatchThePrefixCaseSensitivelyAndSortIgnoringCase) {

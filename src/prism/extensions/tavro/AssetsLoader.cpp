@@ -83,7 +83,7 @@ void AssetsLoader::onloadimageComplete(LoaderTexture& loaderTexture) {
     if (loaderTexture.bitmap())
         store(loaderTexture);
     else
-        host::trace(std::string(messages::CANNOT_DECODE).append(loaderTexture.error()));
+        host::trace(loaderTexture.error());  // the decoder's "<image path>: <reason>"
     count(std::count(mTextureName.begin(), mTextureName.end(), loaderTexture.textureName()));
 }
 

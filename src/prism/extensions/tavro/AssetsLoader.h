@@ -29,7 +29,7 @@ public:
     AssetsLoader(std::vector<std::string> textureName, host::Callback callBack);
 
     // Starts the request; it completes before returning when nothing needs loading. Raises, with nothing
-    // started, host::Error "<name> not Found." for a name the library's description lacks, and the file
+    // started, host::Error "<name>: not found" for a name the library's description lacks, and the file
     // layer's error for a file that cannot be read or an atlas description that does not parse.
     void startLoadTexture();
 

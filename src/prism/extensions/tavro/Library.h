@@ -32,7 +32,7 @@ public:
     Library& operator=(const Library&) = delete;
 
     // Reads the description at `xmlFile` (relative to the application folder) and chooses its folder.
-    // Commits only on success: a path naming no file raises host::Error "<xmlFile> not Found.", and an
+    // Commits only on success: a path naming no file raises host::Error "<xmlFile>: not found", and an
     // unreadable or malformed description raises its error, leaving the previous description in place.
     // Entries already loaded stay and count as present for later requests.
     void initLibrary(std::string_view xmlFile);

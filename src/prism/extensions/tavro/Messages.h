@@ -6,11 +6,8 @@
 namespace prism::extensions::tavro::messages {
 
 inline constexpr std::string_view SINGLETON = "Library Class is Singleton.";
-// Appended to a description path that names no file, and to a requested name the description lacks.
-inline constexpr std::string_view NOT_FOUND = " not Found.";
-// Followed by the decoder's error ("<image path>: <reason>"): a picture the decoder could not read (its
-// name is left out of the request).
-inline constexpr std::string_view CANNOT_DECODE = "Error: cannot decode ";
+// After "<what>": a description path that names no file, or a requested name the description lacks.
+inline constexpr std::string_view NOT_FOUND = ": not found";
 
 // Problems of a texture description, after "<description path>: ".
 inline constexpr std::string_view NO_DIRECTORY = "no directory element";

@@ -133,7 +133,7 @@ TEST_F(LibraryTest, ARequestThatCannotStartRaisesWithNothingStarted) {
         Names names;
         std::string message;
     } cases[] = {
-        {{"logo", "unknown"}, std::string("unknown not Found.")},
+        {{"logo", "unknown"}, std::string("unknown: not found")},
         {{"one", "noFile"}, sd + "absent.png: no such file"},
         {{"one", "noAtlasXml"}, sd + "absent.xml: no such file"},
     };
@@ -167,7 +167,7 @@ TEST_F(LibraryTest, UndecodablePictureIsTracedAndTheRequestCompletesWithoutIt) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(library().textureExist("broken"));
     EXPECT_TRUE(library().textureExist("logo"));
-    EXPECT_EQ(traces.lines(), Names{"Error: cannot decode assets/screen/sd/broken.png: not a PNG image"});
+    EXPECT_EQ(traces.lines(), Names{"assets/screen/sd/broken.png: not a PNG image"});
 }
 
 TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLater) {
@@ -195,7 +195,7 @@ TEST_F(LibraryTest, AnAtlasWithOneBadRegionLoadsWithTheOthersAndTracesTheBadOne)
     EXPECT_EQ(atlas->getNames(), std::vector<std::string>{"b"});
     EXPECT_EQ(atlas->getTexture("a"), nullptr);
     ASSERT_EQ(traces.lines().size(), 1u);
-    EXPECT_TRUE(traces.lines()[0].starts_with("Invalid atlas region 'a' in \"assets/screen/sd/bad-regions.xml\": x"))
+    EXPECT_TRUE(traces.lines()[0].starts_with("assets/screen/sd/bad-regions.xml: regions left out: 'a' (x"))
         << traces.lines()[0];
 }
 
@@ -213,7 +213,7 @@ TEST_F(LibraryTest, FailedInitLibraryKeepsThePreviousDescription) {
     write("assets/screen/nodir.xml", R"(<textures><image name="other" src="logo.png"/></textures>)");
     write("assets/screen/bad.xml", "<textures><directory");
     expectError([] { AssetsLibrary::initLibrary("assets/screen/missing.xml"); },
-                std::string("assets/screen/missing.xml not Found."));
+                std::string("assets/screen/missing.xml: not found"));
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/nodir.xml"), host::Error);
     EXPECT_THROW(AssetsLibrary::initLibrary("assets/screen/bad.xml"), host::PlatformError);
     EXPECT_EQ(library().texturePath(), "assets/screen/sd");
