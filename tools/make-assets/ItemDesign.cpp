@@ -187,6 +187,7 @@ constexpr ItemDesign kDesigns[] = {
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "hello_", 2, 400, 280, "Hello",
      "#backdrop-room @0,0,1,1 stretch still; "
+     "🌅 @.4,.05,.6,.3 still; "
      "🧒 @.04,.3,.4,.95 still; "
      "👧 @.6,.3,.96,.95 still; "
      "🤝 @.34,.34,.66,.66",
