@@ -106,7 +106,7 @@ constexpr SoundDesign kDesigns[] = {
     {"../assets/game1/screen7/sounds/milk.mp3", "Milk", Sfx::None, Sfx::None},
     {"../assets/game1/screen7/sounds/mayonnaise.mp3", "Mayonnaise", Sfx::None, Sfx::None},
     {"../assets/game1/screen7/sounds/cheese.mp3", "Cheese", Sfx::None, Sfx::None},
-    {"../assets/game1/screen7/sounds/sausage.mp3", "Sausage", Sfx::None, Sfx::None},
+    {"../assets/game1/screen7/sounds/sausage.mp3", "Sausages", Sfx::None, Sfx::None},
     {"../assets/game1/screen7/sounds/butter.mp3", "Butter", Sfx::None, Sfx::None},
     {"../assets/game1/screen7/sounds/eggs.mp3", "Eggs", Sfx::None, Sfx::None},
     {"../assets/game1/screen7/sounds/soup.mp3", "Soup", Sfx::None, Sfx::None},
