@@ -9,17 +9,19 @@
 // (0, 0, w, h); `variant` picks one of the things a function draws.
 namespace makeassets::drawn {
 
-// Animals (DrawnAnimals.cpp): "sparrow", "magpie", "bluetit", "seagull" perched or standing; the
-// others stand alone.
+// Animals (DrawnAnimals.cpp): "sparrow", "magpie", "bluetit", "seagull", "crow" perched or standing;
+// the others stand alone.
 void perchedBird(const Canvas& c, double w, double h, std::string_view variant);
 void swallow(const Canvas& c, double w, double h, std::string_view variant);
 void heron(const Canvas& c, double w, double h, std::string_view variant);
 void walrus(const Canvas& c, double w, double h, std::string_view variant);
 
-// Vehicles (DrawnVehicles.cpp). The truck's parts fill whatever box they are given, so they assemble
-// into one truck when stretched to their places.
+// Vehicles (DrawnVehicles.cpp), and the diver who shares the sea and its bubbles with two of them. The
+// truck's parts fill whatever box they are given, so they assemble into one truck when stretched to their
+// places.
 void submarine(const Canvas& c, double w, double h, std::string_view variant);
 void bathyscaphe(const Canvas& c, double w, double h, std::string_view variant);
+void diver(const Canvas& c, double w, double h, std::string_view variant);
 void mixer(const Canvas& c, double w, double h, std::string_view variant);
 void truckPart(const Canvas& c, double w, double h, std::string_view variant);
 

@@ -29,6 +29,7 @@ struct Plumage {
     Colour head, back, wing, belly, tail, beak, legs;
     double tailLength;  // how far the tail reaches past the body
     double beakLength;
+    double beakDepth;  // half the beak's height where it meets the head
     bool twig;
 };
 
@@ -43,6 +44,7 @@ Plumage plumageOf(std::string_view variant) {
                 Colour::rgb(0x2a2a2e),
                 1.0,
                 12,
+                6,
                 true};
     if (variant == "bluetit")
         return {Colour::rgb(0x2f83d6),
@@ -54,7 +56,21 @@ Plumage plumageOf(std::string_view variant) {
                 Colour::rgb(0x6d7a8c),
                 0.25,
                 6,
+                6,
                 true};
+    // Black from the heavy beak to the feet, a little blue on the wing: an orange beak makes a blackbird.
+    if (variant == "crow")
+        return {Colour::rgb(0x2e2e36),
+                Colour::rgb(0x33333e),
+                Colour::rgb(0x2c3346),
+                Colour::rgb(0x3a3a44),
+                Colour::rgb(0x26262e),
+                Colour::rgb(0x1a1a1e),
+                Colour::rgb(0x1a1a1e),
+                0.5,
+                17,
+                8,
+                false};
     if (variant == "seagull")
         return {kWhite,
                 Colour::rgb(0xa8b4c2),
@@ -65,6 +81,7 @@ Plumage plumageOf(std::string_view variant) {
                 Colour::rgb(0xf0a07a),
                 0.3,
                 17,
+                6,
                 false};
     // A house sparrow: grey crown, chestnut nape, streaked brown back, pale grey breast, black bib.
     return {Colour::rgb(0x8f8a86),
@@ -76,6 +93,7 @@ Plumage plumageOf(std::string_view variant) {
             Colour::rgb(0xb08a6a),
             0.3,
             7,
+            6,
             true};
 }
 
@@ -158,6 +176,8 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
             // The white shoulder patch and the gloss on the wing.
             blob(c, {{bx - 14, bodyY - 6}, {bx + 4, bodyY - 10}, {bx + 18, bodyY + 2}, {bx, bodyY + 4}});
             c.fill(kWhite);
+        } else if (variant == "crow") {
+            gleam(c, bx + 8, bodyY - 2, 18, 3, 25, 0.2);  // the sheen on the folded wing
         } else if (variant == "seagull") {
             // Black wing tips with white spots reach over the tail.
             blob(c,
@@ -194,7 +214,7 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
             c.fill(Colour::rgb(0x1b2a5a));
         } else if (variant == "seagull") {
             gleam(c, headX - 4, headY - 8, 8, 4, -20, 0.8);
-        } else if (variant == "magpie") {
+        } else if (variant == "magpie" || variant == "crow") {
             gleam(c, headX - 2, headY - 10, 7, 3, -20, 0.25);
         }
     });
@@ -211,7 +231,9 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant) 
         circle(c, beakTip + 6, beakY + 3, 2.2);
         c.fill(Colour::rgb(0xe03a2a));
     } else {
-        polygon(c, {{headX - headR + 5, beakY - 6}, {beakTip, beakY + 1}, {headX - headR + 5, beakY + 6}});
+        polygon(c, {{headX - headR + 5, beakY - p.beakDepth},
+                    {beakTip, beakY + 1},
+                    {headX - headR + 5, beakY + p.beakDepth}});
         ink(c, p.beak, darker(p.beak, 0.5), lw * 0.8);
     }
     eye(c, headX - 4, headY - 1, gull ? 3.2 : 3.6, gull ? Colour::rgb(0xf2d040) : kBlack);

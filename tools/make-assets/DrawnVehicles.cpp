@@ -241,6 +241,56 @@ void bathyscaphe(const Canvas& c, double w, double h, std::string_view) {
     bubbles(c, {{112, 70}, {116, 58}, {110, 50}}, 3.5);
 }
 
+void diver(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 150, 100);
+    // A whole person swimming head first: a mask and snorkel alone read as "goggles" to a child.
+    const Colour suit = Colour::rgb(0x23324f), stripe = Colour::rgb(0xf08a24), skin = Colour::rgb(0xf2c08e),
+                 tank = Colour::rgb(0xf7c531), fin = Colour::rgb(0x2aa7d8);
+    const double lw = 2.4;
+
+    // The legs kicking apart, each ending in its fin.
+    struct Leg {
+        double knee, ankle, tip;  // heights
+    };
+    for (const Leg& leg : {Leg{50, 46, 34}, Leg{62, 66, 80}}) {
+        curve(c, {{92, 56}, {112, leg.knee}, {128, leg.ankle}});
+        tube(c, suit, 11, darker(suit, 0.5), 1.5);
+        blob(c, {{124, leg.ankle - 5}, {146, leg.tip - 4}, {148, leg.tip + 4}, {126, leg.ankle + 5}});
+        ink(c, fin, darker(fin, 0.45), lw);
+    }
+    // The air tank on the back, its valve towards the head.
+    c.roundedRect(56, 24, 44, 15, 7);
+    ink(c, tank, darker(tank, 0.5), lw);
+    gleam(c, 76, 28, 14, 2, 0, 0.7);
+    c.rect(50, 28, 7, 7);
+    ink(c, kSteel, darker(kSteel, 0.4), lw * 0.7);
+    // The body in its wetsuit, with a bright stripe along the side.
+    ellipse(c, 72, 52, 30, 13, 4);
+    const Shape body(c);
+    body.ink(suit, darker(suit, 0.5), lw);
+    body.inside([&] { c.fillRect(40, 53, 70, 4, stripe); });
+    // The arm reaching forward, the hand bare.
+    curve(c, {{58, 56}, {40, 66}, {22, 68}});
+    tube(c, suit, 9, darker(suit, 0.5), 1.5);
+    circle(c, 19, 68, 5);
+    ink(c, skin, darker(skin, 0.4), lw * 0.7);
+    // The head in its hood, the face behind a round-cornered mask, the mouthpiece's hose to the tank.
+    circle(c, 38, 44, 14);
+    ink(c, suit, darker(suit, 0.5), lw);
+    ellipse(c, 32, 47, 10, 9);
+    c.fill(skin);
+    c.roundedRect(22, 36, 17, 12, 5);
+    ink(c, kGlass, Colour::rgb(0x1d1d22), lw);
+    circle(c, 29, 42, 2);
+    c.fill(Colour::rgb(0x1d1d22));
+    gleam(c, 26, 39, 3, 1.5, -30, 0.9);
+    curve(c, {{28, 54}, {40, 60}, {52, 40}, {52, 32}});
+    line(c, Colour::rgb(0x1d1d22), 2.4);
+    c.roundedRect(23, 51, 8, 6, 2);
+    ink(c, Colour::rgb(0x3a3a40), lw * 0.6);
+    bubbles(c, {{22, 30}, {28, 18}, {22, 8}}, 4.5);
+}
+
 void mixer(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 156, 100);
     const Colour cab = Colour::rgb(0xf2992a), drum = Colour::rgb(0xf4f1ea), band = Colour::rgb(0xe2462e);

@@ -36,8 +36,10 @@ constexpr ItemDesign kDesigns[] = {
     {"game1Screen3TextureAtlas", "bus_", 4, 220, 130, "Bus", "🚌", Look::Picture, Motion::Drive},
     {"game1Screen3TextureAtlas", "concretemixer_", 4, 220, 140, "Concrete mixer", "#mixer",
      Look::Picture, Motion::Drive},
-    {"game1Screen3TextureAtlas", "sf1_", 3, 40, 80, "", "", Look::TrafficLight},
-    {"game1Screen3TextureAtlas", "sf2_", 3, 40, 80, "", "", Look::TrafficLight},
+    // As tall as the gap over the ambulance allows, with lamps a finger can find. The 36 frames last the
+    // 4.5 s of a voice that names the three colours in turn.
+    {"game1Screen3TextureAtlas", "sf1_", 36, 48, 82, "Traffic light", "", Look::TrafficLight},
+    {"game1Screen3TextureAtlas", "sf2_", 36, 48, 82, "Traffic light", "", Look::TrafficLight},
     // game1Screen4TextureAtlas
     {"game1Screen4TextureAtlas", "swallow_", 4, 194, 158, "Swallow", "#bird-swallow", Look::Picture,
      Motion::Flap},
@@ -47,7 +49,7 @@ constexpr ItemDesign kDesigns[] = {
      Motion::Hop},
     {"game1Screen4TextureAtlas", "magpie_", 4, 220, 180, "Magpie", "#bird-magpie", Look::Picture,
      Motion::Hop},
-    {"game1Screen4TextureAtlas", "crow_", 4, 220, 180, "Crow", "🐦‍⬛", Look::Picture, Motion::Hop},
+    {"game1Screen4TextureAtlas", "crow_", 4, 220, 180, "Crow", "#bird-crow", Look::Picture, Motion::Hop},
     {"game1Screen4TextureAtlas", "titmouse_", 4, 202, 152, "Blue tit", "#bird-bluetit", Look::Picture,
      Motion::Hop},
     {"game1Screen4TextureAtlas", "dove_", 4, 164, 164, "Dove", "🕊️", Look::Picture, Motion::Flap},
@@ -82,8 +84,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game1Screen7TextureAtlas", "soup_", 1, 134, 94, "Soup", "🍲", Look::Picture},
     {"game1Screen7TextureAtlas", "sourcream_", 1, 174, 114, "Sour cream", "#sourcream", Look::Picture},
     // game1Screen8TextureAtlas
-    {"game1Screen8TextureAtlas", "diver_", 4, 220, 180, "Diver",
-     "🤿 @.05,.2,.75,.95; 🫧 @.68,.02,.95,.42", Look::Picture, Motion::Swim},
+    {"game1Screen8TextureAtlas", "diver_", 4, 220, 180, "Diver", "#diver", Look::Picture, Motion::Swim},
     {"game1Screen8TextureAtlas", "liner_", 4, 220, 180, "Ocean liner", "🛳️", Look::Picture,
      Motion::Swim},
     {"game1Screen8TextureAtlas", "boat_", 4, 210, 180, "Boat", "⛵", Look::Picture, Motion::Swim},
@@ -132,8 +133,8 @@ constexpr ItemDesign kDesigns[] = {
      "🌧️ @.05,.04,.35,.34 still; "
      "☂️ @.35,.3,.65,.8; "
      "🍁 @.7,.1,.86,.32; "
-     "🐦‍⬛ @.42,.06,.54,.2 still; "
-     "🐦‍⬛ @.55,.12,.65,.24 still; "
+     "#bird-swallow @.4,.06,.54,.2 still; "
+     "#bird-swallow @.55,.13,.66,.25 still; "
      "🍂 @.72,.55,.95,.85 still; "
      "🍄 @.08,.62,.28,.92 still",
      Look::Picture, Motion::Hop},
@@ -181,22 +182,22 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen4TextureAtlas", "thanks_", 2, 400, 280, "Thank you",
      "#backdrop-room @0,0,1,1 stretch still; "
      "👧 @.08,.25,.45,.95; "
-     "🎁 @.45,.45,.75,.92; "
-     "🤗 @.7,.12,.92,.42",
+     "👩 @.64,.08,.98,.9 still; "
+     "🎁 @.42,.48,.7,.92",
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "hello_", 2, 400, 280, "Hello",
      "#backdrop-room @0,0,1,1 stretch still; "
-     "🧒 @.05,.3,.4,.95; "
-     "👋 @.33,.12,.5,.42; "
-     "👋 @.5,.12,.67,.42 flip; "
-     "👧 @.6,.3,.95,.95",
+     "🌅 @.4,.05,.6,.3 still; "
+     "🧒 @.04,.3,.4,.95 still; "
+     "👧 @.6,.3,.96,.95 still; "
+     "🤝 @.34,.34,.66,.66",
      Look::Picture, Motion::Hop},
     {"game2Screen4TextureAtlas", "seeYou_", 2, 400, 280, "See you!",
      "#backdrop-room @0,0,1,1 stretch still; "
-     "🚪 @.62,.1,.95,.95 still; "
-     "🎒 @.4,.55,.58,.85; "
-     "🧒 @.12,.3,.47,.95; "
-     "👋 @.04,.12,.22,.42",
+     "🚪 @.48,.04,.88,.95 still; "
+     "🧒 @.48,.36,.86,.95; "
+     "🎒 @.78,.6,.97,.9; "
+     "👋 @.24,.2,.48,.52",
      Look::Picture, Motion::Hop},
     // game2Screen5TextureAtlas
     {"game2Screen5TextureAtlas", "1_", 2, 300, 190, "One", "☀️", Look::Number},

@@ -15,7 +15,7 @@ enum class Look {
     Shape,         // a filled geometric shape
     StateShape,    // frame 0 a shape's dashed outline, frame 1 filled
     SketchShape,   // a shape's dashed outline
-    TrafficLight,  // one lamp lit per frame: red, yellow, green
+    TrafficLight,  // red, yellow, then green lit, a third of the frames each
     Path,          // a maze corridor (drawn by the page background; the piece is invisible)
     Exit,          // the maze's way out: frame 1 the mouse has arrived
     Mouse,

@@ -115,7 +115,7 @@ void ItemPainter::paint(const ItemDesign& design, int width, int height, int fra
             shape(design, w, h, false);
             break;
         case Look::TrafficLight:
-            trafficLight(w, h, frame);
+            trafficLight(w, h, frame, design.frames);
             break;
         case Look::Path:
             mCanvas.fillRect(0, 0, w, h, Colour::rgb(0xf2d48a));
@@ -220,14 +220,27 @@ void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled) co
                       filled ? kInk : Colour::rgb(0x707080), w * 0.9);
 }
 
-void ItemPainter::trafficLight(double w, double h, int frame) const {
-    mCanvas.roundedRect(w * 0.1, 1, w * 0.8, h - 2, w * 0.2);
-    mCanvas.fill(Colour::rgb(0x303038));
+void ItemPainter::trafficLight(double w, double h, int frame, int frames) const {
+    // The voices name the colours in turn, a sentence each, red first: the run of frames lights them in
+    // the same order for a third of its time each, and the clip comes to rest on red.
+    const int lit = frame * 3 / frames;
+    const Colour housing = Colour::rgb(0x303038);
+    mCanvas.roundedRect(1, 1, w - 2, h - 2, w * 0.22);
+    mCanvas.fillPreserve(housing);
+    mCanvas.stroke(Colour::rgb(0x18181c), 2);
     const Colour lamps[] = {Colour::rgb(0xff3030), Colour::rgb(0xffd020), Colour::rgb(0x30d050)};
+    const double pitch = (h - 4) / 3, r = std::min(w * 0.3, pitch * 0.42);
+    cairo_t* cr = mCanvas.cr();
     for (int i = 0; i < 3; ++i) {
-        cairo_new_path(mCanvas.cr());
-        cairo_arc(mCanvas.cr(), w / 2, h * (0.2 + 0.3 * i), w * 0.28, 0, 2 * M_PI);
-        mCanvas.fill(i == frame % 3 ? lamps[i] : lamps[i].mix(Colour::rgb(0x303038), 0.75));
+        const double cy = 2 + pitch * (i + 0.5);
+        cairo_new_path(cr);
+        cairo_arc(cr, w / 2, cy, r, 0, 2 * M_PI);
+        mCanvas.fill(i == lit ? lamps[i] : lamps[i].mix(housing, 0.75));
+        if (i == lit) {  // a gleam, so the lit lamp shines rather than just changes colour
+            cairo_new_path(cr);
+            cairo_arc(cr, w / 2 - r * 0.35, cy - r * 0.35, r * 0.28, 0, 2 * M_PI);
+            mCanvas.fill(kWhite, 0.7);
+        }
     }
 }
 

@@ -23,7 +23,7 @@ private:
     void picture(const ItemDesign& d, double w, double h, int frame) const;
     void number(const ItemDesign& d, double w, double h, int frame) const;
     void shape(const ItemDesign& d, double w, double h, bool filled) const;
-    void trafficLight(double w, double h, int frame) const;
+    void trafficLight(double w, double h, int frame, int frames) const;
     void exitDoor(double w, double h, int frame) const;
     void mouse(double w, double h) const;
     void questionButton(double w, double h, int frame) const;
