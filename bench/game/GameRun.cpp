@@ -23,7 +23,7 @@ constexpr auto WINDOW_FRAME = std::chrono::microseconds(16667);
 GameRun::GameRun(Device device, Pace pace)
     : mGame({.device = device, .threadedDecoding = true}), mPace(pace) {
     // As the game's launcher does.
-    host::System::keepFreedMemory();
+    host::System::separateLargeBlocks();
 }
 
 views::PagedGameScreens* GameRun::page() const {

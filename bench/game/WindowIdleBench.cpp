@@ -51,7 +51,7 @@ public:
     WindowGame() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         host::File::setApplicationDirectory(NIMBLE_BINARY_DIR);
-        host::System::keepFreedMemory();
+        host::System::separateLargeBlocks();
         mDriver = std::make_unique<host::WindowedDriver>();
         game::Nimblepod2_iPhone::launch(mDriver->stage());
         mApp = host::Ref<game::Nimblepod2_iPhone>(dynamic_cast<game::Nimblepod2_iPhone*>(

@@ -136,7 +136,7 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
 int Launcher::run(const AppOptions& options, const Start& start) {
     if (options.assets) File::setApplicationDirectory(*options.assets);
     if (options.seed) Random::seed(*options.seed);
-    System::keepFreedMemory();
+    System::separateLargeBlocks();
     const CaptureTarget capture(options.capture);
     return options.headless ? runHeadless(options, start, capture) : runWindowed(options, start, capture);
 }

@@ -30,10 +30,11 @@ void System::gc() { ++gCollections; }
 
 std::uint64_t System::gcCount() { return gCollections; }
 
-void System::keepFreedMemory() {
-    // Blocks up to this size come from the heap, which is never trimmed: larger ones (a picture beyond
-    // 4096 x 4096) are rare enough to map and unmap.
-    constexpr int kLargestHeapBlock = 64 << 20;
+void System::separateLargeBlocks() {
+    // A fixed threshold: left to itself the allocator raises it to the size of each mapped block freed,
+    // and from then on pictures and texture storage come from the heap, where they fragment it just the
+    // same.
+    constexpr int kLargestHeapBlock = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     mallopt(M_TRIM_THRESHOLD, INT32_MAX);
 }

@@ -17,12 +17,15 @@ struct System {
     // Calls of gc() so far.
     static std::uint64_t gcCount();
 
-    // Makes the allocator keep freed blocks, however large, for the next allocations instead of handing
-    // them back to the system. A page turn frees and allocates pictures and textures of several
-    // megabytes; memory handed back and asked for again faults in one page at a time when first
-    // written, which for one background costs tens of milliseconds of the frame that creates it. The
-    // process keeps its peak instead. Called once, before the game starts; the same for every call.
-    static void keepFreedMemory();
+    // Sets the allocator up for a game's memory: blocks of a megabyte or more (pictures, their canvases,
+    // the GPU driver's texture storage) get mappings of their own, which go back to the system when they
+    // are freed; smaller blocks come from the heap, which keeps what is freed for the next allocations.
+    // Large blocks are freed and made again on every page turn, between long-lived small objects: kept
+    // in the heap, small objects settled in the holes they left, the next large block no longer fitted,
+    // and the heap grew by about 3 MB a turn for as long as the game ran (a headless run turning a page
+    // every 600 frames: 226 MB after 10 turns, 720 MB after 150, and all of it kept after going home;
+    // now 174, 180 and 167 MB). Called once, before the game starts; the same for every call.
+    static void separateLargeBlocks();
 
     // The memory the process uses, as the statistics display shows it: the resident set in bytes, as a
     // 32-bit figure (0 where the system does not tell).

@@ -7,5 +7,9 @@
 namespace game::test {
 
 void checkSoak(host::HeadlessDriver::Device device);
+// Page turns of game 2 and the resident memory they leave (PageTurnRun.h), with the number of turns from
+// NIMBLE_SOAK_TURNS (40) and the stage width from NIMBLE_SOAK_WIDTH; NIMBLE_SOAK_TURNS_TABLE is the file
+// the row of figures is appended to.
+void checkPageTurns(host::HeadlessDriver::Device device);
 
 }  // namespace game::test
