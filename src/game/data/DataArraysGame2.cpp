@@ -18,6 +18,8 @@ constexpr std::string_view kGame2SubMenuSounds[] = {"../assets/mainMenu/game2Sub
 constexpr std::string_view kScreen1Items[] = {"winter_", "spring_", "summer_", "autumn_"};
 constexpr int kScreen1X[] = {78, 522, 78, 522};
 constexpr int kScreen1Y[] = {33, 33, 360, 360};
+// On the 960-wide stage: spring clear of the music button.
+constexpr NarrowStageShift kScreen1Narrow[] = {{1, -13, 0}};
 // screen 2
 constexpr std::string_view kScreen2Items[] = {"day_", "night_"};
 constexpr int kScreen2X[] = {60, 520};
@@ -35,10 +37,15 @@ constexpr int kScreen3SmallY[] = {525, 530, 528, 531, 535, 524};
 constexpr std::string_view kScreen4Items[] = {"please_", "thanks_", "hello_", "seeYou_"};
 constexpr int kScreen4X[] = {65, 525, 65, 525};
 constexpr int kScreen4Y[] = {23, 23, 355, 355};
+// On the 960-wide stage: "thanks" clear of the music button.
+constexpr NarrowStageShift kScreen4Narrow[] = {{1, -17, 0}};
 // screen 5
 constexpr std::string_view kScreen5Items[] = {"1_", "2_", "3_", "4_", "5_", "6_", "7_", "8_", "9_"};
 constexpr int kScreen5X[] = {-10, 310, 652, -10, 310, 652, -20, 310, 662};
 constexpr int kScreen5Y[] = {-10, -10, -10, 222, 222, 222, 450, 450, 450};
+// On the 960-wide stage: 1 clear of the home button, 3 of the music button (the top row then fills the
+// room between them, 1 a little over the edge of 2).
+constexpr NarrowStageShift kScreen5Narrow[] = {{0, 56, 0}, {2, -56, 0}};
 // screen 6
 constexpr std::string_view kScreen6Items[] = {"1_", "2_", "3_", "4_",  "5_",  "6_",
                                               "7_", "8_", "9_", "10_", "11_", "12_"};
@@ -63,6 +70,8 @@ constexpr std::string_view kScreen9Items[] = {"rose_",  "camomile_", "poppy_", "
                                               "clove_", "bluebell_", "tupil_"};
 constexpr int kScreen9X[] = {10, 225, 545, 790, 90, 322, 713};
 constexpr int kScreen9Y[] = {20, 60, 140, 95, 290, 300, 290};
+// On the 960-wide stage: the rose clear of the home button.
+constexpr NarrowStageShift kScreen9Narrow[] = {{0, 37, 0}};
 constexpr std::string_view kScreen9Small[] = {"roseSmall_",      "camomileSmall_", "poppySmall_",
                                               "sunflowerSmall_", "cloveSmall_",    "bluebellSmall_",
                                               "tupilSmall_"};
@@ -238,6 +247,10 @@ constinit const std::array<IntTable, 9> DataArraysGame2::ItemsXArrays{
 constinit const std::array<IntTable, 9> DataArraysGame2::ItemsYArrays{
     IntTable{kScreen1Y}, IntTable{kScreen2Y}, IntTable{kScreen3Y}, IntTable{kScreen4Y}, IntTable{kScreen5Y},
     IntTable{kScreen6Y}, IntTable{kScreen7Y}, IntTable{kScreen8Y}, IntTable{kScreen9Y}};
+constinit const std::array<NarrowStageShifts, 9> DataArraysGame2::ItemsNarrowStageShifts{
+    NarrowStageShifts{kScreen1Narrow}, NarrowStageShifts{}, NarrowStageShifts{}, NarrowStageShifts{kScreen4Narrow},
+    NarrowStageShifts{kScreen5Narrow}, NarrowStageShifts{}, NarrowStageShifts{}, NarrowStageShifts{},
+    NarrowStageShifts{kScreen9Narrow}};
 constinit const std::array<StringTable, 3> DataArraysGame2::ItemsSmallArrays{
     StringTable{kScreen3Small}, StringTable{kScreen7Small}, StringTable{kScreen9Small}};
 constinit const std::array<IntTable, 3> DataArraysGame2::ItemsSmallXArrays{

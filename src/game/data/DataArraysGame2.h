@@ -79,6 +79,8 @@ struct DataArraysGame2 {
     static const std::array<StringTable, 9> ItemsArrays;
     static const std::array<IntTable, 9> ItemsXArrays;
     static const std::array<IntTable, 9> ItemsYArrays;
+    // The pictures that start elsewhere on the 960-wide stage, by screen - 1 (NarrowStageShift).
+    static const std::array<NarrowStageShifts, 9> ItemsNarrowStageShifts;
     // The drag-and-drop screens (numbered from 1) in the order of the piece tables: ItemsSmallArrays[k]
     // holds the pieces of screen DragScreens[k].
     static constexpr std::array<int, 3> DragScreens{3, 7, 9};

@@ -24,6 +24,8 @@ constexpr int kScreen1SmallX[] = {343, 198, 130, 226, 142, 353, 225, 29,  226,
                                   23,  29,  30,  216, 370, 9,   352, 347, 300};
 constexpr int kScreen1SmallY[] = {258, 15,  530, 392, 426, 133, 171, 550, 552,
                                   17,  330, 153, 278, 536, 432, 27,  363, 450};
+// On the 960-wide stage: the banana clear of the home button.
+constexpr NarrowStageShift kScreen1SmallNarrow[] = {{9, 35, 0}};
 // screen 2
 constexpr std::string_view kScreen2Items[] = {"bort_", "kabina_", "tent_",  "vihlop_",
                                               "fara_", "koleso_", "koleso_"};
@@ -49,10 +51,15 @@ constexpr int kScreen4Y[] = {-37, 42,  62,  62,  140, 125, 243, 152, 155, 169, 2
 constexpr std::string_view kScreen4Small[] = {"mSmall_"};
 constexpr int kScreen4SmallX[] = {30};
 constexpr int kScreen4SmallY[] = {14};
+// On the 960-wide stage: the mouse clear of the home button, further along its corridor.
+constexpr NarrowStageShift kScreen4SmallNarrow[] = {{0, 26, 0}};
 // screen 5
 constexpr std::string_view kScreen5Items[] = {"sobaka_", "pig_", "frog_", "men_", "kon_", "hen_", "medved_"};
 constexpr int kScreen5X[] = {10, 145, 282, 418, 552, 686, 820};
 constexpr int kScreen5Y[] = {26, 26, 26, 26, 26, 26, 26};
+// On the 960-wide stage: the dog's house clear of the home button, the bear's den (its tree) of the music
+// button; the den goes down, as its neighbour leaves no room beside it.
+constexpr NarrowStageShift kScreen5Narrow[] = {{0, 8, 0}, {6, 0, 42}};
 constexpr std::string_view kScreen5Small[] = {"sobakaSmall_", "pigSmall_", "frogSmall_",  "menSmall_",
                                               "konSmall_",    "henSmall_", "medvedSmall_"};
 constexpr int kScreen5SmallX[] = {600, 307, 764, 476, 172, 850, 42};
@@ -61,6 +68,8 @@ constexpr int kScreen5SmallY[] = {534, 535, 546, 515, 533, 533, 522};
 constexpr std::string_view kScreen6Items[] = {"bubble_", "bubble_", "bubble_", "bubble_"};
 constexpr int kScreen6X[] = {117, 515, 117, 515};
 constexpr int kScreen6Y[] = {15, 15, 275, 275};
+// On the 960-wide stage: the top right field clear of the music button.
+constexpr NarrowStageShift kScreen6Narrow[] = {{1, -2, 0}};
 constexpr std::string_view kScreen6Small[] = {"winter1_", "spring1_", "winter2_", "spring2_",
                                               "summer1_", "summer2_", "autumn1_", "autumn2_"};
 constexpr int kScreen6SmallX[] = {170, 540, 58, 660, 300, 430, 775, 880};
@@ -192,6 +201,9 @@ constinit const std::array<IntTable, 7> DataArraysGame3::ItemsXArrays{
 constinit const std::array<IntTable, 7> DataArraysGame3::ItemsYArrays{
     IntTable{kScreen1Y}, IntTable{kScreen2Y}, IntTable{kScreen3Y}, IntTable{kScreen4Y},
     IntTable{kScreen5Y}, IntTable{kScreen6Y}, IntTable{kScreen7Y}};
+constinit const std::array<NarrowStageShifts, 7> DataArraysGame3::ItemsNarrowStageShifts{
+    NarrowStageShifts{}, NarrowStageShifts{}, NarrowStageShifts{}, NarrowStageShifts{},
+    NarrowStageShifts{kScreen5Narrow}, NarrowStageShifts{kScreen6Narrow}, NarrowStageShifts{}};
 constinit const std::array<StringTable, 7> DataArraysGame3::ItemsSmallArrays{
     StringTable{kScreen1Small}, StringTable{kScreen2Small}, StringTable{},
     StringTable{kScreen4Small}, StringTable{kScreen5Small}, StringTable{kScreen6Small},
@@ -204,5 +216,8 @@ constinit const std::array<IntTable, 7> DataArraysGame3::ItemsSmallYArrays{
     IntTable{kScreen1SmallY}, IntTable{kScreen2SmallY}, IntTable{},
     IntTable{kScreen4SmallY}, IntTable{kScreen5SmallY}, IntTable{kScreen6SmallY},
     IntTable{kScreen7SmallY}};
+constinit const std::array<NarrowStageShifts, 7> DataArraysGame3::ItemsSmallNarrowStageShifts{
+    NarrowStageShifts{kScreen1SmallNarrow}, NarrowStageShifts{}, NarrowStageShifts{},
+    NarrowStageShifts{kScreen4SmallNarrow}, NarrowStageShifts{}, NarrowStageShifts{}, NarrowStageShifts{}};
 
 }  // namespace game::data

@@ -68,9 +68,12 @@ struct DataArraysGame3 {
     static const std::array<StringTable, 7> ItemsArrays;
     static const std::array<IntTable, 7> ItemsXArrays;
     static const std::array<IntTable, 7> ItemsYArrays;
+    // The items that start elsewhere on the 960-wide stage, by screen - 1 (NarrowStageShift).
+    static const std::array<NarrowStageShifts, 7> ItemsNarrowStageShifts;
     static const std::array<StringTable, 7> ItemsSmallArrays;
     static const std::array<IntTable, 7> ItemsSmallXArrays;
     static const std::array<IntTable, 7> ItemsSmallYArrays;
+    static const std::array<NarrowStageShifts, 7> ItemsSmallNarrowStageShifts;
 };
 
 }  // namespace game::data

@@ -6,7 +6,7 @@ using host::geom::Point;
 using sub::PieceDrag;
 
 DragToTarget::DragToTarget(PagedGameScreens& view, const Row& row)
-    : GamePage(view, row.targets, row.targetArrival, row.pieces), mRow(row) {}
+    : GamePage(view, row.targets, row.targetArrival, row.pieces), mRow(row), mPlaces(row.targets.prefixes) {}
 
 void DragToTarget::placed(Group group, Item& item) {
     if (group == Group::small) makeDraggable(item);
@@ -17,17 +17,18 @@ void DragToTarget::pickedUp(Item& piece, const Point&) {
 }
 
 PieceDrag::Landing DragToTarget::dropped(Item& piece) {
-    const int k = piece.itemNumber;
-    Item& target = *bigItems().at(static_cast<std::size_t>(k));
-    if (!target.bounds().intersects(piece.bounds())) {
+    const auto place = mPlaces.placeFor(static_cast<std::size_t>(piece.itemNumber),
+                                        bigItemBounds(bigItems().size()), piece.bounds());
+    if (!place) {
         sayNo();
         return mRow.wrongLanding;
     }
-    target.item->setCurrentFrame(1);
+    mPlaces.take(*place);
+    bigItems()[*place]->item->setCurrentFrame(1);
     if (mRow.rightVoices.empty())
         sayYes();
     else
-        sayEntry(mRow.rightVoices, k);
+        sayEntry(mRow.rightVoices, static_cast<int>(*place));
     piece.setVisible(false);
     addPoint();
     return PieceDrag::Landing::stays;

@@ -1,11 +1,13 @@
 #pragma once
 #include "game/views/GamePage.h"
+#include "game/views/sub/MatchingPlaces.h"
 
 namespace game::views {
 
-// Each piece has its own target, by index: a piece dropped so that it overlaps its target (whatever other
-// target it also covers) turns the target to its second frame and disappears; anything else sends it
-// back with a "no". Placing the last piece says well done.
+// Each piece has its own target, by index, and fits as well any other target showing the same picture
+// (sub::MatchingPlaces): a piece dropped so that it overlaps a free target of its kind (its own first,
+// whatever other target it also covers) turns that target to its second frame and disappears; anything
+// else sends it back with a "no". Placing the last piece says well done.
 class DragToTarget final : public GamePage {
 public:
     struct Row {
@@ -13,7 +15,7 @@ public:
         ItemTables targets;
         ItemTables pieces;
         data::StringTable pickUpVoices;  // said when piece k is picked up; none on most pages
-        data::StringTable rightVoices;   // said when piece k lands on its target; a random "yes" without them
+        data::StringTable rightVoices;   // said when target k takes its piece; a random "yes" without them
         // How a piece dropped off its target goes back.
         sub::PieceDrag::Landing wrongLanding = sub::PieceDrag::Landing::returns;
         Arrival targetArrival{};
@@ -26,6 +28,7 @@ public:
 
 private:
     Row mRow;
+    sub::MatchingPlaces mPlaces;
 };
 
 }  // namespace game::views

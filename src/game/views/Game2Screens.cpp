@@ -25,7 +25,7 @@ using Row = std::variant<TapToHear::Row, StateToggle::Row, FindTheMatch::Row, Dr
 
 ItemTables pictures(int page) {
     const auto k = static_cast<std::size_t>(page - 1);
-    return {D::ItemsArrays[k], D::ItemsXArrays[k], D::ItemsYArrays[k]};
+    return {D::ItemsArrays[k], D::ItemsXArrays[k], D::ItemsYArrays[k], D::ItemsNarrowStageShifts[k]};
 }
 
 // The voice of a picture of page `page` whose voices rotate (sub::Game2GetSoundLink).

@@ -26,12 +26,13 @@ using Row = std::variant<Sorting::Row, DragToTarget::Row, Instruments::Row, Maze
 
 ItemTables big(int page) {
     const auto k = static_cast<std::size_t>(page - 1);
-    return {D::ItemsArrays[k], D::ItemsXArrays[k], D::ItemsYArrays[k]};
+    return {D::ItemsArrays[k], D::ItemsXArrays[k], D::ItemsYArrays[k], D::ItemsNarrowStageShifts[k]};
 }
 
 ItemTables small(int page) {
     const auto k = static_cast<std::size_t>(page - 1);
-    return {D::ItemsSmallArrays[k], D::ItemsSmallXArrays[k], D::ItemsSmallYArrays[k]};
+    return {D::ItemsSmallArrays[k], D::ItemsSmallXArrays[k], D::ItemsSmallYArrays[k],
+            D::ItemsSmallNarrowStageShifts[k]};
 }
 
 // One row per page, by page - 1. A part of the truck or an animal dropped away from its place is still

@@ -6,6 +6,7 @@
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
 #include "game/soundControl/PlayItemSound.h"
+#include "game/states/GameStates.h"
 #include "game/views/PagedGameScreens.h"
 #include "game/views/sub/Scope.h"
 #include "prism/display/MovieClip.h"
@@ -34,6 +35,15 @@ GamePage::GamePage(PagedGameScreens& view, ItemTables big, Arrival bigArrival, I
       mSmallArrival(smallArrival) {}
 
 GamePage::~GamePage() = default;
+
+host::geom::Point GamePage::restingPlace(Group group, std::size_t k) const {
+    const ItemTables& items = tables(group);
+    host::geom::Point place{items.xs[k] + states::GameStates::xDev, static_cast<double>(items.ys[k])};
+    if (states::GameStates::xDev != 0) return place;
+    for (const data::NarrowStageShift& shift : items.narrowStageShifts)
+        if (shift.item == k) return {place.x + shift.dx, place.y + shift.dy};
+    return place;
+}
 
 void GamePage::placed(Group, Item&) {}
 

@@ -43,11 +43,13 @@ namespace sub {
 class Scope;
 }
 
-// One group of a page's items: parallel tables of texture prefixes and resting places (960x640 frame).
+// One group of a page's items: parallel tables of texture prefixes and resting places (960x640 frame),
+// and the items that rest elsewhere on the 960-wide stage.
 struct ItemTables {
     data::StringTable prefixes;
     data::IntTable xs;
     data::IntTable ys;
+    data::NarrowStageShifts narrowStageShifts{};
 };
 
 // How a group's items arrive: each enters at the stage's right edge and slides `slide` seconds (after
@@ -81,6 +83,9 @@ public:
     const Arrival& arrival(Group group) const noexcept {
         return group == Group::big ? mBigArrival : mSmallArrival;
     }
+    // Where item `k` of `group` rests on the page, in the item layer: its table place, in the frame that a
+    // wide stage moves right, or moved clear of the frame buttons on the 960-wide stage.
+    host::geom::Point restingPlace(Group group, std::size_t k) const;
 
     // Item `item` of `group` has just been placed (its index is its itemNumber).
     virtual void placed(Group group, Item& item);

@@ -1,6 +1,7 @@
 #include "game/views/Maze.h"
 
-#include "game/states/GameStates.h"
+#include <vector>
+
 #include "game/views/sub/MazeRule.h"
 #include "game/views/sub/Scope.h"
 #include "prism/display/Image.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr Arrival PATH_ARRIVAL{0.1, 0, 0.05};
 constexpr double PUSH_BACK_TIME = 0.8;
-constexpr double MOUSE_START_X = 30;
-constexpr double MOUSE_START_Y = 14;
 
 void scaleTo(prism::display::DisplayObject& object, double scale) {
     object.setScaleY(scale);
@@ -51,12 +50,13 @@ void Maze::pickedUp(Item& mouse, const Point& finger) {
 void Maze::moved(Item& mouse, const prism::events::Touch& touch, const Point& finger) {
     // Tested where the mouse stood before this move: it is followed one step past a wall.
     const host::geom::Rectangle before = mouse.bounds();
-    if (MazeRule::onPath(bigItemBounds(MazeRule::kPathPieces), before)) {
+    const std::vector<host::geom::Rectangle> path = bigItemBounds(MazeRule::kPathPieces);
+    if (MazeRule::onPath(path, before)) {
         PieceDrag::follow(mouse, finger);
         return;
     }
     // Neither the rest of this touch nor a new one reaches the mouse until it has been pushed back.
-    cancelDrag(mouse, MazeRule::pushBackTarget(before, touch.getMovement(mouse)), PUSH_BACK_TIME);
+    cancelDrag(mouse, MazeRule::pushBackTarget(path, before, touch.getMovement(mouse)), PUSH_BACK_TIME);
     sayNo();
 }
 
@@ -66,8 +66,9 @@ PieceDrag::Landing Maze::dropped(Item& mouse) {
         exit.item->setCurrentFrame(1);
         mouse.setVisible(false);
         say(mRow.exitVoice);
-        mouse.setX(states::GameStates::xDev + MOUSE_START_X);
-        mouse.setY(MOUSE_START_Y);
+        const Point start = restingPlace(Group::small, static_cast<std::size_t>(mouse.itemNumber));
+        mouse.setX(start.x);
+        mouse.setY(start.y);
         scaleTo(mouse, 1);
         hearTouches(itemLayer(), &Maze::showMouse);
         hearTouches(background(), &Maze::showMouse);

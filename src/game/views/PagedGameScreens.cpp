@@ -215,7 +215,7 @@ void PagedGameScreens::placeNext() {
     }
     const ItemTables& tables = mPage->tables(mPlacing);
     const Arrival& arrival = mPage->arrival(mPlacing);
-    auto item = placeItem(tables.prefixes[mPlaced], tables.xs[mPlaced], tables.ys[mPlaced], arrival);
+    auto item = placeItem(tables.prefixes[mPlaced], mPage->restingPlace(mPlacing, mPlaced), arrival);
     item->itemNumber = static_cast<int>(mPlaced);
     mPage->keep(mPlacing, item);
     mPage->placed(mPlacing, *item);
@@ -227,16 +227,17 @@ void PagedGameScreens::arm() {
     mPhase = Phase::armed;
 }
 
-Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefix, int x, int y,
+Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefix,
+                                                          const host::geom::Point& place,
                                                           const Arrival& arrival) {
     auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
     item->setX(sW);
-    item->setY(y);
+    item->setY(place.y);
     // Without its frames the item stays, without a picture, so that the game's tables and rules still
     // line up with the page's items.
     adoptPicture(*gameScreen, item);
     Vars slide;
-    slide.set("x", x + GameStates::xDev).ease(motion::easing::Circ::easeOut);
+    slide.set("x", place.x).ease(motion::easing::Circ::easeOut);
     if (arrival.delay > 0) slide.delay(arrival.delay);
     mPageScope.tween(item, arrival.slide, slide);
     return item;

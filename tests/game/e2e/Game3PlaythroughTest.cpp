@@ -86,12 +86,15 @@ protected:
                   DataArraysGame3::game3Screen3State2SoundArray[static_cast<std::size_t>(asked)]);
     }
 
-    // Down from the start into the wall below, which pushes the mouse back; then a little along the path.
+    // To the left end of the first corridor and down into the wall below it, which pushes the mouse back;
+    // then a little along the path.
     void leadTheMouse() {
         const Item_iPad1_2& mouse = *page().smallItems().front();
         Point finger = game->grip(mouse);
         const double startY = finger.y;
         game->press(finger.x, finger.y);
+        finger.x = page().bigItems().front()->x() + 40;
+        game->move(finger.x, finger.y);
         std::string heard;
         while (heard.empty() && finger.y < startY + 300) {
             finger.y += 6;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -57,6 +58,21 @@ protected:
     }
 
     static std::int32_t frameOf(const Item_iPad1_2& item) { return item.item->currentFrame(); }
+
+    // Takes the maze mouse from where it lies to the left end of the first corridor, above the wall there,
+    // and goes straight down until it is pushed back; the finger stays where the push-back began.
+    Point intoTheWallBelowTheStart(const Item_iPad1_2& mouse) {
+        const Point grip = game.grip(mouse);
+        game.press(grip.x, grip.y);
+        Point finger{dynamic_cast<Game3Screens&>(view()).bigItems()[0]->x() + 40, grip.y};
+        game.move(finger.x, finger.y);
+        const std::size_t playsBefore = voices().size();
+        while (voices().size() == playsBefore && finger.y < 300) {
+            finger.y += 6;
+            game.move(finger.x, finger.y);
+        }
+        return finger;
+    }
 
     // Seeds the random source so that the next instrument drawn is not `k`, and returns that instrument.
     static int seedDrawingOtherThan(int k) {
@@ -144,23 +160,26 @@ TEST_P(Game3Scenario, Page1SortsIntoTheBasketsAndCompletesAfterEveryPieceIsIn) {
 
 // --- page 2: the truck, and a piece caught on its way back ---------------------------------------------
 
-TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
+TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlaceAndEitherWheelOnEitherWheelPlace) {
     Game3Screens& page = open(2);
     const auto& big = page.bigItems();
     const auto& small = page.smallItems();
     ASSERT_EQ(small[5]->itemFace, "kolesoSmall_");
+    ASSERT_EQ(small[6]->itemFace, "kolesoSmall_");
+    ASSERT_EQ(big[5]->itemFace, "koleso_");
     ASSERT_EQ(big[6]->itemFace, "koleso_");
 
-    // Wheel 5 on wheel place 6: the same picture, not its place.
-    dragTo(*small[5], centre(*big[6]));
+    // Wheel 5 on the cab's place: not its kind.
+    dragTo(*small[5], centre(*big[1]));
     EXPECT_TRUE(isRetry(lastVoice())) << lastVoice();
-    EXPECT_EQ(frameOf(*big[6]), 0);
+    EXPECT_EQ(frameOf(*big[1]), 0);
     EXPECT_TRUE(page.dragging()) << "the drag lasts until the part has flown back";
 
-    // Caught again on its way back and put on its own place: the return is dropped, the part stays put.
+    // Caught again on its way back and put on the other wheel's place, which shows the same wheel: the
+    // return is dropped, the part stays put.
     game.advance(0.1);
-    dragTo(*small[5], centre(*big[5]));
-    EXPECT_EQ(frameOf(*big[5]), 1);
+    dragTo(*small[5], centre(*big[6]));
+    EXPECT_EQ(frameOf(*big[6]), 1);
     EXPECT_TRUE(isPraise(lastVoice())) << lastVoice();
     EXPECT_FALSE(small[5]->visible());
     const Point placed{small[5]->x(), small[5]->y()};
@@ -168,8 +187,19 @@ TEST_P(Game3Scenario, Page2PlacesEachPartOnItsOwnPlace) {
     EXPECT_EQ((Point{small[5]->x(), small[5]->y()}), placed);
     EXPECT_FALSE(page.dragging());
 
-    for (std::size_t i = 0; i < small.size(); ++i)
-        if (i != 5) dragTo(*small[i], centre(*big[i]));
+    // Wheel 6 on its own place, now taken, flies back; the place that is left takes it.
+    const Point wheelHome{small[6]->x(), small[6]->y()};
+    dragTo(*small[6], centre(*big[6]));
+    EXPECT_TRUE(isRetry(lastVoice())) << lastVoice();
+    game.advance(0.35);
+    EXPECT_EQ((Point{small[6]->x(), small[6]->y()}), wheelHome);
+    EXPECT_TRUE(small[6]->visible());
+    dragTo(*small[6], centre(*big[5]));
+    EXPECT_EQ(frameOf(*big[5]), 1);
+    EXPECT_TRUE(isPraise(lastVoice())) << lastVoice();
+    EXPECT_FALSE(small[6]->visible());
+
+    for (std::size_t i = 0; i < 5; ++i) dragTo(*small[i], centre(*big[i]));
     EXPECT_EQ(lastVoice(), kWellDone);
     EXPECT_EQ(count(kWellDone), 1);
     for (const auto& place : big) EXPECT_EQ(frameOf(*place), 1) << place->itemFace;
@@ -179,7 +209,7 @@ TEST_P(Game3Scenario, APartFlyingBackNeverEndsTheDragOfAnotherPartPickedUpMeanwh
     Game3Screens& page = open(2);
     const auto& big = page.bigItems();
     const auto& small = page.smallItems();
-    dragTo(*small[5], centre(*big[6]));
+    dragTo(*small[5], centre(*big[1]));
     ASSERT_TRUE(isRetry(lastVoice())) << lastVoice();
     const Point held = game.grip(*small[0]);
     game.drag(held, {held.x, held.y - 30}, 40, false);
@@ -330,20 +360,50 @@ host::Ref<host::BitmapData> mazeBackground(bool wide) {
     return host::PngCodec::decode(bytes, path.string());
 }
 
-// The way out, piece by piece (0-based): 1 -> 2 -> 3 -> 4 -> 5 -> 23 -> 25 -> 26 and the exit. The finger
-// goes from each piece's centre to the centre of its overlap with the next, so it never leaves the union.
-std::vector<Point> corridor(const std::vector<host::Ref<Item_iPad1_2>>& pieces) {
-    const std::size_t way[] = {0, 1, 2, 3, 4, 22, 24, 25, 26};
+// The way out from piece `from` (0-based) over the fewest pieces, each overlapping the next, to the exit.
+// The finger goes from each piece's centre to the centre of its overlap with the next, so it never leaves
+// the union.
+std::vector<Point> wayOut(const std::vector<host::Ref<Item_iPad1_2>>& pieces, std::size_t from) {
+    std::vector<std::size_t> cameFrom(pieces.size(), pieces.size());
+    std::deque<std::size_t> reached{from};
+    cameFrom[from] = from;
+    while (!reached.empty() && cameFrom[sub::MazeRule::kExit] == pieces.size()) {
+        const std::size_t piece = reached.front();
+        reached.pop_front();
+        for (std::size_t next = 0; next < pieces.size(); ++next)
+            if (cameFrom[next] == pieces.size() &&
+                pieces[piece]->bounds().intersects(pieces[next]->bounds())) {
+                cameFrom[next] = piece;
+                reached.push_back(next);
+            }
+    }
+    std::vector<std::size_t> way{sub::MazeRule::kExit};
+    while (way.back() != from) way.push_back(cameFrom.at(way.back()));
     std::vector<Point> points;
-    for (std::size_t i = 0; i < std::size(way); ++i) {
-        const auto a = pieces[way[i]]->bounds();
+    for (auto piece = way.rbegin(); piece != way.rend(); ++piece) {
+        const auto a = pieces[*piece]->bounds();
         points.push_back({a.x + a.width / 2, a.y + a.height / 2});
-        if (i + 1 < std::size(way)) {
-            const auto overlap = a.intersection(pieces[way[i + 1]]->bounds());
+        if (piece + 1 != way.rend()) {
+            const auto overlap = a.intersection(pieces[*(piece + 1)]->bounds());
             points.push_back({overlap.x + overlap.width / 2, overlap.y + overlap.height / 2});
         }
     }
     return points;
+}
+
+// Takes the mouse from where it lies along the way out and releases it on the exit.
+void leadOut(GameHarness& game, const std::vector<host::Ref<Item_iPad1_2>>& pieces,
+             const Item_iPad1_2& mouse) {
+    std::size_t from = 0;
+    while (from < sub::MazeRule::kPathPieces && !pieces[from]->bounds().containsPoint(centre(mouse))) ++from;
+    ASSERT_LT(from, sub::MazeRule::kPathPieces) << "the mouse lies off the path";
+    Point at = game.grip(mouse);
+    game.press(at.x, at.y);
+    for (const Point& target : wayOut(pieces, from)) {
+        game.drag(at, target, 6, false);
+        at = target;
+    }
+    game.release(at.x, at.y);
 }
 
 TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWalls) {
@@ -361,11 +421,13 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(pieces[26]->alpha(), 1);
     Item_iPad1_2& mouse = *page.smallItems().front();
     Item_iPad1_2& exit = *pieces[26];
-    EXPECT_EQ(mouse.x(), 30 + xDev());
+    // On the narrow stage it starts further along its corridor, clear of the home button.
+    const Point startPlace{mouse.x(), mouse.y()};
+    EXPECT_EQ(startPlace, (Point{xDev() != 0 ? 30 + xDev() : 56, 14}));
 
     // Along the corridor, checked against the picture the child sees.
     const auto bg = mazeBackground(xDev() != 0);
-    const std::vector<Point> way = corridor(pieces);
+    const std::vector<Point> way = wayOut(pieces, 0);
     const std::uint32_t corridorColour = bg->getPixel(static_cast<int>(way[2].x), static_cast<int>(way[2].y));
     game.press(game.grip(mouse).x, game.grip(mouse).y);
     EXPECT_EQ(mouse.scaleX(), sub::MazeRule::kDragScale);
@@ -382,7 +444,7 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen4SoundArray[0]);
     EXPECT_EQ(frameOf(exit), 1);
     EXPECT_FALSE(mouse.visible());
-    EXPECT_EQ((Point{mouse.x(), mouse.y()}), (Point{30 + xDev(), 14}));
+    EXPECT_EQ((Point{mouse.x(), mouse.y()}), startPlace);
     EXPECT_EQ(mouse.scaleX(), 1);
     EXPECT_FALSE(page.dragging());
 
@@ -391,14 +453,8 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(frameOf(exit), 0);
 
     // Into the wall below the start: followed one step too far, then pushed back up and right.
-    const Point start = game.grip(mouse);
-    game.press(start.x, start.y);
-    Point finger = start;
     const std::size_t playsBefore = voices().size();
-    while (voices().size() == playsBefore && finger.y < 300) {
-        finger.y += 6;
-        game.move(finger.x, finger.y);
-    }
+    const Point finger = intoTheWallBelowTheStart(mouse);
     ASSERT_TRUE(isRetry(lastVoice())) << "no push-back";
     const host::geom::Rectangle cancelledAt = mouse.bounds();
     EXPECT_TRUE(page.dragging());
@@ -431,6 +487,46 @@ TEST_P(Game3Scenario, Page4LeadsTheMouseThroughTheMazeAndPushesItBackFromTheWall
     EXPECT_EQ(game.item("27_"), nullptr);
 }
 
+// One fast step carries the mouse from the path deep into a wall: it is followed, as the mouse stood on
+// the path before it. Whether the next step finds it there or the finger is lifted there at once (the
+// next drag's first step then does), the push-back ends on the path, however deep the wall, and the maze
+// can be finished from there.
+TEST_P(Game3Scenario, Page4AFastStepIntoAWallLeavesTheMouseOnThePathAndTheMazeCanBeFinished) {
+    Game3Screens& page = open(4);
+    const auto& pieces = page.bigItems();
+    Item_iPad1_2& mouse = *page.smallItems().front();
+    std::vector<host::geom::Rectangle> path;
+    for (std::size_t i = 0; i < sub::MazeRule::kPathPieces; ++i) path.push_back(pieces[i]->bounds());
+    const Point inTheWall{200 + xDev(), 300};
+    for (const bool liftedThere : {false, true}) {
+        SCOPED_TRACE(liftedThere ? "lifted in the wall" : "held on");
+        Point finger = game.grip(mouse);
+        game.press(finger.x, finger.y);
+        game.move(inTheWall.x, inTheWall.y);
+        ASSERT_FALSE(sub::MazeRule::onPath(path, mouse.bounds())) << "followed into the wall";
+        if (liftedThere) {
+            game.release(inTheWall.x, inTheWall.y);
+            EXPECT_FALSE(page.dragging());
+            finger = centre(mouse);
+            game.press(finger.x, finger.y);
+        }
+        const std::size_t playsBefore = voices().size();
+        game.move(inTheWall.x, inTheWall.y + 6);
+        EXPECT_EQ(voices().size(), playsBefore + 1);
+        EXPECT_TRUE(isRetry(lastVoice())) << "pushed back";
+        game.release(inTheWall.x, inTheWall.y + 6);
+        game.advance(0.8);
+        EXPECT_FALSE(page.dragging());
+        EXPECT_TRUE(sub::MazeRule::onPath(path, mouse.bounds()))
+            << "rests at " << mouse.x() << ", " << mouse.y() << ", in the wall";
+    }
+
+    leadOut(game, pieces, mouse);
+    EXPECT_EQ(lastVoice(), DataArraysGame3::game3Screen4SoundArray[0]);
+    EXPECT_EQ(frameOf(*pieces[sub::MazeRule::kExit]), 1);
+    EXPECT_FALSE(mouse.visible());
+}
+
 // The pointer is captured while the button is down: carried past the top edge, and pushed back from the
 // wall below the start by a drag that begins at the top, the mouse stays in sight and is picked up again.
 TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
@@ -452,13 +548,7 @@ TEST_P(Game3Scenario, Page4KeepsTheMouseInsideTheStage) {
     EXPECT_TRUE(inSight());
 
     // From the top edge straight down into the wall: the push-back goes up, and stops at the edge.
-    Point finger = game.grip(mouse);
-    game.press(finger.x, finger.y);
-    const std::size_t playsBefore = voices().size();
-    while (voices().size() == playsBefore && finger.y < 300) {
-        finger.y += 6;
-        game.move(finger.x, finger.y);
-    }
+    const Point finger = intoTheWallBelowTheStart(mouse);
     ASSERT_TRUE(isRetry(lastVoice())) << "no push-back";
     game.release(finger.x, finger.y);
     for (int frame = 0; frame < 60; ++frame) {
