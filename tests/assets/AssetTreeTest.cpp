@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <string>
@@ -107,6 +108,7 @@ protected:
         const Description menu = readDescription("assets/mainMenu/elements/textures.xml");
         ASSERT_TRUE(menu.atlases.contains("elementsTextureAtlas"));
         sAtlases["elementsTextureAtlas"] = readAtlas(menu.atlases.at("elementsTextureAtlas").second);
+        sPictures["elementsTextureAtlas"] = menu.atlases.at("elementsTextureAtlas").first;
         for (int game = 1; game <= 3; ++game) {
             const Description d =
                 readDescription("assets/game" + std::to_string(game) + "/spriteShits/textures.xml");
@@ -302,9 +304,87 @@ TEST_F(AssetTree, MazeLeadsFromTheMouseToTheExit) {
     EXPECT_TRUE(exitReached);
 }
 
-// The corridors the child sees are the corridors the game tests: the union of the path pieces, walls
-// everywhere else, shifted with the design on the wide stage.
-TEST_F(AssetTree, MazeBackgroundsDrawExactlyThePath) {
+// The hue of a pixel in bins of 10 degrees, or -1 for a pixel greyer or darker than `chroma`.
+int hueBin(std::uint32_t rgba, int chroma) {
+    const int r = rgba >> 24, g = (rgba >> 16) & 0xff, b = (rgba >> 8) & 0xff;
+    const int high = std::max({r, g, b}), c = high - std::min({r, g, b});
+    if (c < chroma || high < chroma) return -1;
+    double hue = high == r ? double(g - b) / c : high == g ? 2 + double(b - r) / c : 4 + double(r - g) / c;
+    hue = std::fmod(hue * 60 + 360, 360);
+    return static_cast<int>(hue / 10) % 36;
+}
+
+// Pixels on a picture's outline whose hue the rest of the picture hardly shows and that are no blend of the
+// colours around them: what a resampling or premultiplication fault leaves at a picture's edge. A soft edge
+// only fades the picture's own colours, where two parts meet it mixes theirs, and every colour of a picture,
+// a thin stalk's too, covers more than a few pixels.
+std::vector<std::pair<int, int>> strayOutlinePixels(const Picture& picture, const Region& r) {
+    constexpr std::uint32_t kSolid = 128;
+    constexpr int kOwnColour = 12;
+    // A stray pixel is a clear colour; the picture's own colours count down to greyish tints of them.
+    constexpr int kClear = 64, kTint = 24;
+    std::vector<char> solid(static_cast<std::size_t>(r.width + 2) * (r.height + 2), 0);
+    const auto at = [&](int x, int y) -> char& { return solid[(y + 1) * (r.width + 2) + x + 1]; };
+    int pixelsOfHue[36] = {};
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            const std::uint32_t rgba = picture.at(r.x + x, r.y + y);
+            if ((rgba & 0xff) < kSolid) continue;
+            at(x, y) = 1;
+            if (const int bin = hueBin(rgba, kTint); bin >= 0) ++pixelsOfHue[bin];
+        }
+    // Every channel within the range its solid neighbours span, give or take a rounding step.
+    const auto blendOfNeighbours = [&](int x, int y) {
+        const std::uint32_t self = picture.at(r.x + x, r.y + y);
+        for (int shift = 8; shift <= 24; shift += 8) {
+            int low = 255, high = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if ((dx || dy) && x + dx >= 0 && x + dx < r.width && y + dy >= 0 && y + dy < r.height &&
+                        at(x + dx, y + dy)) {
+                        const int v = (picture.at(r.x + x + dx, r.y + y + dy) >> shift) & 0xff;
+                        low = std::min(low, v), high = std::max(high, v);
+                    }
+            const int v = (self >> shift) & 0xff;
+            if (v < low - 16 || v > high + 16) return false;
+        }
+        return true;
+    };
+    std::vector<std::pair<int, int>> stray;
+    for (int y = 0; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x) {
+            if (!at(x, y) || (at(x - 1, y) && at(x + 1, y) && at(x, y - 1) && at(x, y + 1))) continue;
+            const int bin = hueBin(picture.at(r.x + x, r.y + y), kClear);
+            if (bin >= 0 &&
+                pixelsOfHue[(bin + 35) % 36] + pixelsOfHue[bin] + pixelsOfHue[(bin + 1) % 36] < kOwnColour &&
+                !blendOfNeighbours(x, y))
+                stray.emplace_back(x, y);
+        }
+    return stray;
+}
+
+TEST_F(AssetTree, EveryPicturesOutlineCarriesThePicturesOwnColours) {
+    for (const auto& [name, file] : sPictures) {
+        const Picture picture = readPng(file);
+        for (const auto& [frame, region] : sAtlases.at(name).regions) {
+            const auto stray = strayOutlinePixels(picture, region);
+            EXPECT_TRUE(stray.empty()) << name << " " << frame << ": " << stray.size()
+                                       << " stray pixels on the outline, the first at " << stray.front().first << ", "
+                                       << stray.front().second;
+        }
+    }
+    for (const CataloguePicture& p : AssetsCatalogueData::pictures) {
+        const Picture picture = readPng(fileOf(p.file));
+        const auto stray = strayOutlinePixels(picture, {0, 0, picture.width, picture.height});
+        EXPECT_TRUE(stray.empty()) << p.key << ": " << stray.size() << " stray pixels on the outline";
+    }
+}
+
+// The corridors the child sees are the corridors the game tests, shifted with the design on the wide
+// stage: no corridor is drawn where the mouse may not go, and every pixel of the path is corridor but for
+// the rounding of its corners (a pixel whose square of kCorner points around it lies on the path is).
+TEST_F(AssetTree, MazeBackgroundsDrawThePathAndNothingElse) {
+    constexpr int kCorner = 14;
     const std::vector<Placed> items = bigItems(3, 4);
     for (const auto& [key, xDev] :
          {std::pair{"Game3Screen4Bg_1024x768", 0}, std::pair{"Game3Screen4Bg_1024x768_5", kWideShift}}) {
@@ -312,16 +392,33 @@ TEST_F(AssetTree, MazeBackgroundsDrawExactlyThePath) {
         ASSERT_GT(bg.width, 0);
         std::vector<Region> path;
         for (std::size_t i = 0; i + 1 < items.size(); ++i) path.push_back(boxOf(3, 4, items[i], xDev));
-        const std::uint32_t corridor = bg.at(path[1].x + 5, path[1].y + 5);
+        const auto onPath = [&](int x, int y) {
+            return std::any_of(path.begin(), path.end(), [&](const Region& r) {
+                return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
+            });
+        };
+        // Path pixels counted over the picture grown by kCorner on every side (pieces run off its edges).
+        const int m = kCorner, gw = bg.width + 2 * m + 1, gh = bg.height + 2 * m + 1;
+        std::vector<int> counted(static_cast<std::size_t>(gw) * gh, 0);
+        for (int y = 1; y < gh; ++y)
+            for (int x = 1; x < gw; ++x)
+                counted[y * gw + x] = onPath(x - 1 - m, y - 1 - m) + counted[(y - 1) * gw + x] +
+                                      counted[y * gw + x - 1] - counted[(y - 1) * gw + x - 1];
+        const auto wellInside = [&](int x, int y) {
+            const int x0 = x, y0 = y, x1 = x + 2 * m + 1, y1 = y + 2 * m + 1;
+            return counted[y1 * gw + x1] - counted[y0 * gw + x1] - counted[y1 * gw + x0] +
+                       counted[y0 * gw + x0] ==
+                   (2 * m + 1) * (2 * m + 1);
+        };
+        const std::uint32_t corridor = bg.at(path[1].x + path[1].width / 2, path[1].y + path[1].height / 2);
         int wrong = 0;
         for (int y = 0; y < bg.height; ++y)
             for (int x = 0; x < bg.width; ++x) {
-                const bool inside = std::any_of(path.begin(), path.end(), [&](const Region& r) {
-                    return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height;
-                });
-                if (inside != (bg.at(x, y) == corridor) && ++wrong <= 5)
+                const bool isCorridor = bg.at(x, y) == corridor;
+                const bool fault = isCorridor ? !onPath(x, y) : onPath(x, y) && wellInside(x, y);
+                if (fault && ++wrong <= 5)
                     ADD_FAILURE() << key << " pixel " << x << "," << y
-                                  << (inside ? " should be corridor" : " should be wall");
+                                  << (isCorridor ? " is corridor off the path" : " should be corridor");
             }
         EXPECT_EQ(wrong, 0) << key;
     }

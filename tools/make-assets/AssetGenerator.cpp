@@ -127,10 +127,14 @@ void AssetGenerator::addCatalogueJob(std::vector<std::function<void()>>& jobs, s
         {"MainMenuBackgroungBlue_1024x768", {0x3a8ef0, "Who is who?"}},
         {"MainMenuBackgroungGreen_1024x768", {0x3ab85a, "Puzzles"}},
         {"MainMenuBackgroungDarkBlue_1024x768", {0x2a3a9a, "Logic"}}};
-    static const std::map<std::string, std::pair<std::string, std::uint32_t>> kGameButtons = {
-        {"Game1Button_1024x768", {"Who is who?", 0x5ab0ff}},
-        {"Game2Button_1024x768", {"Puzzles", 0x6ad46a}},
-        {"Game3Button_1024x768", {"Logic", 0xb08aff}}};
+    struct GameButton {
+        std::string word, picture;
+        std::uint32_t colour;
+    };
+    static const std::map<std::string, GameButton> kGameButtons = {
+        {"Game1Button_1024x768", {"Who is who?", "🐞", 0x5ab0ff}},
+        {"Game2Button_1024x768", {"Puzzles", "🧩", 0x6ad46a}},
+        {"Game3Button_1024x768", {"Logic", "🐭", 0xb08aff}}};
 
     // "Game<g>Screen<s>" + "_1024x768" (thumbnail), "Bg_1024x768" (960 wide) or "Bg_1024x768_5" (1136 wide)
     int game = 0, screen = 0, consumed = 0;
@@ -154,10 +158,9 @@ void AssetGenerator::addCatalogueJob(std::vector<std::function<void()>>& jobs, s
             ChromePainter(c).menuBackground(Colour::rgb(colour), title);
         }));
     } else if (auto button = kGameButtons.find(k); button != kGameButtons.end()) {
-        const auto [word, colour] = button->second;
         const int game = k[4] - '0';
-        jobs.push_back(job(220, 86, [game, word = word, colour = colour](const Canvas& c) {
-            ChromePainter(c).gameButton(game, word, Colour::rgb(colour));
+        jobs.push_back(job(220, 86, [game, design = button->second](const Canvas& c) {
+            ChromePainter(c).gameButton(game, design.word, design.picture, Colour::rgb(design.colour));
         }));
     } else if (k == "Pic_1024x768") {
         jobs.push_back(job(520, 200, [](const Canvas& c) { ChromePainter(c).titlePicture(); }));

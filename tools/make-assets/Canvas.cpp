@@ -2,6 +2,7 @@
 
 #include "EmojiFont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -131,14 +132,24 @@ void Canvas::label(std::string_view text, double cx, double cy, double size, Col
 
 void Canvas::emoji(std::string_view sequence, double x, double y, double w, double h, bool stretch) const {
     const EmojiSprite& sprite = EmojiFont::shared().sprite(sequence);
+    // The font is one bitmap strike: a glyph drawn past its own pixels would be blurred, so a box larger
+    // than the glyph gets it at its own size, centred. Measured in device pixels, so that the rule holds
+    // whatever transform a picture, its pose or its layer adds.
     double sx = w / sprite.width, sy = h / sprite.height;
     if (!stretch) sx = sy = std::min(sx, sy);
+    double ax = 1, ay = 0, bx = 0, by = 1;
+    cairo_user_to_device_distance(mCr, &ax, &ay);
+    cairo_user_to_device_distance(mCr, &bx, &by);
+    const double device = std::max({sx * std::hypot(ax, ay), sy * std::hypot(bx, by), 1e-9});
+    if (device > 1) sx /= device, sy /= device;
     cairo_save(mCr);
     cairo_translate(mCr, x + (w - sprite.width * sx) / 2, y + (h - sprite.height * sy) / 2);
     cairo_scale(mCr, sx, sy);
     cairo_set_source_surface(mCr, sprite.surface, 0, 0);
-    // Scaling a bitmap down by up to ten times: the box filter averages every source pixel.
-    cairo_pattern_set_filter(cairo_get_source(mCr), CAIRO_FILTER_BEST);
+    // A box filter when scaling down: every source pixel is averaged and no weight is negative. Filters
+    // with negative lobes ring at the glyph's outline and leave colour brighter than its own alpha, which
+    // comes out of the PNG as stray pixels of wrong colour.
+    cairo_pattern_set_filter(cairo_get_source(mCr), CAIRO_FILTER_GOOD);
     cairo_rectangle(mCr, 0, 0, sprite.width, sprite.height);
     cairo_fill(mCr);
     cairo_restore(mCr);

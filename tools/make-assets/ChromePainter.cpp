@@ -90,7 +90,7 @@ void ChromePainter::titlePicture() const {
     }
 }
 
-void ChromePainter::gameButton(int game, std::string_view word, Colour colour) const {
+void ChromePainter::gameButton(int game, std::string_view word, std::string_view picture, Colour colour) const {
     const double w = mCanvas.width(), h = mCanvas.height();
     mCanvas.roundedRect(3, 3, w - 6, h - 6, h / 2 - 3);
     mCanvas.fillPreserve(colour);
@@ -102,7 +102,10 @@ void ChromePainter::gameButton(int game, std::string_view word, Colour colour) c
     cairo_arc(mCanvas.cr(), cx, h / 2, h / 2 - 12, 0, 2 * M_PI);
     mCanvas.fill(kWhite);
     mCanvas.text(std::to_string(game), cx, h / 2, h * 0.45, colour.mix(kInk, 0.3));
-    mCanvas.label(word, (w - h) / 2 + 6, h / 2, 28, kInk, w - h - 20);
+    // A picture of the game over its word, for the child who chooses by pictures.
+    const double left = h / 4, right = w - h - 2, middle = (left + right) / 2;
+    mCanvas.emoji(picture, middle - h * 0.3, 8, h * 0.6, h * 0.52);
+    mCanvas.label(word, middle, h * 0.77, 19, kInk, right - left);
 }
 
 void ChromePainter::homeButton() const {

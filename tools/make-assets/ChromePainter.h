@@ -16,7 +16,8 @@ public:
     void logo() const;
     void menuBackground(Colour colour, std::string_view title) const;
     void titlePicture() const;
-    void gameButton(int game, std::string_view word, Colour colour) const;
+    // A button of a game: its picture and word, and its number in a badge at the right end.
+    void gameButton(int game, std::string_view word, std::string_view picture, Colour colour) const;
     void homeButton() const;
     void musicButton(bool playing) const;
 

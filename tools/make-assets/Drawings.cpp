@@ -5,6 +5,7 @@
 #include "Drawing.h"
 #include "Drawn.h"
 #include "DrawnBackdrops.h"
+#include "DrawnBasket.h"
 
 namespace makeassets {
 namespace {
@@ -62,6 +63,7 @@ constexpr Drawing kDrawings[] = {
     {"backdrop-day", 1.4, drawBackdrop, "day"},
     {"backdrop-night", 1.4, drawBackdrop, "night"},
     {"backdrop-room", 1.4, drawBackdrop, "room"},
+    {"basket", 1.25, basket},
 };
 
 }  // namespace

@@ -304,13 +304,13 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen9TextureAtlas", "tupilSmall_", 1, 90, 90, "Tulip", "🌷", Look::Picture},
     // game3Screen1TextureAtlas
     {"game3Screen1TextureAtlas", "forFruit_", 1, 460, 290, "Fruit",
-     "🧺 @.15,.28,.85,1; "
+     "#basket @.15,.28,.85,1; "
      "🍎 @.22,.0,.42,.34; "
      "🍐 @.4,.0,.6,.32; "
      "🍌 @.58,.02,.8,.34",
      Look::Picture},
     {"game3Screen1TextureAtlas", "forVeg_", 1, 460, 290, "Vegetables",
-     "🧺 @.15,.28,.85,1; "
+     "#basket @.15,.28,.85,1; "
      "🥕 @.22,.0,.42,.34; "
      "🥦 @.4,.0,.6,.32; "
      "🥔 @.58,.02,.8,.34",

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "ItemPainter.h"
+#include "MazePainter.h"
 
 namespace makeassets {
 namespace {
@@ -76,9 +78,6 @@ const PageTheme& themeFor(int game, int screen) {
     throw std::out_of_range("no theme for page " + std::to_string(game) + "/" + std::to_string(screen));
 }
 
-const Colour kWallGreen = Colour::rgb(0x3f7a3a);
-const Colour kCorridor = Colour::rgb(0xf2e3b3);
-
 void dots(const Canvas& c, double x0, double y0, double w, double h, int count, double r, Colour colour,
           unsigned seed) {
     // A fixed linear-congruential sequence keeps the scatter identical from run to run.
@@ -105,38 +104,8 @@ void tray(const Canvas& c, double y, double width) {
     c.fillRect(0, y, width, 6, Colour::rgb(0xa8743c));
 }
 
-}  // namespace
-
-std::string_view ScenePainter::themeOf(int game, int screen) {
-    return themeFor(game, screen).title;
-}
-
-void ScenePainter::background(int game, int screen) const {
-    const PageTheme& theme = themeFor(game, screen);
-    const double offset = (mCanvas.width() - 960) / 2.0 > 0 ? 88 : 0;
-    if (theme.scene == Scene::Maze) {
-        maze(offset);
-        return;
-    }
-    mCanvas.verticalGradient(0, 0, mCanvas.width(), mCanvas.height(), Colour::rgb(theme.top),
-                             Colour::rgb(theme.bottom));
-    design(game, screen, offset);
-}
-
-void ScenePainter::maze(double offset) const {
-    // Walls everywhere, then exactly the union of the path pieces: the game tests the mouse against these
-    // rectangles, so the picture must show no corridor that is not one.
-    mCanvas.fillRect(0, 0, mCanvas.width(), mCanvas.height(), kWallGreen);
-    const AtlasPlan& page = mPlan.page(3, 4);
-    for (const Placement& p : page.placements)
-        if (p.item->design->look == Look::Path)
-            mCanvas.fillRect(p.x + offset, p.y, p.item->width, p.item->height, kCorridor);
-}
-
-void ScenePainter::design(int game, int screen, double offset) const {
-    const PageTheme& theme = themeFor(game, screen);
-    const Canvas& c = mCanvas;
-    const double fullWidth = c.width();
+// The page's scenery over its sky, for a scene `fullWidth` wide with the 960-wide design at x + offset.
+void paintScenery(const Canvas& c, const PageTheme& theme, double offset, double fullWidth) {
     cairo_t* cr = c.cr();
     switch (theme.scene) {
         case Scene::Meadow:
@@ -275,38 +244,63 @@ void ScenePainter::design(int game, int screen, double offset) const {
         case Scene::Maze:
             break;
     }
-    // A faint title: readable in screenshots, never in the way of the items.
-    cairo_push_group(cr);
-    c.text(theme.title, offset + 480, 320, 90, Colour::rgb(0xffffff), true, 900);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.35);
+}
+
+}  // namespace
+
+std::string_view ScenePainter::themeOf(int game, int screen) {
+    return themeFor(game, screen).title;
+}
+
+void ScenePainter::background(int game, int screen) const {
+    const PageTheme& theme = themeFor(game, screen);
+    const double width = mCanvas.width(), offset = width > 960 ? 88 : 0;
+    if (theme.scene == Scene::Maze) {
+        maze(offset, width);
+        return;
+    }
+    mCanvas.verticalGradient(0, 0, width, 640, Colour::rgb(theme.top), Colour::rgb(theme.bottom));
+    paintScenery(mCanvas, theme, offset, width);
+}
+
+void ScenePainter::maze(double offset, double width) const {
+    std::vector<MazePiece> pieces;
+    for (const Placement& p : mPlan.page(3, 4).placements)
+        if (p.item->design->look == Look::Path)
+            pieces.push_back({p.x + static_cast<int>(offset), p.y, p.item->width, p.item->height});
+    MazePainter::paint(mCanvas, static_cast<int>(width), 640, pieces);
 }
 
 void ScenePainter::thumbnail(int game, int screen) const {
-    cairo_t* cr = mCanvas.cr();
-    const double w = mCanvas.width(), h = mCanvas.height();
-    cairo_save(cr);
-    mCanvas.roundedRect(2, 2, w - 4, h - 4, 14);
-    cairo_clip(cr);
-    cairo_scale(cr, w / 960.0, h / 640.0);
-    const PageTheme& theme = themeFor(game, screen);
-    if (theme.scene == Scene::Maze) {
-        maze(0);
-    } else {
-        mCanvas.verticalGradient(0, 0, 960, 640, Colour::rgb(theme.top), Colour::rgb(theme.bottom));
-        design(game, screen, 0);
-    }
-    const ItemPainter items(mCanvas);
+    // The page drawn at its own size, as it looks once armed (every item at its place, on its first
+    // frame), then made small: pictures keep the size they have on the page against its scenery.
+    const Canvas page(960, 640);
+    ScenePainter(page, mPlan).background(game, screen);
+    const ItemPainter items(page);
     for (const Placement& p : mPlan.page(game, screen).placements)
         if (p.item->design->look != Look::Path)
             items.paint(*p.item->design, p.item->width, p.item->height, 0, p.x, p.y);
+
+    // A photo on a white card with the page's name in the card's own band below it, so that the caption
+    // hides none of the page's pictures.
+    const Canvas& c = mCanvas;
+    cairo_t* cr = c.cr();
+    const double w = c.width(), h = c.height();
+    const double band = 26, margin = 5;
+    const double photoH = h - band - margin, photoW = photoH * 1.5, photoX = (w - photoW) / 2;
+    c.roundedRect(2, 2, w - 4, h - 4, 14);
+    c.fillPreserve(Colour::rgb(0xffffff));
+    c.stroke(Colour::rgb(0xdfe6f0), 3);
+    cairo_save(cr);
+    c.roundedRect(photoX, margin, photoW, photoH, 9);
+    cairo_clip(cr);
+    cairo_translate(cr, photoX, margin);
+    cairo_scale(cr, photoW / page.width(), photoH / page.height());
+    cairo_set_source_surface(cr, page.surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
     cairo_restore(cr);
-    // A slim caption band, so the page's pictures stay in view above it.
-    mCanvas.roundedRect(10, h - 34, w - 20, 28, 10);
-    mCanvas.fill(Colour::rgb(0xffffff), 0.9);
-    mCanvas.text(theme.title, w / 2, h - 20, 19, Colour::rgb(0x2b2b40), true, w - 34);
-    mCanvas.roundedRect(2, 2, w - 4, h - 4, 14);
-    mCanvas.stroke(Colour::rgb(0xffffff), 4);
+    c.text(themeFor(game, screen).title, w / 2, h - band / 2 - 1, 18, Colour::rgb(0x2b2b40), true, w - 24);
 }
 
 }  // namespace makeassets

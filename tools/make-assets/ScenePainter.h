@@ -13,14 +13,13 @@ public:
     ScenePainter(const Canvas& canvas, const AssetPlan& plan) : mCanvas(canvas), mPlan(plan) {}
 
     void background(int game, int screen) const;
-    // A quarter-size miniature of the page with its items, and the theme word.
+    // The page in small with its items, and its theme word under it.
     void thumbnail(int game, int screen) const;
 
     static std::string_view themeOf(int game, int screen);
 
 private:
-    void design(int game, int screen, double offset) const;
-    void maze(double offset) const;
+    void maze(double offset, double width) const;
 
     const Canvas& mCanvas;
     const AssetPlan& mPlan;
