@@ -440,7 +440,7 @@ constexpr ItemDesign kDesigns[] = {
      Look::Place},
     {"game3Screen7TextureAtlas", "kisa", 2, 200, 180, "Kitty",
      "🐈 @.02,.1,.78,.98; "
-     "🥛 @.62,.55,.98,.98 done; "
+     "#milk @.62,.55,.98,.98 done; "
      "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "kurica", 2, 200, 180, "Hen",
@@ -472,7 +472,7 @@ constexpr ItemDesign kDesigns[] = {
      "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "koS", 1, 72, 60, "Hay", "#hay", Look::Picture},
-    {"game3Screen7TextureAtlas", "kisS", 1, 72, 60, "Milk", "🥛", Look::Picture},
+    {"game3Screen7TextureAtlas", "kisS", 1, 72, 60, "Milk", "#milk", Look::Picture},
     {"game3Screen7TextureAtlas", "kuricS", 1, 72, 60, "Grain", "#grain", Look::Picture},
     {"game3Screen7TextureAtlas", "pchelS", 1, 72, 60, "Flower", "🌼", Look::Picture},
     {"game3Screen7TextureAtlas", "ulitkS", 1, 72, 60, "Leaf", "🥬", Look::Picture},
