@@ -134,6 +134,28 @@ protected:
         return {p.x + xDev, p.y, r.width, r.height};
     }
 
+    // The bounding box of what a frame draws (pixels at least a quarter opaque), in the frame's own
+    // coordinates: what a child sees of it, however large its region.
+    static Region inkOf(int game, int screen, const std::string& frame) {
+        const Picture& picture = atlasPicture(game, screen);
+        const Region& r = atlas(game, screen).regions.at(frame);
+        int x0 = r.width, y0 = r.height, x1 = -1, y1 = -1;
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if ((picture.at(r.x + x, r.y + y) & 0xff) >= kInkAlpha)
+                    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        return x1 < 0 ? Region{} : Region{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+
+    static const Picture& atlasPicture(int game, int screen) {
+        const std::string name = atlasName(game, screen);
+        auto found = sPixels.find(name);
+        if (found == sPixels.end()) found = sPixels.emplace(name, readPng(sPictures.at(name))).first;
+        return found->second;
+    }
+
+    static constexpr std::uint32_t kInkAlpha = 64;
+    inline static std::map<std::string, Picture> sPixels;
     inline static std::map<std::string, Atlas> sAtlases;
     inline static std::map<std::string, std::filesystem::path> sPictures;
 };
@@ -275,6 +297,82 @@ TEST_F(AssetTree, NoPieceStartsOverATargetOrAnotherPiece) {
                         << " over " << pieces[j].prefix;
             }
         }
+}
+
+// A piece is picked up by a small finger and must be made out by a small eye: whatever its region, what
+// it draws is at least about 70 points in its larger dimension.
+TEST_F(AssetTree, EveryDraggedPieceIsBigEnoughToSeeAndTouch) {
+    struct Page {
+        int game;
+        int screen;
+    };
+    for (const Page page :
+         {Page{2, 3}, Page{2, 7}, Page{2, 9}, Page{3, 1}, Page{3, 2}, Page{3, 5}, Page{3, 6}})
+        for (const Placed& piece : smallItems(page.game, page.screen)) {
+            const Region ink =
+                inkOf(page.game, page.screen, atlas(page.game, page.screen).framesOf(piece.prefix).front());
+            EXPECT_GE(std::max(ink.width, ink.height), 68)
+                << atlasName(page.game, page.screen) << " " << piece.prefix << " draws " << ink.width << "x"
+                << ink.height;
+        }
+}
+
+// The truck's parts are drawn to join where the page puts them: once every place is filled, what they
+// draw together is one truck, no part hanging apart from the rest.
+TEST_F(AssetTree, TheFinishedTruckIsInOnePiece) {
+    constexpr int kWidth = 960, kHeight = 640;
+    std::vector<bool> inked(kWidth * kHeight, false);
+    const Picture& picture = atlasPicture(3, 2);
+    for (const Placed& place : bigItems(3, 2)) {
+        const Region& r = atlas(3, 2).regions.at(atlas(3, 2).framesOf(place.prefix).back());
+        for (int y = 0; y < r.height; ++y)
+            for (int x = 0; x < r.width; ++x)
+                if ((picture.at(r.x + x, r.y + y) & 0xff) >= kInkAlpha)
+                    inked[static_cast<std::size_t>((place.y + y) * kWidth + place.x + x)] = true;
+    }
+    // Flood the drawn pixels from the first one, through neighbours that touch by an edge or a corner.
+    const auto first = std::find(inked.begin(), inked.end(), true);
+    ASSERT_NE(first, inked.end());
+    std::vector<bool> reached(inked.size(), false);
+    std::vector<int> frontier{static_cast<int>(first - inked.begin())};
+    reached[frontier.front()] = true;
+    while (!frontier.empty()) {
+        const int at = frontier.back();
+        frontier.pop_back();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = at % kWidth + dx, y = at / kWidth + dy;
+                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+                const auto next = static_cast<std::size_t>(y * kWidth + x);
+                if (inked[next] && !reached[next])
+                    reached[next] = true, frontier.push_back(static_cast<int>(next));
+            }
+    }
+    for (const Placed& place : bigItems(3, 2)) {
+        const Region& r = atlas(3, 2).regions.at(atlas(3, 2).framesOf(place.prefix).back());
+        bool joined = false;
+        for (int y = 0; y < r.height && !joined; ++y)
+            for (int x = 0; x < r.width && !joined; ++x)
+                joined = reached[static_cast<std::size_t>((place.y + y) * kWidth + place.x + x)];
+        EXPECT_TRUE(joined) << place.prefix << " is not joined to the truck";
+    }
+}
+
+// Each pair of opposites on the comparing page differs in what its word names and keeps the other
+// dimension: a low tower of the tall tower's blocks, a narrow present as tall as the wide one.
+TEST_F(AssetTree, OppositesDifferOnlyInWhatTheirWordNames) {
+    struct Pair {
+        std::string_view more, less;
+        bool inWidth;  // the word names the width; otherwise the height
+    };
+    for (const Pair pair : {Pair{"3_", "4_", true}, Pair{"5_", "6_", false}, Pair{"7_", "8_", true}}) {
+        const Region more = inkOf(2, 6, atlas(2, 6).framesOf(pair.more).front());
+        const Region less = inkOf(2, 6, atlas(2, 6).framesOf(pair.less).front());
+        const auto [named, kept] = pair.inWidth ? std::pair{&Region::width, &Region::height}
+                                                : std::pair{&Region::height, &Region::width};
+        EXPECT_NEAR(more.*kept, less.*kept, 3) << pair.more << " and " << pair.less;
+        EXPECT_GE(more.*named, less.*named * 3 / 2) << pair.more << " and " << pair.less;
+    }
 }
 
 TEST_F(AssetTree, MazeLeadsFromTheMouseToTheExit) {

@@ -34,6 +34,7 @@ void bluebell(const Canvas& c);
 // Food (DrawnFood.cpp).
 void jamJar(const Canvas& c, double w, double h, std::string_view variant);  // "apricot", "cherry"
 void ketchup(const Canvas& c, double w, double h, std::string_view variant);
+void milk(const Canvas& c, double w, double h, std::string_view variant);
 void mayonnaise(const Canvas& c, double w, double h, std::string_view variant);
 void sourCream(const Canvas& c, double w, double h, std::string_view variant);
 void sausages(const Canvas& c, double w, double h, std::string_view variant);

@@ -13,7 +13,7 @@ const Colour kGlassEdge = Colour::rgb(0x9aa8b4);
 const Colour kLeafGreen = Colour::rgb(0x5cae44);
 const double kLine = 2.4;
 
-// A rounded bar centred on (cx, cy), turned by `degrees`: sausages, sweets, courgettes.
+// A rounded bar centred on (cx, cy), turned by `degrees`: sausages, a spoon's handle.
 void capsule(const Canvas& c, double cx, double cy, double length, double thickness, double degrees) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
@@ -80,41 +80,30 @@ void plum(const Canvas& c) {
 }
 
 void courgette(const Canvas& c) {
-    cairo_t* cr = c.cr();
-    // Long, smooth and dark, fuller at the flower end, streaked lengthwise with pale green, a thick
-    // stem at one end and its big yellow flower still on the other: nothing like a bumpy cucumber.
-    const Colour green = Colour::rgb(0x2e6428), streak = Colour::rgb(0x9cc872);
-    cairo_save(cr);
-    cairo_translate(cr, 60, 48);
-    cairo_rotate(cr, -28 * M_PI / 180);
-    blob(c, {{-44, 0}, {-36, -17}, {0, -16}, {36, -13}, {44, 0}, {36, 13}, {0, 16}, {-36, 17}});
+    // Fat, pale and striped, lying flat, with two round slices cut from it showing their cream flesh and
+    // ring of seeds: nothing like the thin, dark, bumpy cucumber in the same pile.
+    const Colour skin = Colour::rgb(0x9ccc5a), stripe = Colour::rgb(0x4e8a2e), flesh = Colour::rgb(0xf4f0c8);
+    blob(c, {{6, 40}, {16, 22}, {52, 16}, {88, 22}, {100, 38}, {88, 56}, {52, 62}, {16, 56}});
     const Shape body(c);
-    body.ink(green, darker(green, 0.5), kLine * 1.2);
+    body.ink(skin, darker(stripe, 0.3), kLine * 1.2);
     body.inside([&] {
-        for (double y : {-7.0, 0.0, 7.0}) {
-            for (double x = -40; x < 38; x += 13) {
-                cairo_move_to(cr, x, y + x * 0.02);
-                cairo_line_to(cr, x + 8, y + x * 0.02);
-            }
+        for (double y : {24.0, 34.0, 44.0, 54.0}) {
+            curve(c, {{0, y}, {50, y - 3}, {104, y}});
+            line(c, stripe, 3.2, 0.8);
         }
-        line(c, streak, 2.2, 0.8);
-        ellipse(c, 0, 12, 48, 6);
-        c.fill(darker(green, 0.3), 0.6);
     });
-    gleam(c, -6, -8, 24, 2.2, 0, 0.5);
-    c.roundedRect(40, -6, 14, 12, 3);
+    gleam(c, 40, 24, 22, 2.6, 0, 0.5);
+    c.roundedRect(96, 32, 12, 12, 3);
     ink(c, Colour::rgb(0x8aa050), darker(Colour::rgb(0x8aa050), 0.45), kLine);
-    cairo_restore(cr);
-    // The flower at the far end: five yellow petals round an orange heart.
-    const Colour blossom = Colour::rgb(0xf9c21e);
-    const Point heart{14, 80};
-    for (int i = 0; i < 5; ++i) {
-        const double a = (i * 72 + 20) * M_PI / 180;
-        ellipse(c, heart.x + std::cos(a) * 9, heart.y + std::sin(a) * 9, 9, 6, a * 180 / M_PI);
+    for (const Point p : {Point{30, 78}, Point{66, 80}}) {
+        ellipse(c, p.x, p.y, 17, 15);
+        ink(c, flesh, stripe, kLine * 1.4);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            ellipse(c, p.x + std::cos(a) * 7, p.y + std::sin(a) * 6, 1.8, 1.2, a * 180 / M_PI);
+        }
+        c.fill(Colour::rgb(0xd8cc90));
     }
-    ink(c, blossom, darker(blossom, 0.4), kLine * 0.8);
-    circle(c, heart.x, heart.y, 4.5);
-    ink(c, Colour::rgb(0xf08a1e), darker(Colour::rgb(0xf08a1e), 0.4), 1.2);
 }
 
 void beetroot(const Canvas& c) {
@@ -267,6 +256,44 @@ void jamJar(const Canvas& c, double w, double h, std::string_view variant) {
     fruit(c, variant, 100, 78, 40);
 }
 
+void milk(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 100, 100);
+    const Colour blue = Colour::rgb(0x2f78d0), white = Colour::rgb(0xfcfcfc), edge = Colour::rgb(0x5a6a80);
+    // A carton with a gabled top, blue below with cow spots, and a glass of milk, white to the brim, so it
+    // reads as milk even on the fridge's white wall.
+    polygon(c, {{14, 32}, {58, 32}, {58, 96}, {14, 96}});
+    const Shape front(c);
+    front.ink(white, edge, kLine);
+    front.inside([&] {
+        c.fillRect(0, 62, 60, 40, blue);
+        blob(c, {{10, 64}, {22, 56}, {34, 62}, {46, 55}, {60, 62}, {60, 70}, {10, 70}});
+        c.fill(white);
+        for (const Point p : {Point{24, 44}, Point{44, 40}, Point{38, 52}})
+            blob(c, {{p.x - 6, p.y},
+                     {p.x - 2, p.y - 4},
+                     {p.x + 5, p.y - 2},
+                     {p.x + 4, p.y + 4},
+                     {p.x - 3, p.y + 4}});
+        c.fill(Colour::rgb(0x2b2b30));
+    });
+    polygon(c, {{58, 32}, {74, 24}, {74, 88}, {58, 96}});
+    ink(c, Colour::rgb(0xdfe6ee), edge, kLine);
+    polygon(c, {{58, 64}, {74, 56}, {74, 88}, {58, 96}});
+    ink(c, darker(blue, 0.2), edge, kLine);
+    polygon(c, {{14, 32}, {36, 12}, {58, 32}});
+    ink(c, white, edge, kLine);
+    polygon(c, {{36, 12}, {52, 6}, {74, 24}, {58, 32}});
+    ink(c, Colour::rgb(0xdfe6ee), edge, kLine);
+    c.rect(30, 4, 26, 7);
+    ink(c, white, edge, kLine * 0.8);
+    // The glass in front of the carton.
+    polygon(c, {{66, 56}, {96, 56}, {93, 98}, {69, 98}});
+    ink(c, Colour::rgb(0xffffff), edge, kLine);
+    ellipse(c, 81, 56, 15, 3.5);
+    ink(c, Colour::rgb(0xf4f4ee), edge, kLine * 0.8);
+    gleam(c, 73, 76, 2, 14, 3, 0.9);
+}
+
 void ketchup(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 100, 100);
     const Colour red = Colour::rgb(0xd8241e), cap = Colour::rgb(0xf4f4f0);
@@ -298,64 +325,62 @@ void ketchup(const Canvas& c, double w, double h, std::string_view) {
 
 void mayonnaise(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 122, 100);
-    const Colour lid = Colour::rgb(0x2f6fc6), mayo = Colour::rgb(0xfbf6e4);
-    // A squat glass jar of white mayonnaise, a blue lid, an egg on the label and a dollop beside it.
-    c.roundedRect(10, 26, 80, 72, 14);
+    const Colour lid = Colour::rgb(0xf6c21c), mayo = Colour::rgb(0xfbf6e4);
+    cairo_t* cr = c.cr();
+    // A tall closed jar under a big yellow lid, an egg's yolk and white on its label and a whole egg beside
+    // it: the sour cream beside it on the shelf is a low open tub, green, with a spoon in it.
+    c.roundedRect(14, 22, 64, 76, 14);
     ink(c, mayo, kGlassEdge, kLine);
-    c.roundedRect(14, 30, 10, 62, 5);
+    c.roundedRect(18, 28, 9, 64, 4.5);
     c.fill(Colour::rgb(0xe8eef4), 0.9);
-    c.roundedRect(8, 8, 84, 20, 6);
+    c.roundedRect(10, 2, 72, 24, 7);
     ink(c, lid, darker(lid, 0.45), kLine);
-    for (int i = 1; i < 10; ++i) {
-        cairo_move_to(c.cr(), 8 + i * 8.4, 11);
-        cairo_line_to(c.cr(), 8 + i * 8.4, 25);
+    for (int i = 1; i < 9; ++i) {
+        cairo_move_to(cr, 10 + i * 8, 6);
+        cairo_line_to(cr, 10 + i * 8, 22);
     }
-    line(c, darker(lid, 0.25), 1.4);
-    gleam(c, 30, 13, 16, 2.2, 0, 0.5);
-    c.roundedRect(20, 44, 60, 42, 8);
-    ink(c, Colour::rgb(0xf6d04a), darker(Colour::rgb(0xf6d04a), 0.4), kLine * 0.8);
-    c.emoji("🥚", 30, 47, 40, 36);
-    // A dollop of mayonnaise on a spoon.
-    ellipse(c, 106, 90, 15, 6);
-    ink(c, Colour::rgb(0xc9cfd6), Colour::rgb(0x7a8490), kLine * 0.8);
-    blob(c, {{94, 88}, {100, 76}, {106, 70}, {110, 78}, {118, 88}, {106, 92}});
-    ink(c, mayo, Colour::rgb(0xb8ae90), kLine * 0.8);
+    line(c, darker(lid, 0.2), 1.6);
+    gleam(c, 32, 8, 16, 2.2, 0, 0.6);
+    c.roundedRect(20, 42, 52, 44, 8);
+    ink(c, lid, darker(lid, 0.45), kLine * 0.8);
+    blob(c, {{28, 62}, {34, 50}, {48, 48}, {62, 52}, {66, 66}, {56, 78}, {40, 80}, {30, 74}});
+    ink(c, kWhite, Colour::rgb(0xc8b890), kLine * 0.7);
+    circle(c, 46, 64, 9);
+    ink(c, Colour::rgb(0xf7a21e), darker(Colour::rgb(0xf7a21e), 0.35), kLine * 0.7);
+    gleam(c, 43, 61, 3, 2, -30, 0.8);
+    c.emoji("🥚", 80, 50, 40, 48);
 }
 
 void sourCream(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 150, 100);
-    const Colour tub = Colour::rgb(0xfafafa), blue = Colour::rgb(0x2f7fd0), cream = Colour::rgb(0xfffbf0);
-    const Colour edge = Colour::rgb(0x9aa4b0);
+    const Colour tub = Colour::rgb(0x3aa84a), cream = Colour::rgb(0xfffbf0), edge = darker(tub, 0.5);
     cairo_t* cr = c.cr();
-    // An open tub seen a little from above: narrower at the foot, a blue band round it.
-    polygon(c, {{10, 34}, {112, 34}, {102, 96}, {20, 96}});
+    // A low, wide, open green tub full to the brim, a spoon standing in the cream: nothing like the tall
+    // closed jar of mayonnaise.
+    capsule(c, 112, 26, 64, 8, -58);
+    ink(c, Colour::rgb(0xc9cfd6), Colour::rgb(0x7a8490), kLine * 0.8);
+    polygon(c, {{8, 44}, {142, 44}, {130, 96}, {20, 96}});
     const Shape tubShape(c);
     tubShape.ink(tub, edge, kLine);
     tubShape.inside([&] {
-        c.fillRect(0, 52, 130, 30, blue);
-        c.fillRect(0, 52, 130, 4, lighter(blue, 0.4));
+        c.fillRect(0, 84, 150, 12, darker(tub, 0.2));
+        c.fillRect(0, 50, 150, 5, lighter(tub, 0.35));
     });
-    // A white drop on the band says what is inside.
-    blob(c, {{61, 58}, {66, 68}, {64, 76}, {58, 76}, {56, 68}});
-    ink(c, cream, darker(blue, 0.3), 1.5);
-    ellipse(c, 61, 34, 52, 12);
-    ink(c, tub, edge, kLine);
-    ellipse(c, 61, 34, 46, 9);
+    // A white drop on the side says what is inside.
+    blob(c, {{75, 56}, {84, 70}, {81, 82}, {69, 82}, {66, 70}});
+    ink(c, cream, darker(tub, 0.3), 1.8);
+    ellipse(c, 75, 44, 68, 14);
+    ink(c, lighter(tub, 0.3), edge, kLine);
+    ellipse(c, 75, 44, 61, 10);
     c.fill(cream);
-    // The swirl a spoon leaves in the cream.
-    cairo_move_to(cr, 40, 34);
-    cairo_curve_to(cr, 44, 26, 76, 26, 80, 33);
-    cairo_curve_to(cr, 82, 39, 56, 41, 52, 35);
-    cairo_curve_to(cr, 50, 31, 66, 29, 68, 33);
+    // The swirl a spoon leaves in the cream, and the spoon's bowl sunk in it.
+    cairo_move_to(cr, 36, 44);
+    cairo_curve_to(cr, 42, 36, 86, 36, 90, 43);
+    cairo_curve_to(cr, 92, 49, 58, 51, 54, 45);
     line(c, Colour::rgb(0xd8d0b8), 2);
-    // The spoon lying beside the tub with a spoonful on it.
-    capsule(c, 128, 62, 60, 6, 70);
-    ink(c, Colour::rgb(0xc9cfd6), Colour::rgb(0x7a8490), kLine * 0.7);
-    ellipse(c, 138, 88, 10, 13, -20);
-    ink(c, Colour::rgb(0xc9cfd6), Colour::rgb(0x7a8490), kLine * 0.8);
-    blob(c, {{130, 90}, {134, 80}, {140, 76}, {146, 86}, {140, 94}});
-    c.fill(cream);
-    gleam(c, 30, 70, 3, 10, 8, 0.25);
+    ellipse(c, 104, 42, 9, 4.5, -10);
+    c.fill(Colour::rgb(0xa8b0ba));
+    gleam(c, 30, 68, 3, 10, 8, 0.3);
 }
 
 void sausages(const Canvas& c, double w, double h, std::string_view) {
@@ -411,55 +436,71 @@ void candyCane(const Canvas& c, double w, double h, std::string_view) {
 
 void jellies(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 180, 100);
-    cairo_t* cr = c.cr();
-    // Sugared jelly domes: flat at the foot, round on top, sparkling with sugar.
+    // Three jelly bears standing in a row, clear and bright: no heap, so they are not the sugared sweets.
     const struct {
-        double x, y, r;
+        double x;
         std::uint32_t colour;
-    } drops[] = {{44, 60, 30, 0xf09a1e},
-                 {100, 56, 32, 0x4cb848},
-                 {70, 94, 30, 0xe8283a},
-                 {130, 94, 30, 0xf7d21e},
-                 {156, 62, 24, 0xe8283a}};
-    for (const auto& d : drops) {
-        const Colour colour = Colour::rgb(d.colour);
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, d.x - d.r, d.y);
-        cairo_curve_to(cr, d.x - d.r, d.y - d.r * 1.3, d.x + d.r, d.y - d.r * 1.3, d.x + d.r, d.y);
-        cairo_curve_to(cr, d.x + d.r * 0.6, d.y + d.r * 0.12, d.x - d.r * 0.6, d.y + d.r * 0.12, d.x - d.r,
-                       d.y);
-        cairo_close_path(cr);
-        ink(c, colour, darker(colour, 0.45), kLine);
-        ellipse(c, d.x + d.r * 0.2, d.y - d.r * 0.2, d.r * 0.6, d.r * 0.4);
-        c.fill(darker(colour, 0.15), 0.5);
-        gleam(c, d.x - d.r * 0.45, d.y - d.r * 0.55, d.r * 0.22, d.r * 0.1, -40, 0.75);
-        for (int i = 0; i < 9; ++i) {
-            const double a = M_PI * (1.1 + i * 0.09), k = 0.55 + (i % 3) * 0.15;
-            circle(c, d.x + std::cos(a) * d.r * k * 1.05, d.y + 2 + std::sin(a) * d.r * k * 0.9, 1.3);
+    } bears[] = {{32, 0xe8283a}, {90, 0x4cb848}, {148, 0xf7a81e}};
+    for (const auto& b : bears) {
+        const Colour colour = Colour::rgb(b.colour), edge = darker(colour, 0.45);
+        for (const double side : {-1.0, 1.0}) {
+            ellipse(c, b.x + side * 13, 90, 9, 8);
+            ellipse(c, b.x + side * 19, 58, 7, 11, side * 30);
+            circle(c, b.x + side * 12, 12, 7);
         }
-        c.fill(kWhite, 0.9);
+        ellipse(c, b.x, 66, 19, 25);
+        circle(c, b.x, 27, 17);
+        const Shape bear(c);
+        bear.ink(colour, edge, kLine);
+        bear.inside([&] {
+            ellipse(c, b.x + 6, 72, 12, 16);
+            c.fill(darker(colour, 0.15), 0.5);
+        });
+        ellipse(c, b.x, 34, 7, 5);
+        c.fill(lighter(colour, 0.3));
+        for (const double side : {-1.0, 1.0}) circle(c, b.x + side * 6, 24, 2.4);
+        circle(c, b.x, 32, 2.2);
+        c.fill(darker(colour, 0.65));
+        gleam(c, b.x - 8, 17, 4, 2, -40, 0.8);
+        gleam(c, b.x - 9, 56, 3, 9, 10, 0.55);
     }
 }
 
 void dragees(const Canvas& c, double w, double h, std::string_view) {
     Frame frame(c, w, h, 200, 100);
-    // A little heap of shiny oval sweets in many colours: the bottom row first, the top last.
-    const struct {
-        double x, y, angle;
-        std::uint32_t colour;
-    } sweets[] = {{22, 82, -10, 0xf06aa0},  {52, 86, 15, 0x4aa8e8},   {84, 86, -5, 0xf7d21e},
-                  {116, 86, 10, 0x5cc05a},  {148, 86, -15, 0xf08a2a}, {178, 82, 8, 0xa070d8},
-                  {40, 60, 25, 0xf7d21e},   {70, 62, -15, 0xe8283a},  {102, 62, 5, 0xa070d8},
-                  {134, 62, -20, 0xf06aa0}, {162, 62, 12, 0x4aa8e8},  {60, 38, -5, 0x5cc05a},
-                  {92, 38, 18, 0xf08a2a},   {124, 40, -12, 0xfafafa}, {106, 16, 5, 0xe8283a}};
-    for (const auto& s : sweets) {
-        const Colour colour = Colour::rgb(s.colour);
-        ellipse(c, s.x, s.y, 17, 12, s.angle);
-        ink(c, colour, darker(colour, 0.45), kLine);
-        ellipse(c, s.x + 2, s.y + 4, 12, 6, s.angle);
-        c.fill(darker(colour, 0.15), 0.5);
-        gleam(c, s.x - 5, s.y - 5, 6, 2.6, s.angle - 15, 0.85);
+    cairo_t* cr = c.cr();
+    // A glass bowl heaped with small round shiny sweets of many colours.
+    const Colour glass = Colour::rgb(0xdff2fb);
+    const std::uint32_t colours[] = {0xf06aa0, 0x4aa8e8, 0xf7d21e, 0x5cc05a, 0xf08a2a, 0xa070d8, 0xe8283a};
+    int k = 0;
+    // The heap: rows that shorten towards the top, each sweet a little turned.
+    for (const auto& [count, y] :
+         {std::pair{7, 58.0}, std::pair{6, 42.0}, std::pair{4, 27.0}, std::pair{2, 13.0}}) {
+        for (int i = 0; i < count; ++i) {
+            const double x = 100 + (i - (count - 1) / 2.0) * 23;
+            const Colour colour = Colour::rgb(colours[k++ % 7]);
+            ellipse(c, x, y, 12.5, 9.5, (k * 37) % 50 - 25);
+            ink(c, colour, darker(colour, 0.45), kLine);
+            gleam(c, x - 4, y - 4, 4, 2, -20, 0.85);
+        }
     }
+    // The deep glass bowl in front of the heap's foot, the sweets showing through it.
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 16, 56);
+    cairo_curve_to(cr, 18, 104, 182, 104, 184, 56);
+    cairo_close_path(cr);
+    const Shape bowl(c);
+    bowl.ink(glass, Colour::rgb(0x7ab8d8), kLine);
+    bowl.inside([&] {
+        for (int i = 0; i < 7; ++i) {
+            const Colour colour = Colour::rgb(colours[(i * 3) % 7]);
+            ellipse(c, 31 + i * 23, 72 + (i % 2) * 8, 12.5, 9.5, i * 20 - 30);
+            c.fill(colour, 0.55);
+        }
+    });
+    ellipse(c, 100, 56, 84, 5);
+    line(c, Colour::rgb(0x7ab8d8), kLine);
+    gleam(c, 46, 72, 10, 3, 25, 0.8);
 }
 
 }  // namespace makeassets::drawn

@@ -69,19 +69,32 @@ void bubbles(const Canvas& c, std::initializer_list<Point> centres, double r) {
 const Colour kCabOrange = Colour::rgb(0xf28a1e);
 const Colour kBedGreen = Colour::rgb(0x4fae4a);
 const Colour kTarpGreen = Colour::rgb(0x2f7d4f);
+const Colour kChassis = Colour::rgb(0x3d4046);
 
-// A pipe with its open end towards the back.
-void truckExhaust(const Canvas& c, double w, double h, double lw) {
-    c.roundedRect(w * 0.18, h * 0.22, w * 0.8, h * 0.56, h * 0.2);
+// The exhaust, the bed and the cab are drawn in units of their places on the truck page (80 x 30,
+// 300 x 165 and 220 x 150 points), so that where they meet is written once: the pipe's clamp on the bed's
+// rear bumper, the bed's chassis rail under the cab and over both wheels. Pieces keep their place's
+// proportions and show the same part smaller.
+
+// A tail pipe pointing back, clamped at its front end to the rear bumper, a puff of smoke at its mouth.
+void truckExhaust(const Canvas& c, double w, double h) {
+    Frame frame(c, w, h, 80, 30);
+    const double lw = 2.2;
+    blob(c, {{2, 14}, {6, 5}, {14, 4}, {20, 9}, {24, 16}, {18, 25}, {8, 26}});
+    ink(c, Colour::rgb(0xd4d8de), Colour::rgb(0x9aa0a8), lw * 0.8);
+    c.roundedRect(22, 9, 48, 13, 6);
     ink(c, kSteel, darker(kSteel, 0.45), lw);
-    gleam(c, w * 0.55, h * 0.36, w * 0.3, h * 0.05, 0, 0.7);
-    ellipse(c, w * 0.18, h * 0.5, w * 0.12, h * 0.42);
+    gleam(c, 46, 12.5, 18, 1.6, 0, 0.7);
+    ellipse(c, 23, 15.5, 4, 7.5);
     ink(c, Colour::rgb(0xb8c0c8), darker(kSteel, 0.45), lw);
-    ellipse(c, w * 0.18, h * 0.5, w * 0.05, h * 0.18);
+    ellipse(c, 23, 15.5, 1.8, 3.6);
     c.fill(Colour::rgb(0x2e2e32));
+    c.roundedRect(62, 3, 12, 25, 3);
+    ink(c, kChassis, darker(kChassis, 0.5), lw);
 }
 
-void truckCanopy(const Canvas& c, double w, double h, double lw) {
+void truckCanopy(const Canvas& c, double w, double h) {
+    const double lw = std::max(1.5, std::min(w, h) * 0.035);
     cairo_t* cr = c.cr();
     // A canvas cover over hoops: a rounded top, hoop seams, a rope along the lower edge.
     const double r = std::min(h * 0.6, w * 0.2);
@@ -103,57 +116,64 @@ void truckCanopy(const Canvas& c, double w, double h, double lw) {
     line(c, darker(kTarpGreen, 0.5), lw);
 }
 
-void truckBody(const Canvas& c, double w, double h, double lw) {
+// The bed's side board of planks between posts, on a chassis rail that runs on under the cab to the
+// front wheel, and a rear bumper hanging down to where the exhaust is clamped.
+void truckBody(const Canvas& c, double w, double h) {
+    Frame frame(c, w, h, 300, 165);
     cairo_t* cr = c.cr();
-    // The bed's side board: planks between posts.
-    c.roundedRect(lw / 2, lw / 2, w - lw, h - lw, std::min(w, h) * 0.08);
+    const double lw = 3.5;
+    c.rect(4, 92, 292, 24);
+    ink(c, kChassis, darker(kChassis, 0.5), lw);
+    c.rect(8, 100, 14, 56);
+    ink(c, kChassis, darker(kChassis, 0.5), lw);
+    c.roundedRect(2, 146, 28, 14, 3);
+    ink(c, kChassis, darker(kChassis, 0.5), lw);
+    c.roundedRect(6, 149, 8, 8, 2);
+    c.fill(Colour::rgb(0xe8322e));
+
+    c.roundedRect(lw / 2, lw / 2, 205 - lw, 100 - lw, 8);
     ink(c, kBedGreen, darker(kBedGreen, 0.5), lw);
     for (int i = 1; i < 4; ++i) {
-        cairo_move_to(cr, lw, h * i / 4);
-        cairo_line_to(cr, w - lw, h * i / 4);
+        cairo_move_to(cr, lw, 25.0 * i);
+        cairo_line_to(cr, 205 - lw, 25.0 * i);
     }
     line(c, darker(kBedGreen, 0.3), lw * 0.7);
-    for (double x : {0.02, 0.5, 0.9}) {
-        c.rect(w * x + lw / 2, lw / 2, w * 0.08, h - lw);
+    for (double x : {4.0, 102.0, 184.0}) {
+        c.rect(x + lw / 2, lw / 2, 16, 100 - lw);
         ink(c, darker(kBedGreen, 0.15), darker(kBedGreen, 0.5), lw * 0.7);
     }
-    gleam(c, w * 0.3, h * 0.12, w * 0.2, h * 0.03, 0, 0.45);
-    c.fillRect(lw, h - h * 0.14, w - 2 * lw, h * 0.14 - lw / 2, Colour::rgb(0x3d4046));
+    gleam(c, 60, 12, 40, 3, 0, 0.45);
 }
 
-void truckCab(const Canvas& c, double w, double h, double lw) {
+// The cab, facing right: the cabin behind, the long bonnet in front with room for the headlight on its
+// nose, a side window over the door.
+void truckCab(const Canvas& c, double w, double h) {
+    Frame frame(c, w, h, 220, 150);
     cairo_t* cr = c.cr();
-    // The cab, facing right: the cabin behind, the bonnet in front, a side window over the door.
-    const double rx = w * 0.62, top = lw / 2, bonnet = h * 0.42;
+    const double lw = 5.2, rx = 122, bonnet = 63;
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, lw / 2, h - lw / 2);
-    cairo_line_to(cr, lw / 2, top + h * 0.08);
-    cairo_curve_to(cr, lw / 2, top, lw / 2, top, w * 0.08, top);
-    cairo_line_to(cr, rx - w * 0.06, top);
-    cairo_line_to(cr, rx + w * 0.04, bonnet);
-    cairo_line_to(cr, w - w * 0.05, bonnet + h * 0.02);
-    cairo_curve_to(cr, w - lw / 2, bonnet + h * 0.03, w - lw / 2, bonnet + h * 0.03, w - lw / 2,
-                   bonnet + h * 0.12);
-    cairo_line_to(cr, w - lw / 2, h - lw / 2);
+    cairo_move_to(cr, lw / 2, 150 - lw / 2);
+    cairo_line_to(cr, lw / 2, 14);
+    cairo_curve_to(cr, lw / 2, lw / 2, lw / 2, lw / 2, 18, lw / 2);
+    cairo_line_to(cr, rx - 12, lw / 2);
+    cairo_line_to(cr, rx + 10, bonnet);
+    cairo_line_to(cr, 206, bonnet + 3);
+    cairo_curve_to(cr, 220 - lw / 2, bonnet + 4, 220 - lw / 2, bonnet + 4, 220 - lw / 2, bonnet + 18);
+    cairo_line_to(cr, 220 - lw / 2, 150 - lw / 2);
     cairo_close_path(cr);
     ink(c, kCabOrange, darker(kCabOrange, 0.5), lw);
     // The window, and the door beneath it with its handle.
-    polygon(c, {{w * 0.3, h * 0.1}, {rx - w * 0.1, h * 0.1}, {rx - w * 0.02, h * 0.4}, {w * 0.3, h * 0.4}});
+    polygon(c, {{56, 15}, {rx - 20, 15}, {rx - 2, 60}, {56, 60}});
     ink(c, kGlass, darker(kGlass, 0.55), lw * 0.8);
-    gleam(c, w * 0.4, h * 0.2, w * 0.06, h * 0.03, -30, 0.8);
-    c.roundedRect(w * 0.26, h * 0.06, rx - w * 0.2, h * 0.78, lw);
+    gleam(c, 74, 30, 12, 4.5, -30, 0.8);
+    c.roundedRect(48, 9, rx - 40, 117, lw);
     line(c, darker(kCabOrange, 0.35), lw * 0.7);
-    c.roundedRect(w * 0.32, h * 0.48, w * 0.1, h * 0.05, h * 0.02);
+    c.roundedRect(60, 72, 22, 7.5, 3);
     c.fill(darker(kCabOrange, 0.5));
-    // The radiator grille and the bumper.
-    for (int i = 0; i < 3; ++i) {
-        cairo_move_to(cr, w * (0.92 - i * 0.05), bonnet + h * 0.1);
-        cairo_line_to(cr, w * (0.92 - i * 0.05), h * 0.72);
-    }
-    line(c, darker(kCabOrange, 0.35), lw * 0.7);
-    c.roundedRect(w * 0.7, h * 0.86, w * 0.3 - lw / 2, h * 0.14 - lw / 2, h * 0.04);
+    // The bumper under the nose.
+    c.roundedRect(150, 129, 70 - lw / 2, 21 - lw / 2, 6);
     ink(c, Colour::rgb(0xb8bec6), darker(kSteel, 0.4), lw * 0.7);
-    gleam(c, w * 0.18, h * 0.05, w * 0.1, h * 0.015, 0, 0.5);
+    gleam(c, 30, 8, 20, 2.2, 0, 0.5);
 }
 
 }  // namespace
@@ -344,22 +364,22 @@ void mixer(const Canvas& c, double w, double h, std::string_view) {
 }
 
 void truckPart(const Canvas& c, double w, double h, std::string_view variant) {
-    // The parts are stretched to their places, so each is drawn in the pixels of its box, its lines
-    // as thick as its smaller side asks.
-    Frame frame(c, w, h, w, h);
-    const double lw = std::max(1.5, std::min(w, h) * 0.035);
-    if (variant == "wheel") {
-        wheel(c, w / 2, h / 2, std::min(w, h) / 2 - lw / 2);
-    } else if (variant == "headlight") {
-        lamp(c, w / 2, h / 2, std::min(w, h) / 2 - lw / 2);
+    if (variant == "wheel" || variant == "headlight") {
+        Frame frame(c, w, h, w, h);
+        const double r = std::min(w, h) / 2 - std::max(1.5, std::min(w, h) * 0.035) / 2;
+        if (variant == "wheel")
+            wheel(c, w / 2, h / 2, r);
+        else
+            lamp(c, w / 2, h / 2, r);
     } else if (variant == "exhaust") {
-        truckExhaust(c, w, h, lw);
+        truckExhaust(c, w, h);
     } else if (variant == "canopy") {
-        truckCanopy(c, w, h, lw);
+        Frame frame(c, w, h, w, h);
+        truckCanopy(c, w, h);
     } else if (variant == "body") {
-        truckBody(c, w, h, lw);
+        truckBody(c, w, h);
     } else {
-        truckCab(c, w, h, lw);
+        truckCab(c, w, h);
     }
 }
 

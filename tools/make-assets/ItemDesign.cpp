@@ -74,7 +74,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game1Screen7TextureAtlas", "apricotjam_", 1, 164, 134, "Apricot jam", "#jar-apricot", Look::Picture},
     {"game1Screen7TextureAtlas", "cherryjam_", 1, 140, 114, "Cherry jam", "#jar-cherry", Look::Picture},
     {"game1Screen7TextureAtlas", "ketchup_", 1, 96, 78, "Ketchup", "#ketchup", Look::Picture},
-    {"game1Screen7TextureAtlas", "milk_", 1, 92, 76, "Milk", "🥛", Look::Picture},
+    {"game1Screen7TextureAtlas", "milk_", 1, 100, 100, "Milk", "#milk", Look::Picture},
     {"game1Screen7TextureAtlas", "mayonnaise_", 1, 178, 146, "Mayonnaise", "#mayonnaise", Look::Picture},
     {"game1Screen7TextureAtlas", "cheese_", 1, 220, 180, "Cheese", "🧀", Look::Picture},
     {"game1Screen7TextureAtlas", "sausage_", 1, 146, 118, "Sausage", "#sausages", Look::Picture},
@@ -166,12 +166,12 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen3TextureAtlas", "star_", 2, 220, 180, "Star", "", Look::StateShape},
     {"game2Screen3TextureAtlas", "rectangle_", 2, 220, 180, "Rectangle", "", Look::StateShape},
     {"game2Screen3TextureAtlas", "rhomb_", 2, 220, 180, "Rhombus", "", Look::StateShape},
-    {"game2Screen3TextureAtlas", "circleSmall_", 1, 100, 90, "Circle", "", Look::Shape},
-    {"game2Screen3TextureAtlas", "triangleSmall_", 1, 100, 90, "Triangle", "", Look::Shape},
-    {"game2Screen3TextureAtlas", "squareSmall_", 1, 100, 90, "Square", "", Look::Shape},
-    {"game2Screen3TextureAtlas", "starSmall_", 1, 100, 90, "Star", "", Look::Shape},
-    {"game2Screen3TextureAtlas", "rectangleSmall_", 1, 100, 90, "Rectangle", "", Look::Shape},
-    {"game2Screen3TextureAtlas", "rhombSmall_", 1, 100, 90, "Rhombus", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "circleSmall_", 1, 110, 100, "Circle", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "triangleSmall_", 1, 110, 100, "Triangle", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "squareSmall_", 1, 110, 100, "Square", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "starSmall_", 1, 110, 100, "Star", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "rectangleSmall_", 1, 110, 100, "Rectangle", "", Look::Shape},
+    {"game2Screen3TextureAtlas", "rhombSmall_", 1, 110, 100, "Rhombus", "", Look::Shape},
     // game2Screen4TextureAtlas
     {"game2Screen4TextureAtlas", "please_", 2, 400, 280, "Please",
      "#backdrop-room @0,0,1,1 stretch still; "
@@ -220,16 +220,18 @@ constexpr ItemDesign kDesigns[] = {
      Look::Picture},
     {"game2Screen6TextureAtlas", "4_", 1, 110, 70, "short", "🚂 @.05,.1,.5,.9; 🚃 @.5,.1,.95,.9",
      Look::Picture},
-    {"game2Screen6TextureAtlas", "5_", 1, 40, 200, "tall",
-     "🟦 @.05,.0,.95,.2; "
-     "🟩 @.05,.2,.95,.4; "
-     "🟨 @.05,.4,.95,.6; "
-     "🟧 @.05,.6,.95,.8; "
-     "🟥 @.05,.8,.95,1",
+    // A pair of opposites differs only in what its word names: the low tower is the tall one's two bottom
+    // blocks, standing on the same ground; the wide and the narrow present are as tall as each other.
+    {"game2Screen6TextureAtlas", "5_", 1, 60, 250, "tall",
+     "🟦 @.083,0,.917,.2; "
+     "🟩 @.083,.2,.917,.4; "
+     "🟨 @.083,.4,.917,.6; "
+     "🟧 @.083,.6,.917,.8; "
+     "🟥 @.083,.8,.917,1",
      Look::Picture},
-    {"game2Screen6TextureAtlas", "6_", 1, 112, 112, "low", "🟧 @.32,.6,.68,.8; 🟥 @.32,.8,.68,1",
+    {"game2Screen6TextureAtlas", "6_", 1, 60, 132, "low", "🟧 @.083,.242,.917,.621; 🟥 @.083,.621,.917,1",
      Look::Picture},
-    {"game2Screen6TextureAtlas", "7_", 1, 180, 100, "wide", "🎁 @.02,.1,.98,.95 stretch", Look::Picture},
+    {"game2Screen6TextureAtlas", "7_", 1, 180, 130, "wide", "🎁 @.02,.05,.98,.95 stretch", Look::Picture},
     {"game2Screen6TextureAtlas", "8_", 1, 60, 130, "narrow", "🎁 @.15,.05,.85,.95 stretch", Look::Picture},
     {"game2Screen6TextureAtlas", "9_", 1, 112, 94, "full",
      "🍎 @.12,.02,.42,.4; "
@@ -246,23 +248,24 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen7TextureAtlas", "fireman_", 2, 220, 180, "Firefighter",
      "🚒 @.3,.3,1,.92; 🧑‍🚒 @0,.2,.4,1 slot", Look::Place},
     {"game2Screen7TextureAtlas", "taxidriver_", 2, 200, 180, "Taxi driver",
-     "🚕 @.34,.3,1,.92; "
-     "🧔 @0,.18,.4,.8 slot; "
-     "🚕 @.2,.62,.44,.95 slot",
+     "🚖 @.6,.12,1,.6; "
+     "🧔 @.155,.3,.465,.626 slot; "
+     "🚕 @0,.526,.62,.927 slot",
      Look::Place},
     {"game2Screen7TextureAtlas", "policeman_", 2, 180, 120, "Police officer",
      "🚓 @.35,.15,1,.92; 👮 @0,.02,.38,1 slot", Look::Place},
     {"game2Screen7TextureAtlas", "bdriver_", 2, 220, 180, "Bus driver",
-     "🚌 @.32,.22,1,.92; "
-     "👩 @0,.18,.4,.8 slot; "
-     "🚌 @.2,.62,.44,.95 slot",
+     "🚏 @.64,.05,1,.92; "
+     "👩 @.155,.3,.465,.626 slot; "
+     "🚌 @0,.526,.62,.927 slot",
      Look::Place},
     {"game2Screen7TextureAtlas", "doctorSmall_", 1, 70, 90, "Doctor", "🧑‍⚕️", Look::Picture},
     {"game2Screen7TextureAtlas", "firemanSmall_", 1, 70, 90, "Firefighter", "🧑‍🚒", Look::Picture},
-    {"game2Screen7TextureAtlas", "taxidriverSmall_", 1, 70, 90, "Taxi driver",
-     "🧔 @0,0,1,.7; 🚕 @.4,.62,1,1", Look::Picture},
+    // The drivers sit in their vehicles, the vehicle the larger part: a taxi and a bus tell them apart.
+    {"game2Screen7TextureAtlas", "taxidriverSmall_", 1, 110, 100, "Taxi driver",
+     "🧔 @.25,0,.75,.52; 🚕 @0,.36,1,1", Look::Picture},
     {"game2Screen7TextureAtlas", "policemanSmall_", 1, 70, 90, "Police officer", "👮", Look::Picture},
-    {"game2Screen7TextureAtlas", "bdriverSmall_", 1, 70, 90, "Bus driver", "👩 @0,0,1,.7; 🚌 @.4,.62,1,1",
+    {"game2Screen7TextureAtlas", "bdriverSmall_", 1, 110, 100, "Bus driver", "👩 @.25,0,.75,.52; 🚌 @0,.36,1,1",
      Look::Picture},
     // game2Screen8TextureAtlas
     {"game2Screen8TextureAtlas", "caterpillarSmall_", 1, 100, 85, "Caterpillar", "🐛", Look::Colouring},
@@ -315,44 +318,47 @@ constexpr ItemDesign kDesigns[] = {
      "🥦 @.4,.0,.6,.32; "
      "🥔 @.58,.02,.8,.34",
      Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_apelsin", 1, 72, 64, "Orange", "🍊", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_apple", 1, 72, 64, "Apple", "🍎", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_grusha", 1, 72, 64, "Pear", "🍐", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_klubnika", 1, 72, 64, "Strawberry", "🍓", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_lemon", 1, 72, 64, "Lemon", "🍋", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_persik", 1, 72, 64, "Peach", "🍑", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_sliva", 1, 72, 64, "Plum", "#plum", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_vinograd", 1, 72, 64, "Grapes", "🍇", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_vishna", 1, 72, 64, "Cherry", "🍒", Look::Picture},
-    {"game3Screen1TextureAtlas", "fruit_banan", 1, 72, 64, "Banana", "🍌", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_kabachek", 1, 72, 64, "Courgette", "#courgette", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_kapusta", 1, 72, 64, "Cabbage", "#cabbage", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_kartoshka", 1, 72, 64, "Potato", "🥔", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_luk", 1, 72, 64, "Onion", "🧅", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_morkovka", 1, 72, 64, "Carrot", "🥕", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_ogurec", 1, 72, 64, "Cucumber", "🥒", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_perec", 1, 72, 64, "Pepper", "🫑", Look::Picture},
-    {"game3Screen1TextureAtlas", "veg_svekla", 1, 72, 64, "Beetroot", "#beetroot", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_apelsin", 1, 84, 84, "Orange", "🍊", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_apple", 1, 84, 84, "Apple", "🍎", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_grusha", 1, 84, 84, "Pear", "🍐", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_klubnika", 1, 84, 84, "Strawberry", "🍓", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_lemon", 1, 84, 84, "Lemon", "🍋", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_persik", 1, 84, 84, "Peach", "🍑", Look::Picture},
+    // The plum and the beetroot are narrower than their drawings' boxes, which overhang the region's sides so
+    // that they stand as tall as the round fruit around them.
+    {"game3Screen1TextureAtlas", "fruit_sliva", 1, 84, 84, "Plum", "#plum @-.1,0,1.1,1", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_vinograd", 1, 84, 84, "Grapes", "🍇", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_vishna", 1, 84, 84, "Cherry", "🍒", Look::Picture},
+    {"game3Screen1TextureAtlas", "fruit_banan", 1, 84, 84, "Banana", "🍌", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_kabachek", 1, 84, 84, "Courgette", "#courgette", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_kapusta", 1, 84, 84, "Cabbage", "#cabbage", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_kartoshka", 1, 84, 84, "Potato", "🥔", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_luk", 1, 84, 84, "Onion", "🧅", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_morkovka", 1, 84, 84, "Carrot", "🥕", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_ogurec", 1, 84, 84, "Cucumber", "🥒", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_perec", 1, 84, 84, "Pepper", "🫑", Look::Picture},
+    {"game3Screen1TextureAtlas", "veg_svekla", 1, 84, 84, "Beetroot", "#beetroot @-.1,0,1.1,1",
+     Look::Picture},
     // game3Screen2TextureAtlas
-    {"game3Screen2TextureAtlas", "bort_", 2, 200, 100, "Truck body", "#truck-body @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "bort_", 2, 300, 165, "Truck body", "#truck-body @0,0,1,1 stretch",
      Look::Place},
-    {"game3Screen2TextureAtlas", "kabina_", 2, 180, 150, "Cab", "#truck-cab @0,0,1,1 stretch", Look::Place},
+    {"game3Screen2TextureAtlas", "kabina_", 2, 220, 150, "Cab", "#truck-cab @0,0,1,1 stretch", Look::Place},
     {"game3Screen2TextureAtlas", "tent_", 2, 205, 60, "Canopy", "#truck-canopy @0,0,1,1 stretch",
      Look::Place},
-    {"game3Screen2TextureAtlas", "vihlop_", 2, 60, 30, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "vihlop_", 2, 80, 30, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
      Look::Place},
     {"game3Screen2TextureAtlas", "fara_", 2, 40, 40, "Headlight", "#truck-headlight @0,0,1,1 stretch",
      Look::Place},
     {"game3Screen2TextureAtlas", "koleso_", 2, 90, 90, "Wheel", "#truck-wheel @0,0,1,1 stretch", Look::Place},
-    {"game3Screen2TextureAtlas", "bortSmall_", 1, 160, 80, "Truck body", "#truck-body @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "bortSmall_", 1, 180, 99, "Truck body", "#truck-body @0,0,1,1 stretch",
      Look::Picture},
-    {"game3Screen2TextureAtlas", "kabinaSmall_", 1, 144, 120, "Cab", "#truck-cab @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "kabinaSmall_", 1, 176, 120, "Cab", "#truck-cab @0,0,1,1 stretch",
      Look::Picture},
     {"game3Screen2TextureAtlas", "tentSmall_", 1, 164, 48, "Canopy", "#truck-canopy @0,0,1,1 stretch",
      Look::Picture},
-    {"game3Screen2TextureAtlas", "vihlopSmall_", 1, 48, 24, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "vihlopSmall_", 1, 96, 36, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
      Look::Picture},
-    {"game3Screen2TextureAtlas", "faraSmall_", 1, 32, 32, "Headlight", "#truck-headlight @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "faraSmall_", 1, 70, 70, "Headlight", "#truck-headlight @0,0,1,1 stretch",
      Look::Picture},
     {"game3Screen2TextureAtlas", "kolesoSmall_", 1, 72, 72, "Wheel", "#truck-wheel @0,0,1,1 stretch",
      Look::Picture},
@@ -418,15 +424,15 @@ constexpr ItemDesign kDesigns[] = {
     {"game3Screen5TextureAtlas", "medvedSmall_", 1, 80, 80, "Bear", "🐻", Look::Picture},
     // game3Screen6TextureAtlas
     {"game3Screen6TextureAtlas", "bubble_", 1, 380, 250, "", "", Look::Field},
-    {"game3Screen6TextureAtlas", "winter1_", 1, 80, 55, "Winter", "☃️", Look::Picture},
-    {"game3Screen6TextureAtlas", "spring1_", 1, 80, 55, "Spring", "🌷", Look::Picture},
-    {"game3Screen6TextureAtlas", "winter2_", 1, 80, 55, "Winter", "⛸️", Look::Picture},
-    {"game3Screen6TextureAtlas", "spring2_", 1, 80, 55, "Spring", "🪺 @0,.3,.6,1; 🐦 @.4,0,1,.7",
+    {"game3Screen6TextureAtlas", "winter1_", 1, 90, 90, "Winter", "☃️", Look::Picture},
+    {"game3Screen6TextureAtlas", "spring1_", 1, 90, 90, "Spring", "🌷", Look::Picture},
+    {"game3Screen6TextureAtlas", "winter2_", 1, 90, 90, "Winter", "⛸️", Look::Picture},
+    {"game3Screen6TextureAtlas", "spring2_", 1, 90, 90, "Spring", "🪺 @0,.3,.6,1; 🐦 @.4,0,1,.7",
      Look::Picture},
-    {"game3Screen6TextureAtlas", "summer1_", 1, 80, 55, "Summer", "🏊", Look::Picture},
-    {"game3Screen6TextureAtlas", "summer2_", 1, 80, 55, "Summer", "🍓", Look::Picture},
-    {"game3Screen6TextureAtlas", "autumn1_", 1, 80, 55, "Autumn", "🍂", Look::Picture},
-    {"game3Screen6TextureAtlas", "autumn2_", 1, 80, 55, "Autumn", "☔", Look::Picture},
+    {"game3Screen6TextureAtlas", "summer1_", 1, 90, 90, "Summer", "🏊", Look::Picture},
+    {"game3Screen6TextureAtlas", "summer2_", 1, 90, 90, "Summer", "🍓", Look::Picture},
+    {"game3Screen6TextureAtlas", "autumn1_", 1, 90, 90, "Autumn", "🍂", Look::Picture},
+    {"game3Screen6TextureAtlas", "autumn2_", 1, 90, 90, "Autumn", "☔", Look::Picture},
     // game3Screen7TextureAtlas
     {"game3Screen7TextureAtlas", "kon", 2, 200, 180, "Horse",
      "🐎 @.02,.1,.78,.98; "
@@ -435,7 +441,7 @@ constexpr ItemDesign kDesigns[] = {
      Look::Place},
     {"game3Screen7TextureAtlas", "kisa", 2, 200, 180, "Kitty",
      "🐈 @.02,.1,.78,.98; "
-     "🥛 @.62,.55,.98,.98 done; "
+     "#milk @.62,.55,.98,.98 done; "
      "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "kurica", 2, 200, 180, "Hen",
@@ -467,7 +473,7 @@ constexpr ItemDesign kDesigns[] = {
      "❤️ @.74,.02,.96,.26 done",
      Look::Place},
     {"game3Screen7TextureAtlas", "koS", 1, 72, 60, "Hay", "#hay", Look::Picture},
-    {"game3Screen7TextureAtlas", "kisS", 1, 72, 60, "Milk", "🥛", Look::Picture},
+    {"game3Screen7TextureAtlas", "kisS", 1, 72, 60, "Milk", "#milk", Look::Picture},
     {"game3Screen7TextureAtlas", "kuricS", 1, 72, 60, "Grain", "#grain", Look::Picture},
     {"game3Screen7TextureAtlas", "pchelS", 1, 72, 60, "Flower", "🌼", Look::Picture},
     {"game3Screen7TextureAtlas", "ulitkS", 1, 72, 60, "Leaf", "🥬", Look::Picture},

@@ -21,9 +21,9 @@ constexpr std::string_view kScreen1Small[] = {
     "fruit_sliva",   "fruit_vinograd", "fruit_vishna", "fruit_banan",    "veg_kabachek", "veg_kapusta",
     "veg_kartoshka", "veg_luk",        "veg_morkovka", "veg_ogurec",     "veg_perec",    "veg_svekla"};
 constexpr int kScreen1SmallX[] = {343, 198, 130, 226, 142, 353, 225, 29,  226,
-                                  23,  29,  30,  216, 370, 9,   352, 347, 300};
+                                  23,  29,  30,  216, 370, 9,   352, 347, 310};
 constexpr int kScreen1SmallY[] = {258, 15,  530, 392, 426, 133, 171, 550, 552,
-                                  17,  330, 153, 278, 536, 432, 27,  363, 450};
+                                  17,  330, 153, 278, 536, 432, 27,  363, 452};
 // On the 960-wide stage: the banana clear of the home button.
 constexpr NarrowStageShift kScreen1SmallNarrow[] = {{9, 35, 0}};
 // screen 2
@@ -72,8 +72,8 @@ constexpr int kScreen6Y[] = {15, 15, 275, 275};
 constexpr NarrowStageShift kScreen6Narrow[] = {{1, -2, 0}};
 constexpr std::string_view kScreen6Small[] = {"winter1_", "spring1_", "winter2_", "spring2_",
                                               "summer1_", "summer2_", "autumn1_", "autumn2_"};
-constexpr int kScreen6SmallX[] = {170, 540, 58, 660, 300, 430, 775, 880};
-constexpr int kScreen6SmallY[] = {550, 550, 580, 567, 550, 580, 555, 550};
+constexpr int kScreen6SmallX[] = {170, 540, 58, 660, 300, 430, 775, 868};
+constexpr int kScreen6SmallY[] = {535, 535, 535, 535, 535, 535, 535, 535};
 // screen 7
 constexpr std::string_view kScreen7Items[] = {"kon",    "kisa",   "kurica", "pcheli",
                                               "ulitka", "krolik", "chervi"};
