@@ -11,13 +11,10 @@
 
 #include <unistd.h>
 
-#include "game/Assets_iPad.h"
 #include "game/Nimblepod2_iPhone.h"
 #include "host/app/Launcher.h"
 #include "host/core/Trace.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/core/Messages.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace game::test {
 namespace {
@@ -38,12 +35,7 @@ struct Moment {
 
 class LostContextRunTest : public ::testing::TestWithParam<Moment> {
 protected:
-    void TearDown() override {
-        motion::core::MotionEngine::instance().reset();
-        Assets_iPad::reset();
-        prism::extensions::tavro::Library::getIntance().disposeAll();
-        fs::remove(script);
-    }
+    void TearDown() override { fs::remove(script); }
 
     fs::path script =
         fs::temp_directory_path() / ("nimble-lost-context-" + std::to_string(::getpid()) + ".txt");
@@ -58,7 +50,7 @@ TEST_P(LostContextRunTest, EndsTheRunAsAFailureWithOneLineSayingWhy) {
     options.frames = 0;  // to the script's end: a few frames past the loss
 
     host::ScopedTraceCapture traces;
-    EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch), 1);
+    EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch, &Nimblepod2_iPhone::shutDown), 1);
     const std::string reason =
         "The run failed on a fatal error: " + std::string(prism::core::messages::CONTEXT_LOST_BANNER);
     EXPECT_EQ(std::count(traces.lines().begin(), traces.lines().end(), reason), 1)
