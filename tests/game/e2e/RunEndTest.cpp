@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <ostream>
 #include <string>
-#include <string_view>
 
 #include "GameHarness.h"
 #include "host/app/InputScript.h"
@@ -27,28 +27,8 @@ namespace {
 
 using Phase = views::MainMenu::Phase;
 
-// At 1136x640, on the virtual clock of a headless run (frame n at n / 60 s).
-constexpr std::string_view kRoute = R"(
-300  tap 688 463      # Logic on the home screen
-700  tap 307 340      # its fourth thumbnail: the maze
-1000 press 150 60     # the mouse, dragged along the maze's first corridor and let go
-1004 move 190 70
-1008 move 230 80
-1012 move 270 90
-1016 release 270 90
-1200 press 568 638    # a page turn to page 5 ...
-1201 move 468 638
-1202 release 468 638
-1750 press 568 638    # ... and, once it has filled, back to the maze
-1751 move 668 638
-1752 release 668 638
-2250 tap 44 44        # home: the sub-menu as it was left
-2550 tap 848 150      # the third thumbnail: the instruments
-2950 tap 44 44        # home: the sub-menu
-3250 tap 44 44        # the sub-menu's home button: the home screen again
-3550 tap 728 360      # Puzzles
-3880 tap 307 150      # its first thumbnail; the page is still opening at the end
-)";
+// At 1136x640; the comments in the file say where each step goes (TheRouteGoesWhereItSays checks it).
+const std::filesystem::path kRoute = NIMBLE_SOURCE_DIR "/tests/game/e2e/route-through-the-game.txt";
 constexpr int kRouteFrames = 4000;
 
 // What a run leaves of itself in the process.
@@ -66,7 +46,7 @@ struct Alive {
 
 class RunEndTest : public ::testing::TestWithParam<int> {
 protected:
-    static void followRoute(GameHarness& game) { game.driver().schedule(host::InputScript::parse(kRoute, "route")); }
+    static void followRoute(GameHarness& game) { game.driver().schedule(host::InputScript::load(kRoute)); }
 };
 
 TEST_P(RunEndTest, LeavesNothingOfTheRunAlive) {
