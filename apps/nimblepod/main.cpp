@@ -1,5 +1,5 @@
-// The game's executable: reads the command line, picks the windowed or the headless driver and starts
-// the game's main class on it.
+// The game's executable: reads the command line, picks the windowed or the headless driver, starts the
+// game's main class on it and, when the run ends, lets the game's engines go before the process does.
 #include <cstdio>
 #include <filesystem>
 #include <string_view>
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     }
     try {
         findAssets(options);
-        return host::Launcher::run(options, &game::Nimblepod2_iPhone::launch);
+        return host::Launcher::run(options, &game::Nimblepod2_iPhone::launch, &game::Nimblepod2_iPhone::shutDown);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "nimblepod: %s\n", error.what());
         return 1;

@@ -22,20 +22,18 @@
 
 #include <sys/resource.h>
 
-#include "game/Assets_iPad.h"
 #include "game/Nimblepod2_iPhone.h"
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
 #include "game/views/PagedGameScreens.h"
+#include "host/app/Launcher.h"
 #include "host/app/WindowedDriver.h"
 #include "host/core/Clock.h"
 #include "host/core/Error.h"
 #include "host/core/System.h"
 #include "host/files/File.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/core/Prism.h"
 #include "prism/display/Stage.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace {
 
@@ -58,11 +56,8 @@ public:
             mDriver->stage().getChildAt(mDriver->stage().numChildren() - 1)));
     }
     ~WindowGame() {
-        motion::core::MotionEngine::instance().reset();
         mApp = nullptr;
-        mDriver.reset();
-        game::Assets_iPad::reset();
-        prism::extensions::tavro::Library::getIntance().disposeAll();
+        host::Launcher::endRun(mDriver->stage(), &game::Nimblepod2_iPhone::shutDown);
     }
 
     game::views::MainMenu* menu() const {

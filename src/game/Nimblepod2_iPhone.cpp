@@ -5,12 +5,16 @@
 
 #include "appbus/control/AppEvent.h"
 #include "appbus/control/AppEventDispatcher.h"
+#include "game/Assets_iPad.h"
 #include "game/events/BusEvents.h"
 #include "game/states/GameStates.h"
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
+#include "game/views/sub/Game2GetSoundLink.h"
 #include "host/core/Trace.h"
 #include "host/geom/Rectangle.h"
+#include "motion/core/MotionEngine.h"
+#include "prism/extensions/tavro/Library.h"
 
 namespace game {
 
@@ -21,6 +25,16 @@ using events::BusEvents;
 using states::GameStates;
 
 void Nimblepod2_iPhone::launch(host::NativeStage& stage) { stage.addChild(host::make<Nimblepod2_iPhone>(stage)); }
+
+void Nimblepod2_iPhone::shutDown() {
+    // The tween engine first: the completions it drops may be the last holds on screens, whose scopes
+    // still reach the engine and the caches below as they end. The bus needs nothing: its only listener,
+    // this class, is weak.
+    motion::core::MotionEngine::instance().reset();
+    Assets_iPad::reset();
+    prism::extensions::tavro::Library::getIntance().disposeAll();
+    views::sub::Game2GetSoundLink::resetCounters();
+}
 
 Nimblepod2_iPhone::Nimblepod2_iPhone(host::NativeStage& stage) : mStage(stage) {
     GameStates::reset();

@@ -41,6 +41,10 @@ public:
 
     // What the platform does at launch: makes the main object and puts it on the native stage.
     static void launch(host::NativeStage& stage);
+    // The game's part of the end of a run (host::Launcher::endRun calls it once the main object has left
+    // the stage): the process-wide state of the game lets go of the run, so that nothing of it is left
+    // for static destruction and a next launch in the same process starts fresh.
+    static void shutDown();
 
     explicit Nimblepod2_iPhone(host::NativeStage& stage);
     ~Nimblepod2_iPhone() override;

@@ -444,6 +444,39 @@ TEST_F(MotionTweenTest, CompletionReceiverLivesUntilTheTweenIsDropped) {
     EXPECT_TRUE(gone);  // both tweens swept: nothing holds the receiver any more
 }
 
+// A completion holds its receiver until the sweep drops its finished tween, so it may be the last hold,
+// and a receiver that goes stops its parts' tweens in this same engine (a screen ending its scope). A
+// reset, as at the end of a run, is done, not halfway through its tables, when the receivers reach it.
+TEST_F(MotionTweenTest, AResetIsDoneBeforeTheReceiversOfCompletionsGo) {
+    struct Screen : host::RefCounted {
+        explicit Screen(int& gone) : gone(gone) {}
+        ~Screen() override {
+            motion::core::MotionEngine& running = motion::core::MotionEngine::instance();
+            EXPECT_FALSE(running.started()) << "the engine was still running when a receiver went";
+            EXPECT_TRUE(running.masterList().empty());
+            MotionTween::killTweensOf(part.get());
+            ++gone;
+        }
+        void done() {}
+        int& gone;
+        Ref<Box> part = host::make<Box>();
+    };
+    int gone = 0;
+    startAt(0);
+    for (int i = 0; i < 20; ++i) {
+        auto screen = host::make<Screen>(gone);
+        MotionTween::to(screen->part, 1, Vars().set("x", 1));
+        MotionTween::to(host::make<Box>(), 0.25,
+                        Vars().set("x", 1).onComplete(host::Callback(screen.get(), &Screen::done)));
+    }
+    passAt(500);  // the completions have run; their tweens wait for the sweep
+    ASSERT_EQ(gone, 0);
+    engine().reset();
+    EXPECT_EQ(gone, 20);
+    EXPECT_FALSE(engine().started());
+    EXPECT_TRUE(engine().masterList().empty());
+}
+
 TEST_F(MotionTweenTest, ManyTweensFinishingInOnePassAreReleasedWithoutDeepRecursion) {
     startAt(0);
     std::vector<Ref<Box>> boxes(50000);

@@ -11,8 +11,10 @@
 #include "host/app/WindowedDriver.h"
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
+#include "host/core/Scheduler.h"
 #include "host/core/System.h"
 #include "host/core/Trace.h"
+#include "host/display/ImageDecoder.h"
 #include "host/display/PngCodec.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
@@ -94,7 +96,22 @@ int exitStatus(const NativeStage& stage, bool callbackFailed) {
     return callbackFailed ? 1 : 0;
 }
 
-int runHeadless(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
+// Ends the run when the launcher leaves it, by its last frame or by an error (a capture that cannot be
+// written).
+class RunEnd {
+public:
+    RunEnd(NativeStage& stage, const Launcher::End& end) : mStage(stage), mEnd(end) {}
+    ~RunEnd() { Launcher::endRun(mStage, mEnd); }
+    RunEnd(const RunEnd&) = delete;
+    RunEnd& operator=(const RunEnd&) = delete;
+
+private:
+    NativeStage& mStage;
+    const Launcher::End& mEnd;
+};
+
+int runHeadless(const AppOptions& options, const Launcher::Start& start, const Launcher::End& end,
+                const CaptureTarget& capture) {
     const std::filesystem::path scriptFolder = scriptCaptureFolder(capture);
     const std::vector<InputCommand> script =
         options.script ? loadScript(*options.script, scriptFolder) : std::vector<InputCommand>{};
@@ -105,6 +122,7 @@ int runHeadless(const AppOptions& options, const Launcher::Start& start, const C
     const DecodeWorker::InlineDecoding inlineDecoding;
     HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
     if (options.script) driver.setCaptureFolder(CaptureFolder(scriptFolder));
+    const RunEnd runEnd(driver.stage(), end);
     if (start) start(driver.stage());
     driver.schedule(script);
     for (std::int64_t frame = 0; frame < std::max<std::int64_t>(frames, 1); ++frame) {
@@ -115,8 +133,10 @@ int runHeadless(const AppOptions& options, const Launcher::Start& start, const C
     return exitStatus(driver.stage(), !driver.errors().empty());
 }
 
-int runWindowed(const AppOptions& options, const Launcher::Start& start, const CaptureTarget& capture) {
+int runWindowed(const AppOptions& options, const Launcher::Start& start, const Launcher::End& end,
+                const CaptureTarget& capture) {
     WindowedDriver driver(WindowedDriver::Options{options.width, kHeight});
+    const RunEnd runEnd(driver.stage(), end);
     if (start) start(driver.stage());
     if (!capture.everyFrame() && !capture.lastFrame()) {
         driver.run(options.frames);
@@ -133,12 +153,21 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const C
 
 }  // namespace
 
-int Launcher::run(const AppOptions& options, const Start& start) {
+int Launcher::run(const AppOptions& options, const Start& start, const End& end) {
     if (options.assets) File::setApplicationDirectory(*options.assets);
     if (options.seed) Random::seed(*options.seed);
     System::separateLargeBlocks();
     const CaptureTarget capture(options.capture);
-    return options.headless ? runHeadless(options, start, capture) : runWindowed(options, start, capture);
+    return options.headless ? runHeadless(options, start, end, capture)
+                            : runWindowed(options, start, end, capture);
+}
+
+void Launcher::endRun(NativeStage& stage, const End& end) {
+    DecodeWorker::shared().drain();
+    stage.endRun();
+    Scheduler::main().clear();
+    ImageDecoder::dropPending();
+    if (end) end();
 }
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the application as the command line asks: picks the driver, hands the stage to `start` (the
-// application's entry, which puts its main object on the stage), feeds the script, and writes the
-// captures.
+// application's entry, which puts its main object on the stage), feeds the script, writes the captures,
+// and ends the run (endRun) before the driver closes, also when the run stops on an error.
 #include <functional>
 #include <string_view>
 
@@ -15,6 +15,9 @@ struct Launcher {
     Launcher() = delete;
 
     using Start = std::function<void(NativeStage&)>;
+    // The application's part of the end of a run: it lets go of what the process-wide engines above the
+    // host still hold of the run (tweens with their completions, caches of pictures).
+    using End = std::function<void()>;
 
     // The reason traced when a run ends with its device context lost and not replaced.
     static constexpr std::string_view CONTEXT_LOST =
@@ -24,7 +27,18 @@ struct Launcher {
     // and not restored (either traced as the reason), or a headless run saw a native callback fail.
     // Raises host::Error subclasses for what stops a run before it starts (no window, unreadable script,
     // missing assets folder).
-    static int run(const AppOptions& options, const Start& start);
+    static int run(const AppOptions& options, const Start& start, const End& end = {});
+
+    // The end of a run, at whatever moment it comes: nothing of the run may be left for the static
+    // destruction of the process, where the engines that an object's release calls into may be gone
+    // already. So, while every engine is still alive, in this order:
+    // 1. the decode worker drops its queue and finishes the job in hand;
+    // 2. the main object leaves the stage (it disposes what it shows);
+    // 3. the run's timers, posted tasks and pending decode completions are dropped;
+    // 4. `end`: the application's engines let go. An object released here may still call into them
+    //    (a screen ending its scope), and finds them alive.
+    // Idempotent. Tests end a run at a chosen moment through this same function.
+    static void endRun(NativeStage& stage, const End& end);
 };
 
 }  // namespace host

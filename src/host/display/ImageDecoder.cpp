@@ -50,6 +50,9 @@ public:
         DecodeWorker::shared().submit(std::move(job));
     }
 
+    // Their results can no longer come: taken out before they go, as a release may request again.
+    void dropPending() { const auto dropped = std::exchange(mCallbacks, {}); }
+
 private:
     struct Callbacks {
         ImageDecoder::CanvasCompletion onComplete;
@@ -83,6 +86,10 @@ private:
 };
 
 }  // namespace
+
+void ImageDecoder::dropPending() {
+    DecodeService::instance().dropPending();
+}
 
 void ImageDecoder::decodeAsync(std::vector<std::uint8_t> bytes, std::string name, Completion onComplete,
                                Failure onError) {

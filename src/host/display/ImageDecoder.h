@@ -36,6 +36,11 @@ struct ImageDecoder {
     static void decodeToCanvasAsync(std::vector<std::uint8_t> bytes, std::string name,
                                     CanvasCompletion onComplete, Failure onError);
 
+    // Main thread. Drops the callbacks of every request not delivered yet. Only once their results can
+    // no longer arrive (the worker drained, the scheduler cleared: the end of a run), or they would be
+    // held until the process ends and released after the engines they reach.
+    static void dropPending();
+
     // While alive, decodeAsync (like every decode) runs at once in the calling thread; the result is
     // still posted, so tests keep the real ordering without waiting for a thread.
     using InlineDecoding = DecodeWorker::InlineDecoding;

@@ -1,6 +1,7 @@
 #include "motion/core/MotionEngine.h"
 
 #include <cmath>
+#include <utility>
 
 #include "host/core/Clock.h"
 #include "host/core/FrameBroadcast.h"
@@ -21,12 +22,19 @@ void MotionEngine::detach() {
     mEnterFrame.disconnect();
 }
 
+MotionEngine::~MotionEngine() {
+    reset();
+}
+
 void MotionEngine::reset() {
     detach();
-    mMasterList.clear();
+    // Taken out before they are let go: the last hold on a completion's receiver may go with them, and
+    // a receiver that reaches the engine as it goes (a screen's scope stops its tweens when it ends) must
+    // find it whole and empty, not halfway through a clear.
+    const TargetTable tweens = std::exchange(mMasterList, {});
+    const host::Ref<MotionTimeline> seconds = std::exchange(mRootTimeline, nullptr);
+    const host::Ref<MotionTimeline> frames = std::exchange(mRootFramesTimeline, nullptr);
     mSweepDue = false;
-    mRootTimeline.reset();
-    mRootFramesTimeline.reset();
     mRootFrame = std::numeric_limits<double>::quiet_NaN();
     defaultEase = &easeOut;
     overwriteMode = 1;

@@ -37,6 +37,9 @@ public:
     static MotionEngine& instance();
 
     MotionEngine() = default;
+    // Lets go as reset() does. A run's end has emptied the process's engine before static destruction
+    // (docs/motion.md, "The end of a run"); what is left then is let go safely for the engine itself.
+    ~MotionEngine();
     MotionEngine(const MotionEngine&) = delete;
     MotionEngine& operator=(const MotionEngine&) = delete;
 
@@ -44,7 +47,9 @@ public:
     // broadcast (tests drive the engine from a source of their own this way).
     void attach(host::EventSource& frameSource);
     void detach();
-    // Back to a never-started engine with the default settings and no listener (tests).
+    // Back to a never-started engine with the default settings and no listener, dropping every tween
+    // and timeline without calling their callbacks (the end of a run, and tests). A callback's receiver
+    // released here may use the engine meanwhile: it finds it already reset.
     void reset();
 
     bool started() const { return mRootTimeline != nullptr; }

@@ -5,7 +5,13 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include <unistd.h>
+
+#include "XvfbDisplay.h"
 
 namespace {
 
@@ -55,6 +61,38 @@ TEST(NimblepodRunTest, AWindowRunWithoutADisplayStartsOnlyOnADriverTheUserNamed)
             EXPECT_NE(result.status, 0);
         }
     }
+}
+
+// The end of a run at moments where a screen was still waiting on a tween whose completion held it: the
+// screen went only in the process's static destruction, after the tween engine it then reached, and the
+// program crashed on its way out. Each run must end with status 0.
+TEST(NimblepodRunEndTest, FourSecondsAfterChoosingLogic) {
+    const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                         ("nimble-end-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << "150 tap 688 463\n";
+    const Outcome result = run(std::string(NIMBLEPOD) + " --headless --frames 400 --script " + script.string());
+    std::filesystem::remove(script);
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+class NimblepodRouteEndTest : public ::testing::TestWithParam<int> {};
+
+// Frames of the route of tests/game/e2e where the run crashed: the maze page opening, the maze after
+// the page turns, the home screen coming back from the sub-menu.
+TEST_P(NimblepodRouteEndTest, EndsWithStatusZero) {
+    const Outcome result = run(std::string(NIMBLEPOD) + " --headless --frames " + std::to_string(GetParam()) +
+                               " --script " NIMBLE_SOURCE_DIR "/tests/game/e2e/route-through-the-game.txt");
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, NimblepodRouteEndTest, ::testing::Values(950, 2150, 3350));
+
+// The window's run ends through the same end as the headless one, and closes with status 0.
+TEST(NimblepodRunTest, AWindowRunEndsWithStatusZero) {
+    const app_test::XvfbDisplay display;
+    if (!display.running()) GTEST_SKIP() << "Xvfb is not installed or did not start: the window run is skipped";
+    const Outcome result = run(std::string(NIMBLEPOD) + " --frames 240");
+    EXPECT_EQ(result.status, 0) << result.output;
 }
 
 }  // namespace

@@ -12,13 +12,10 @@
 
 #include <unistd.h>
 
-#include "game/Assets_iPad.h"
 #include "game/Nimblepod2_iPhone.h"
 #include "host/app/Launcher.h"
 #include "host/core/Trace.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/core/Messages.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace game::test {
 namespace {
@@ -41,12 +38,7 @@ struct Moment {
 
 class LostContextRunTest : public ::testing::TestWithParam<Moment> {
 protected:
-    void TearDown() override {
-        motion::core::MotionEngine::instance().reset();
-        Assets_iPad::reset();
-        prism::extensions::tavro::Library::getIntance().disposeAll();
-        fs::remove(script);
-    }
+    void TearDown() override { fs::remove(script); }
 
     fs::path script =
         fs::temp_directory_path() / ("nimble-lost-context-" + std::to_string(::getpid()) + ".txt");
@@ -61,7 +53,7 @@ TEST_P(LostContextRunTest, EndsTheRunAsAFailureWithOneLineSayingWhy) {
     options.frames = GetParam().frames;
 
     host::ScopedTraceCapture traces;
-    EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch), 1);
+    EXPECT_EQ(host::Launcher::run(options, &Nimblepod2_iPhone::launch, &Nimblepod2_iPhone::shutDown), 1);
     const std::string reason =
         GetParam().restored
             ? "The run failed on a fatal error: " + std::string(prism::core::messages::CONTEXT_LOST_BANNER)

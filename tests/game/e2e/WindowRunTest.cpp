@@ -7,27 +7,28 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "GameHarness.h"
 #include "SdlEventQueue.h"
 #include "XvfbDisplay.h"
-#include "game/Assets_iPad.h"
 #include "game/Nimblepod2_iPhone.h"
 #include "game/views/MainMenu.h"
 #include "game/views/MainView.h"
 #include "game/views/PagedGameScreens.h"
+#include "host/app/Launcher.h"
 #include "host/app/WindowedDriver.h"
 #include "host/core/Clock.h"
 #include "host/core/Trace.h"
 #include "host/files/File.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/display/Stage.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace game::test {
 namespace {
 
 constexpr int kWidth = 960, kHeight = 640;
+// A hang guard, not a wait: far beyond what the run takes on the busiest machine.
+constexpr std::int32_t kHangGuardMs = 180'000;
 
 class WindowRunTest : public ::testing::Test {
 protected:
@@ -42,12 +43,8 @@ protected:
             dynamic_cast<Nimblepod2_iPhone*>(driver->stage().getChildAt(driver->stage().numChildren() - 1)));
     }
     void TearDown() override {
-        // Tweens hold their targets: the views go only once the engine lets go of them.
-        motion::core::MotionEngine::instance().reset();
         app = nullptr;
-        driver.reset();
-        Assets_iPad::reset();
-        prism::extensions::tavro::Library::getIntance().disposeAll();
+        if (driver) host::Launcher::endRun(driver->stage(), &Nimblepod2_iPhone::shutDown);
     }
 
     views::MainView* mainView() const {
@@ -57,14 +54,23 @@ protected:
     // The game view while it is open.
     views::PagedGameScreens* gameView() const { return GameHarness::pageOf(mainView()); }
 
-    // Paced turns until `done` holds or `seconds` of the steady clock have passed; true when it holds.
-    bool runUntil(const std::function<bool()>& done, double seconds) {
-        const std::int32_t end = host::getTimer() + static_cast<std::int32_t>(seconds * 1000);
+    // Paced turns until `done` holds; true when it does. The run is timed by the steady clock, which a
+    // loaded machine stretches into few long turns or many slow ones: a test waits for the state it
+    // needs, and the bound only stops a run that hangs.
+    bool runUntil(const std::function<bool()>& done) {
+        const std::int32_t end = host::getTimer() + kHangGuardMs;
         while (!done() && host::getTimer() < end && !driver->closed()) driver->run(1);
         return done();
     }
-    void runFor(double seconds) {
-        runUntil([] { return false; }, seconds);
+    // Until `object` lies wholly on the stage and has not moved sideways in the last turn: its slide in
+    // is over, so a click aimed at it lands on it. (The game buttons bob up and down meanwhile.)
+    bool runUntilAtRest(const prism::display::DisplayObject& object) {
+        double lastX = -1;
+        return runUntil([&] {
+            const auto bounds = object.getBounds(object.stage());
+            const bool still = bounds.x == std::exchange(lastX, bounds.x);
+            return still && bounds.x >= 0 && bounds.right() <= kWidth;
+        });
     }
 
     // A click on the middle of `object`, through SDL's event queue.
@@ -89,20 +95,21 @@ protected:
 };
 
 TEST_F(WindowRunTest, MenuGameOneAndHome) {
-    ASSERT_TRUE(runUntil([&] { return mainView() && menu().pic(); }, 20)) << "the menu never came";
-    runFor(2.6);  // the home screen comes to rest and listens
+    using Phase = views::MainMenu::Phase;
+    ASSERT_TRUE(runUntil([&] { return mainView() && menu().phase() == Phase::home; })) << "the menu never came";
+    ASSERT_TRUE(runUntilAtRest(*menu().gameButton(1))) << "game 1's button never came to rest";
 
     click(*menu().gameButton(1));
-    ASSERT_TRUE(runUntil([&] { return menu().thumbnails().size() == 9; }, 10)) << "no sub-menu";
-    runFor(5);  // the thumbnails fly in, then the prompt
+    ASSERT_TRUE(runUntil([&] { return menu().phase() == Phase::subMenu; })) << "no sub-menu";
+    ASSERT_EQ(menu().thumbnails().size(), 9u);
 
     click(*menu().thumbnails().front());
-    ASSERT_TRUE(runUntil([&] { return gameView() && gameView()->armed(); }, 20)) << "page 1 never took input";
+    ASSERT_TRUE(runUntil([&] { return gameView() && gameView()->armed(); })) << "page 1 never took input";
     EXPECT_EQ(gameView()->screenNumber(), 1);
     EXPECT_NE(app->preloader().parent(), app.get()) << "the loading picture has gone";
 
     click(gameView()->frameButtons()->homeButton());
-    ASSERT_TRUE(runUntil([&] { return !gameView() && menu().visible() && menu().alpha() == 1; }, 10))
+    ASSERT_TRUE(runUntil([&] { return !gameView() && menu().visible() && menu().alpha() == 1; }))
         << "the menu never came back";
 
     EXPECT_TRUE(driver->errors().empty()) << driver->errors().front();

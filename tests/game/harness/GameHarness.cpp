@@ -4,23 +4,20 @@
 
 #include "appbus/control/AppEvent.h"
 #include "appbus/control/AppEventDispatcher.h"
-#include "game/Assets_iPad.h"
 #include "game/events/BusEvents.h"
 #include "game/events/GameEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
 #include "game/soundControl/SoundTags.h"
-#include "game/views/sub/Game2GetSoundLink.h"
+#include "host/app/Launcher.h"
 #include "host/core/Clock.h"
 #include "host/core/Scheduler.h"
 #include "host/files/File.h"
 #include "host/stage/Random.h"
-#include "motion/core/MotionEngine.h"
 #include "prism/display/DisplayObjectContainer.h"
 #include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Listener.h"
-#include "prism/extensions/tavro/Library.h"
 
 namespace game::test {
 
@@ -32,14 +29,6 @@ using prism::display::DisplayObjectContainer;
 
 namespace {
 
-// What one launch leaves behind in the process: the next starts without it.
-void forgetTheRun() {
-    motion::core::MotionEngine::instance().reset();
-    views::sub::Game2GetSoundLink::resetCounters();
-    Assets_iPad::reset();
-    prism::extensions::tavro::Library::getIntance().disposeAll();
-}
-
 void visit(DisplayObject& object, const std::function<void(DisplayObject&)>& action) {
     action(object);
     if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object))
@@ -50,7 +39,8 @@ void visit(DisplayObject& object, const std::function<void(DisplayObject&)>& act
 
 GameHarness::GameHarness(Options options) {
     if (!options.threadedDecoding) mInlineDecodes.emplace();
-    forgetTheRun();
+    // What a test that launched the game without ending its run left behind: this launch starts without it.
+    Nimblepod2_iPhone::shutDown();
     host::File::setApplicationDirectory(options.appFolder);
     host::Random::seed(options.seed);
     mDriver = std::make_unique<host::HeadlessDriver>(
@@ -68,15 +58,15 @@ GameHarness::GameHarness(Options options) {
 }
 
 GameHarness::~GameHarness() {
+    endRun();
+}
+
+void GameHarness::endRun() {
     AppEventDispatcher::getInstance().removeEventListener(BusEvents::ADD_PRELOADER, mBusListener);
     AppEventDispatcher::getInstance().removeEventListener(BusEvents::SCREEN_READY, mBusListener);
-    // Tweens hold their targets: the views go only once the engine lets go of them.
-    motion::core::MotionEngine::instance().reset();
     mApp = nullptr;
-    // A decode still on the worker would deliver into the next run: what it posts goes with this driver.
-    host::DecodeWorker::shared().drain();
-    mDriver.reset();
-    forgetTheRun();
+    // Nothing of this run reaches the next.
+    host::Launcher::endRun(mDriver->stage(), &Nimblepod2_iPhone::shutDown);
 }
 
 void GameHarness::frames(int count) {

@@ -68,6 +68,7 @@ public:
 
     explicit GameHarness(Options options);
     GameHarness() : GameHarness(Options{}) {}
+    // Ends the run unless a test did.
     ~GameHarness();
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
@@ -168,6 +169,11 @@ public:
     const std::vector<std::string>& traces() const { return mTrace.lines(); }
 
     host::HeadlessDriver& driver() const { return *mDriver; }
+
+    // Ends the run as the program does at exit, at whatever moment this is (host::Launcher::endRun with
+    // the game's shutDown). Afterwards only what was recorded (sounds, events, errors, traces) may be
+    // read, and no frame run.
+    void endRun();
 
 private:
     void note(std::string text);

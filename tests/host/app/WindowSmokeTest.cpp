@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "host/app/HeadlessDriver.h"
 #include "host/app/Launcher.h"
 #include "host/app/WindowedDriver.h"
+#include "host/core/Clock.h"
 #include "host/core/Trace.h"
 #include "host/display/Bitmap.h"
 #include "host/stage/KeyboardEvent.h"
@@ -45,10 +47,12 @@ protected:
     app_test::XvfbDisplay display;
 };
 
-// Runs turns until `done` holds, a bounded number of times (the X server answers asynchronously).
+// Runs turns until `done` holds: the X server answers asynchronously, and later on a loaded machine than
+// any number of paced turns allows. The bound, on the window's steady clock, only stops a run that hangs.
 template <class Done>
 void runUntil(host::WindowedDriver& driver, Done done) {
-    for (int turn = 0; turn < 120 && !done(); ++turn) driver.run(1);
+    const std::int32_t end = host::getTimer() + 60'000;
+    while (!done() && host::getTimer() < end) driver.run(1);
 }
 
 TEST_F(WindowSmokeTest, TheWindowShowsTheHeadlessFrame) {

@@ -45,12 +45,13 @@ public:
     bool running() const { return !mNumber.empty(); }
 
 private:
-    // The display number, or "" when the server did not start within ten seconds.
+    // The display number, or "" when the server did not start within a minute (a hang guard: a loaded
+    // machine is slow to start one).
     static std::string readNumber(int fd) {
         std::string number;
         pollfd wait{fd, POLLIN, 0};
         char c = 0;
-        while (poll(&wait, 1, 10000) > 0 && read(fd, &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&wait, 1, 60000) > 0 && read(fd, &c, 1) == 1 && c != '\n') number += c;
         return c == '\n' ? number : "";
     }
 

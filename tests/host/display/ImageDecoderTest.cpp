@@ -72,6 +72,23 @@ TEST_F(ImageDecoderTest, InlineDecodingStillDeliversOnTheNextTurnAndInRequestOrd
     EXPECT_EQ(order, (std::vector<std::string>{"first.png", "second.png"}));
 }
 
+// A run that ends drops the results on their way to the main thread; their callbacks, which may hold the
+// run's objects, must not wait for the process to end.
+TEST_F(ImageDecoderTest, CallbacksWhoseResultsWereDroppedGoWithDropPending) {
+    struct Held : RefCounted {};
+    WeakRef<Held> held;
+    {
+        ImageDecoder::InlineDecoding inlineDecoding;
+        const auto probe = make<Held>();
+        held = WeakRef<Held>(probe.get());
+        ImageDecoder::decodeAsync(png, "a.png", [probe](Ref<BitmapData>) {}, [probe](const PlatformError&) {});
+    }
+    Scheduler::main().clear();
+    EXPECT_FALSE(held.expired()) << "nothing delivered yet";
+    ImageDecoder::dropPending();
+    EXPECT_TRUE(held.expired());
+}
+
 TEST_F(ImageDecoderTest, FailureIsDeliveredOnTheMainThreadNamingTheFile) {
     auto truncated = png;
     truncated.resize(png.size() - 20);
