@@ -72,8 +72,9 @@ const Colour kTarpGreen = Colour::rgb(0x2f7d4f);
 const Colour kChassis = Colour::rgb(0x3d4046);
 
 // The exhaust, the bed and the cab are drawn in units of their places on the truck page (80 x 30,
-// 300 x 165 and 220 x 150 points), so that where they meet is written once: the pipe's clamp on the bed's
-// rear bumper, the bed's chassis rail under the cab and over both wheels. Pieces keep their place's
+// 205 x 165 and 220 x 165 points), so that where they meet is written once: the pipe's clamp on the bed's
+// rear bumper, the bed's chassis rail meeting the cab's over both wheels. The places do not reach into
+// each other, so a part dropped on another's place is not taken for its own. Pieces keep their place's
 // proportions and show the same part smaller.
 
 // A tail pipe pointing back, clamped at its front end to the rear bumper, a puff of smoke at its mouth.
@@ -116,13 +117,13 @@ void truckCanopy(const Canvas& c, double w, double h) {
     line(c, darker(kTarpGreen, 0.5), lw);
 }
 
-// The bed's side board of planks between posts, on a chassis rail that runs on under the cab to the
-// front wheel, and a rear bumper hanging down to where the exhaust is clamped.
+// The bed's side board of planks between posts, on its chassis rail, and a rear bumper hanging down to
+// where the exhaust is clamped.
 void truckBody(const Canvas& c, double w, double h) {
-    Frame frame(c, w, h, 300, 165);
+    Frame frame(c, w, h, 205, 165);
     cairo_t* cr = c.cr();
     const double lw = 3.5;
-    c.rect(4, 92, 292, 24);
+    c.rect(4, 92, 201 - lw / 2, 24);
     ink(c, kChassis, darker(kChassis, 0.5), lw);
     c.rect(8, 100, 14, 56);
     ink(c, kChassis, darker(kChassis, 0.5), lw);
@@ -145,12 +146,14 @@ void truckBody(const Canvas& c, double w, double h) {
     gleam(c, 60, 12, 40, 3, 0, 0.45);
 }
 
-// The cab, facing right: the cabin behind, the long bonnet in front with room for the headlight on its
-// nose, a side window over the door.
+// The cab, facing right, on its chassis rail: the cabin behind, the long bonnet in front with room for
+// the headlight on its nose, a side window over the door.
 void truckCab(const Canvas& c, double w, double h) {
-    Frame frame(c, w, h, 220, 150);
+    Frame frame(c, w, h, 220, 165);
     cairo_t* cr = c.cr();
     const double lw = 5.2, rx = 122, bonnet = 63;
+    c.rect(lw / 2, 139, 112, 24);
+    ink(c, kChassis, darker(kChassis, 0.5), 3.5);
     cairo_new_sub_path(cr);
     cairo_move_to(cr, lw / 2, 150 - lw / 2);
     cairo_line_to(cr, lw / 2, 14);
