@@ -5,7 +5,6 @@
 #include "Drawing.h"
 #include "Drawn.h"
 #include "DrawnBackdrops.h"
-#include "DrawnBasket.h"
 
 namespace makeassets {
 namespace {
@@ -65,6 +64,7 @@ constexpr Drawing kDrawings[] = {
     {"backdrop-night", 1.4, drawBackdrop, "night"},
     {"backdrop-room", 1.4, drawBackdrop, "room"},
     {"basket", 1.25, basket},
+    {"present", 1.0, present},
 };
 
 }  // namespace

@@ -57,6 +57,11 @@ void stable(const Canvas& c);
 void henhouse(const Canvas& c);
 void den(const Canvas& c);
 
+// Objects (DrawnObjects.cpp), drawn as vectors so that they stay sharp at sizes the emoji font's bitmap
+// cannot reach: a wicker basket with a handle, and a present that stretches to any box.
+void basket(const Canvas& c, double w, double h, std::string_view variant);
+void present(const Canvas& c, double w, double h, std::string_view variant);
+
 // A drawing made in its own units, fitted into the box it is given: the form the registry takes.
 template <void (*Draw)(const Canvas&), int Width, int Height>
 void framed(const Canvas& c, double w, double h, std::string_view) {

@@ -231,8 +231,8 @@ constexpr ItemDesign kDesigns[] = {
      Look::Picture},
     {"game2Screen6TextureAtlas", "6_", 1, 60, 132, "low", "🟧 @.083,.242,.917,.621; 🟥 @.083,.621,.917,1",
      Look::Picture},
-    {"game2Screen6TextureAtlas", "7_", 1, 180, 130, "wide", "🎁 @.02,.05,.98,.95 stretch", Look::Picture},
-    {"game2Screen6TextureAtlas", "8_", 1, 60, 130, "narrow", "🎁 @.15,.05,.85,.95 stretch", Look::Picture},
+    {"game2Screen6TextureAtlas", "7_", 1, 180, 130, "wide", "#present @.02,.05,.98,.95 stretch", Look::Picture},
+    {"game2Screen6TextureAtlas", "8_", 1, 60, 130, "narrow", "#present @.15,.05,.85,.95 stretch", Look::Picture},
     {"game2Screen6TextureAtlas", "9_", 1, 112, 94, "full",
      "🍎 @.12,.02,.42,.4; "
      "🍎 @.35,.0,.65,.36; "

@@ -43,9 +43,9 @@ constexpr NarrowStageShift kScreen4Narrow[] = {{1, -17, 0}};
 constexpr std::string_view kScreen5Items[] = {"1_", "2_", "3_", "4_", "5_", "6_", "7_", "8_", "9_"};
 constexpr int kScreen5X[] = {-10, 310, 652, -10, 310, 652, -20, 310, 662};
 constexpr int kScreen5Y[] = {-10, -10, -10, 222, 222, 222, 450, 450, 450};
-// On the 960-wide stage: 1 clear of the home button, 3 of the music button (the top row then fills the
-// room between them, 1 a little over the edge of 2).
-constexpr NarrowStageShift kScreen5Narrow[] = {{0, 56, 0}, {2, -56, 0}};
+// On the 960-wide stage: 1 clear of the home button, 3 of the music button, and 2 between them so that
+// the three fill the room between the buttons without overlapping.
+constexpr NarrowStageShift kScreen5Narrow[] = {{0, 56, 0}, {1, 8, 0}, {2, -56, 0}};
 // screen 6
 constexpr std::string_view kScreen6Items[] = {"1_", "2_", "3_", "4_",  "5_",  "6_",
                                               "7_", "8_", "9_", "10_", "11_", "12_"};
