@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -239,6 +238,22 @@ const KindPage kKindPages[] = {
 std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// A region element of an atlas description, and where the digits of its width stand.
+struct RegionElement {
+    std::size_t at, length, widthAt, widthLength;
+};
+
+std::vector<RegionElement> regionElements(const std::string& xml) {
+    std::vector<RegionElement> found;
+    for (std::size_t at = xml.find("<SubTexture "); at != std::string::npos; at = xml.find("<SubTexture ", at + 1)) {
+        const std::size_t end = xml.find('>', at), width = xml.find(" width=\"", at);
+        if (end == std::string::npos || width == std::string::npos || width > end) continue;
+        const std::size_t digits = width + 8;
+        found.push_back({at, end + 1 - at, digits, xml.find('"', digits) - digits});
+    }
+    return found;
+}
+
 // One launch per kind, reused for every damage: each opens the damaged page from the menu, which must
 // arm, and goes home; the atlas is read anew on every visit.
 class DamagedPageKindTest : public DamagedFilesTest {
@@ -311,24 +326,18 @@ TEST_P(DamagedPageKindTest, EveryPageKindArmsAndLetsThePlayerHomeWhateverBecameO
         repair(description);
     }
 
-    static const std::regex region(R"re(<SubTexture name="[^"]*" x="\d+" y="\d+" width="(\d+)"[^>]*>)re");
-    std::vector<std::smatch> regions;
-    for (auto it = std::sregex_iterator(intact.begin(), intact.end(), region); it != std::sregex_iterator(); ++it)
-        regions.push_back(*it);
+    const std::vector<RegionElement> regions = regionElements(intact);
     ASSERT_FALSE(regions.empty());
     {
         SCOPED_TRACE("first region removed");
-        const std::smatch& first = regions.front();
-        writeBytes(sApp / description, bytes(intact.substr(0, static_cast<std::size_t>(first.position(0))) +
-                                             intact.substr(static_cast<std::size_t>(first.position(0) +
-                                                                                    first.length(0)))));
+        const RegionElement& first = regions.front();
+        writeBytes(sApp / description, bytes(intact.substr(0, first.at) + intact.substr(first.at + first.length)));
         visit(game, this->kind().page, description);
     }
-    for (const std::smatch& each : regions) {
-        SCOPED_TRACE("refused: " + each.str(0));
+    for (const RegionElement& each : regions) {
+        SCOPED_TRACE("refused: " + intact.substr(each.at, each.length));
         std::string refused = intact;
-        refused.replace(static_cast<std::size_t>(each.position(1)), static_cast<std::size_t>(each.length(1)),
-                        "9999");
+        refused.replace(each.widthAt, each.widthLength, "9999");
         writeBytes(sApp / description, bytes(refused));
         visit(game, this->kind().page, description);
     }
