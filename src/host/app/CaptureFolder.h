@@ -44,7 +44,7 @@ public:
     std::string admit(std::string_view path) const;
 
     // Writes `bytes` at `relative`, a '/'-separated path below the folder without "." or ".." steps (as
-    // File::resolvePath gives them). PlatformError "<folder>/<relative>: <reason>" when a step of the
+    // admit gives them). PlatformError "<folder>/<relative>: <reason>" when a step of the
     // path is a link or not a folder (NOT_THROUGH_A_LINK), the name holds a link or a special file
     // (NOT_OVER_A_LINK), or the file cannot be written.
     void write(std::span<const std::uint8_t> bytes, std::string_view relative) const;

@@ -1,7 +1,5 @@
 #include "host/app/Loop.h"
 
-#include <algorithm>
-
 #include "host/core/Clock.h"
 #include "host/core/Error.h"
 #include "host/core/FrameBroadcast.h"

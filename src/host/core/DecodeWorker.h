@@ -33,9 +33,9 @@ public:
     ~DecodeWorker();
 
     // Runs `job`, the reading and decoding of `file`, on the worker. If it throws, `failed` gets
-    // "<file>: <reason>" (a host::Error whose message names the file already is passed on as it is) in a
-    // later turn of the main loop. Both are let go on the worker: they hold nothing that only the main
-    // thread may release.
+    // "<file>: <reason>" (a message that names the file already is passed on as it is) in a later turn of
+    // the main loop. Either may be let go on the worker: they hold nothing that only the main thread may
+    // release.
     void submit(std::string file, Job job, Failure failed);
     // Blocks until no job is waiting or running.
     void waitUntilIdle();
