@@ -59,7 +59,8 @@ Place walk(int root, std::string_view relative, const std::string& file) {
          rest.remove_prefix(slash + 1)) {
         const std::string step(rest.substr(0, slash));
         if (step.empty() || step == "." || step == "..") throw refusal(file, kCannotWrite);
-        Descriptor next(::openat(place.folder, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor next(
+            ::openat(place.folder, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (next.get() < 0) {
             if (errno == ELOOP || errno == ENOTDIR) throw refusal(file, CaptureFolder::NOT_THROUGH_A_LINK);
             if (errno != ENOENT) throw refusal(file, kCannotWrite);

@@ -24,13 +24,14 @@ Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string&
     const int width = picture.width, height = picture.height;
     const unsigned canvasWidth = std::bit_ceil(static_cast<unsigned>(width));
     const unsigned canvasHeight = std::bit_ceil(static_cast<unsigned>(height));
-    if (!canvas || (canvasWidth == static_cast<unsigned>(width) && canvasHeight == static_cast<unsigned>(height)))
+    if (!canvas ||
+        (canvasWidth == static_cast<unsigned>(width) && canvasHeight == static_cast<unsigned>(height)))
         return {std::move(picture), width, height};
     // A picture within the limits may still need a canvas beyond them (4097 pixels wide takes 8192): that
     // is this file's failure here, not an error of the main thread's delivery.
     if (!BitmapData::fitsLimits(canvasWidth, canvasHeight))
-        throw PlatformError(name + ": PNG image too large for a texture canvas (" + std::to_string(width) + "x" +
-                            std::to_string(height) + " pixels)");
+        throw PlatformError(name + ": PNG image too large for a texture canvas (" + std::to_string(width) +
+                            "x" + std::to_string(height) + " pixels)");
     return {onPowerOfTwoCanvas(picture.pixels, width, height), width, height};
 }
 

@@ -97,7 +97,9 @@ void File::setApplicationDirectory(const fs::path& folder) {
 
 File File::folder(const fs::path& folder) { return File(canonicalFolder(folder), ""); }
 
-std::string File::normalisePath(std::string_view path) { return normalise("", path); }
+std::string File::normalisePath(std::string_view path) {
+    return normalise("", path);
+}
 
 File File::resolvePath(std::string_view path) const {
     File file(mRoot, normalise(mRelative, path));

@@ -231,10 +231,11 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
         SCOPED_TRACE(c.name);
         test::GameHarness game({.width = 960});
         game.advance(1);
-        const appbus::control::AppEventListener failing([](appbus::control::AppEvent&) { FailingPage::fail(); });
+        const appbus::control::AppEventListener failing(
+            [](appbus::control::AppEvent&) { FailingPage::fail(); });
         if (c.failing == Failing::loadingShown)
-            appbus::control::AppEventDispatcher::getInstance().addEventListener(events::BusEvents::ADD_PRELOADER,
-                                                                                 failing);
+            appbus::control::AppEventDispatcher::getInstance().addEventListener(
+                events::BusEvents::ADD_PRELOADER, failing);
         auto view = make<FailingGame>(c.failing);
         view->setScreenNumber(1);
         view->setScreensNumber(3);
@@ -261,8 +262,8 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
                                                    std::string(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN)}));
         view->removeGameListeners();
         view->removeFromParent();
-        appbus::control::AppEventDispatcher::getInstance().removeEventListener(events::BusEvents::ADD_PRELOADER,
-                                                                              failing);
+        appbus::control::AppEventDispatcher::getInstance().removeEventListener(
+            events::BusEvents::ADD_PRELOADER, failing);
     }
 }
 
@@ -275,7 +276,8 @@ TEST(PageFailedStepTest, ASettleThatFailsTooIsTracedAndTheStepsErrorGoesOn) {
     view->setScreenNumber(1);
     view->setScreensNumber(3);
     // The settle announces the game, which its listener cannot show either.
-    view->addEventListener(events::GameEvents::AssetsLOADED, prism::events::listener([](prism::events::Event&) {
+    view->addEventListener(events::GameEvents::AssetsLOADED,
+                           prism::events::listener([](prism::events::Event&) {
                                throw host::IllegalOperationError("the game cannot show");
                            }));
     host::ScopedTraceCapture traces;
@@ -283,7 +285,8 @@ TEST(PageFailedStepTest, ASettleThatFailsTooIsTracedAndTheStepsErrorGoesOn) {
     game.advance(3);
     ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
     EXPECT_NE(game.errors().front().find("the hook failed"), std::string::npos) << game.errors().front();
-    EXPECT_THAT(traces.lines(), ::testing::Contains(std::string(sub::SETTLE_FAILED) + "the game cannot show"));
+    EXPECT_THAT(traces.lines(),
+                ::testing::Contains(std::string(sub::SETTLE_FAILED) + "the game cannot show"));
     view->removeGameListeners();
     view->removeFromParent();
 }

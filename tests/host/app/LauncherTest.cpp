@@ -108,8 +108,8 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
     fs::create_directory_symlink(folder, folder / "frames/out");
     fs::create_directory_symlink(folder / "frames/inner", folder / "frames/alias");
     fs::create_symlink(folder / "frames/inner/one.png", folder / "frames/same.png");
-    for (const std::string path : {"../escape.png", "/tmp/escape.png", "inner/../../escape.png", "out/escape.png",
-                                   "alias/three.png", "same.png"}) {
+    for (const std::string path : {"../escape.png", "/tmp/escape.png", "inner/../../escape.png",
+                                   "out/escape.png", "alias/three.png", "same.png"}) {
         SCOPED_TRACE(path);
         writeScript("1 capture " + path + "\n");
         frames = 0;
@@ -308,7 +308,8 @@ TEST_F(LauncherTest, ARunStoppedByAnErrorIsEndedAndItsErrorGoesOnWhenTheEndFails
         EXPECT_STREQ(error.what(), "no start today");
     }
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(traces.lines(), std::vector<std::string>{std::string(host::Launcher::END_FAILED) + "nor an end"});
+    EXPECT_EQ(traces.lines(),
+              std::vector<std::string>{std::string(host::Launcher::END_FAILED) + "nor an end"});
 }
 
 TEST_F(LauncherTest, ACaptureReplacesARegularFileWhole) {

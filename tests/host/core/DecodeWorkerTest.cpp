@@ -33,11 +33,13 @@ TEST(DecodeWorker, DrainDropsWhatWaitsAndFinishesTheJobInHand) {
     std::shared_ptr<void> dropSignal(nullptr, [&](void*) { droppedPromise.set_value(); });
     std::promise<void> started;
     std::atomic<int> ran = 0;
-    worker.submit("job", [&] {
-        started.set_value();
-        dropped.wait();
-        ++ran;
-    }, {});
+    worker.submit("job",
+                  [&] {
+                      started.set_value();
+                      dropped.wait();
+                      ++ran;
+                  },
+                  {});
     worker.submit("job", [&ran, signal = std::move(dropSignal)] { ++ran; }, {});
     for (int i = 0; i < 4; ++i) worker.submit("job", [&] { ++ran; }, {});
 

@@ -143,8 +143,8 @@ TEST_F(ImageDecoderTest, APictureWhoseCanvasWouldPassTheLimitsFailsAsItsFile) {
     ImageDecoder::InlineDecoding inlineDecoding;
     const int width = BitmapData::kMaxDimension / 2 + 1;
     const int height = static_cast<int>(BitmapData::kMaxPixels / BitmapData::kMaxDimension) + 1;
-    const std::vector<std::uint8_t> wide =
-        host::testing::straightRgbaPng(width, height, std::vector<std::uint32_t>(std::size_t(width) * height));
+    const std::vector<std::uint8_t> wide = host::testing::straightRgbaPng(
+        width, height, std::vector<std::uint32_t>(std::size_t(width) * height));
     std::string failure;
     ImageDecoder::decodeToCanvasAsync(
         wide, "assets/wide.png", [](Ref<BitmapData>, int, int) { ADD_FAILURE() << "laid out"; },
