@@ -149,6 +149,10 @@ void MainMenu::settle() {
         case Phase::subMenu:
             return;
         case Phase::building:
+            // A build that failed before the screen's layers and buttons were made has nothing to settle
+            // (and no button that could be pressed).
+            if (!mFrameButtons) return;
+            [[fallthrough]];
         case Phase::goingHome:
             // The home screen comes with what it has.
             if (std::none_of(mGameButtons.begin(), mGameButtons.end(), [](const auto& b) { return b; }))
@@ -210,7 +214,8 @@ void MainMenu::createMenuScreen() {
     addChild(mElementsSprite);
     addChild(mSubMenuSprite);
 
-    // The home button waits out of sight until a sub-menu brings it in.
+    // The home button waits out of sight until a sub-menu brings it in. Made last of the screen's parts:
+    // a menu with buttons has its layers (settle).
     mFrameButtons.emplace(*this, mStageWidth, 0);
     mFrameButtons->homeButton().setX(-mFrameButtons->homeButton().width());
 

@@ -121,7 +121,8 @@ private:
     host::Callback step(void (MainMenu::*next)());
     // After a failed step the menu answers again: a failed build or way home gives the home screen with
     // what it has, a failed choice of a game the sub-menu standing in place, and a game that could not
-    // be opened the sub-menu it was chosen from.
+    // be opened the sub-menu it was chosen from. It reaches only what was made: a build that failed
+    // before the screen's layers and buttons stays as it is.
     void settle();
     // A part of the settling, which may fail again: traced, and the menu goes on without it.
     void retry(void (MainMenu::*part)());

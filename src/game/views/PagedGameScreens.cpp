@@ -1,6 +1,7 @@
 #include "game/views/PagedGameScreens.h"
 
 #include <limits>
+#include <utility>
 
 #include "game/Assets_iPad.h"
 #include "game/events/BusEvents.h"
@@ -78,8 +79,9 @@ void PagedGameScreens::settle() {
             return;
         case Phase::turning:
             // The turn failed before its slide began (the page number changes with the slide's start, and
-            // the slide's end opens the next page): the page shown stays.
+            // the slide's end opens the next page): the page shown stays, without the loading picture.
             gameScreen->setTouchable(true);
+            hideLoading();
             break;
         case Phase::opening:
         case Phase::filling:
@@ -93,7 +95,7 @@ void PagedGameScreens::settle() {
             }
             if (mFrameButtons) {
                 if (mAnnounced)
-                    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+                    hideLoading();
                 else
                     announce();
             }
@@ -173,8 +175,17 @@ void PagedGameScreens::announce() {
     dispatchEvent(*make<events::GameEvents>(events::GameEvents::AssetsLOADED));
 }
 
+void PagedGameScreens::showLoading() {
+    mLoading = true;  // before the post: a listener after the one that shows the picture may throw
+    events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
+}
+
+void PagedGameScreens::hideLoading() {
+    if (std::exchange(mLoading, false)) events::BusEvents::post(events::BusEvents::SCREEN_READY);
+}
+
 void PagedGameScreens::removeLoader() {
-    events::BusEvents::post(events::BusEvents::SCREEN_READY);
+    hideLoading();
     startPage();
 }
 
@@ -322,7 +333,7 @@ void PagedGameScreens::turnPage() {
 void PagedGameScreens::moveBackground() {
     const bool next = scrollDirection == SCROLL_RIGHT;
     const int page = _screenNumber + (next ? 1 : -1);
-    events::BusEvents::post(events::BusEvents::ADD_PRELOADER);
+    showLoading();
     // The new page's background is made anew (the entry of the page left stays cached until leaving);
     // its picture decodes on the worker while the pages slide, not in the frame that shows it.
     const std::string background = backgroundKey(page);

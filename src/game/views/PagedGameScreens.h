@@ -151,6 +151,10 @@ private:
     void showFrame();
     // "assetsLoaded": the game shows.
     void announce();
+    // The loading picture over a later page's opening: "addPreloader" as a page turn starts, and its one
+    // "screenReady" once the page is ready or the turn or the opening failed.
+    void showLoading();
+    void hideLoading();
     void removeLoader();
     void onTouchMove(prism::events::TouchEvent& event);
     void turnPage();
@@ -165,6 +169,8 @@ private:
     bool mDescribed = false;
     // "assetsLoaded" went out.
     bool mAnnounced = false;
+    // This view's "addPreloader" went out, and its "screenReady" not yet.
+    bool mLoading = false;
     sub::Scope mGameScope;
     sub::Scope mPageScope;
     host::Ref<GamePage> mPage;

@@ -10,6 +10,7 @@
 
 #include "host/core/Error.h"
 #include "host/core/ScopeGuard.h"
+#include "host/files/File.h"
 
 namespace host {
 
@@ -24,6 +25,7 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&& other) noexcept : mFd(std::exchange(other.mFd, -1)) {}
     Descriptor& operator=(Descriptor&& other) noexcept {
         std::swap(mFd, other.mFd);
         return *this;
@@ -33,6 +35,48 @@ public:
 private:
     int mFd;
 };
+
+constexpr std::string_view kCannotWrite = "the capture cannot be written";
+
+PlatformError refusal(const std::string& file, std::string_view reason) {
+    return PlatformError(file + ": " + std::string(reason));
+}
+
+// Where a capture's path leads: the folder holding its last step, and that step's name.
+struct Place {
+    Descriptor opened;  // the folder, when it is not the capture folder itself
+    int folder;         // the folder's descriptor; -1 when a folder on the path does not exist
+    std::string name;
+};
+
+// The one walk of a capture's path, at the start of a run and at each write: down `relative` from `root`
+// one folder at a time, each opened from the one before without following a link. `file` names the
+// capture in errors.
+Place walk(int root, std::string_view relative, const std::string& file) {
+    Place place{Descriptor(-1), root, {}};
+    std::string_view rest = relative;
+    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos;
+         rest.remove_prefix(slash + 1)) {
+        const std::string step(rest.substr(0, slash));
+        if (step.empty() || step == "." || step == "..") throw refusal(file, kCannotWrite);
+        Descriptor next(
+            ::openat(place.folder, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (next.get() < 0) {
+            if (errno == ELOOP || errno == ENOTDIR) throw refusal(file, CaptureFolder::NOT_THROUGH_A_LINK);
+            if (errno != ENOENT) throw refusal(file, kCannotWrite);
+            return {Descriptor(-1), -1, {}};
+        }
+        place.opened = std::move(next);
+        place.folder = place.opened.get();
+    }
+    place.name = rest;
+    if (place.name.empty() || place.name == "." || place.name == "..") throw refusal(file, kCannotWrite);
+    struct stat existing {};
+    if (::fstatat(place.folder, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 &&
+        !S_ISREG(existing.st_mode))
+        throw refusal(file, CaptureFolder::NOT_OVER_A_LINK);
+    return place;
+}
 
 bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
@@ -65,33 +109,19 @@ CaptureFolder& CaptureFolder::operator=(CaptureFolder&& other) noexcept {
     return *this;
 }
 
+std::string CaptureFolder::admit(std::string_view path) const {
+    std::string relative = File::normalisePath(path);
+    // What does not exist yet cannot be a link now; the write walks again.
+    walk(mDescriptor, relative, (mPath / relative).string());
+    return relative;
+}
+
 void CaptureFolder::write(std::span<const std::uint8_t> bytes, std::string_view relative) const {
     const std::string file = (mPath / relative).string();
-    auto refuse = [&file](std::string_view reason) {
-        return PlatformError(file + ": " + std::string(reason));
-    };
-    constexpr std::string_view kCannotWrite = "the capture cannot be written";
-
-    // Down the folders of the path, each opened from the one before without following a link.
-    Descriptor folder(-1);
-    int at = mDescriptor;
-    std::string_view rest = relative;
-    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos;
-         rest.remove_prefix(slash + 1)) {
-        const std::string step(rest.substr(0, slash));
-        if (step.empty() || step == "." || step == "..") throw refuse(kCannotWrite);
-        Descriptor next(::openat(at, step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (next.get() < 0)
-            throw refuse(errno == ELOOP || errno == ENOTDIR ? NOT_THROUGH_A_LINK : kCannotWrite);
-        folder = std::move(next);
-        at = folder.get();
-    }
-    const std::string name(rest);
-    if (name.empty() || name == "." || name == "..") throw refuse(kCannotWrite);
-
-    struct stat existing {};
-    if (::fstatat(at, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode))
-        throw refuse(NOT_OVER_A_LINK);
+    const Place place = walk(mDescriptor, relative, file);
+    if (place.folder < 0) throw refusal(file, kCannotWrite);
+    const int at = place.folder;
+    const std::string& name = place.name;
 
     std::string temp;
     int fd = -1;
@@ -100,11 +130,11 @@ void CaptureFolder::write(std::span<const std::uint8_t> bytes, std::string_view 
         fd = ::openat(at, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) throw refuse(kCannotWrite);
+    if (fd < 0) throw refusal(file, kCannotWrite);
     ScopeGuard removeTemp([&] { ::unlinkat(at, temp.c_str(), 0); });
     const bool written = writeAll(fd, bytes);
     if (::close(fd) != 0 || !written || ::renameat(at, temp.c_str(), at, name.c_str()) != 0)
-        throw refuse(kCannotWrite);
+        throw refusal(file, kCannotWrite);
     removeTemp.dismiss();
 }
 

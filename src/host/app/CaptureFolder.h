@@ -8,9 +8,14 @@
 // At the capture's own name only a regular file is ever replaced (a link would lead out of the folder, a
 // FIFO or a device would block the run for ever); the picture goes to a new file beside it that is
 // renamed into place once whole, so a reader never sees half a picture.
+//
+// One rule for links, then: none on a capture's path, wherever it leads, and none at its name. The same
+// walk applies it when a script's captures are admitted at the start of a run (admit) and at each write,
+// so a capture the start accepted is refused later only if the tree changed meanwhile.
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace host {
@@ -33,8 +38,13 @@ public:
 
     const std::filesystem::path& path() const { return mPath; }
 
+    // A capture named `path` (as a script gives it) checked before the run: the relative path write()
+    // takes. PlatformError for what File::normalisePath refuses, and for a link, a special file or
+    // anything but a folder on the part of the path that exists now, as write() would refuse them.
+    std::string admit(std::string_view path) const;
+
     // Writes `bytes` at `relative`, a '/'-separated path below the folder without "." or ".." steps (as
-    // File::resolvePath gives them). PlatformError "<folder>/<relative>: <reason>" when a step of the
+    // admit gives them). PlatformError "<folder>/<relative>: <reason>" when a step of the
     // path is a link or not a folder (NOT_THROUGH_A_LINK), the name holds a link or a special file
     // (NOT_OVER_A_LINK), or the file cannot be written.
     void write(std::span<const std::uint8_t> bytes, std::string_view relative) const;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <optional>
+#include <utility>
 
 #include "host/app/CaptureFolder.h"
 #include "host/app/HeadlessDriver.h"
@@ -62,16 +64,15 @@ std::filesystem::path scriptCaptureFolder(const CaptureTarget& capture) {
     return capture.everyFrame() ? capture.folder() : std::filesystem::current_path();
 }
 
-// The script's commands, its captures made paths below the script's capture folder. A path that would
-// leave it stops the run before it starts; the driver then walks each path without following links
-// when it writes, in case the tree changes during the run.
-std::vector<InputCommand> loadScript(const std::filesystem::path& file, const std::filesystem::path& folder) {
+// The script's commands, its captures made paths below `folder` by the rule its writes follow
+// (CaptureFolder::admit): a capture that rule refuses stops the run before it starts, naming the script's
+// line. The writes walk each path again, in case the tree changes during the run.
+std::vector<InputCommand> loadScript(const std::filesystem::path& file, const CaptureFolder& folder) {
     std::vector<InputCommand> script = InputScript::load(file);
-    const File base = File::folder(folder);
     for (InputCommand& command : script) {
         if (command.kind != InputCommand::Kind::Capture) continue;
         try {
-            command.file = base.resolvePath(command.file).relativePath();
+            command.file = folder.admit(command.file);
         } catch (const PlatformError& error) {
             throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) +
                                 " capture: " + error.what());
@@ -82,9 +83,9 @@ std::vector<InputCommand> loadScript(const std::filesystem::path& file, const st
 
 // A failure is never reported as success, and its reason is traced once as the run's last line: a fatal
 // error the application shows, or a device context lost and never replaced (the application shows no
-// banner for that: the framework waits for a new context to show one). A headless run also fails when an
-// error escaped a native callback: nobody watches its trace, and the callback's own line says why.
-int exitStatus(const NativeStage& stage, bool callbackFailed) {
+// banner for that: the framework waits for a new context to show one). `failed`: a failure whose line
+// is traced already (a native callback's in a headless run, where nobody watches the trace; the end's).
+int exitStatus(const NativeStage& stage, bool failed) {
     if (const std::optional<std::string>& fatal = stage.fatalError()) {
         trace("The run failed on a fatal error: " + *fatal);
         return 1;
@@ -93,62 +94,78 @@ int exitStatus(const NativeStage& stage, bool callbackFailed) {
         trace(std::string(Launcher::CONTEXT_LOST));
         return 1;
     }
-    return callbackFailed ? 1 : 0;
+    return failed ? 1 : 0;
 }
 
-// Ends the run when the launcher leaves it, by its last frame or by an error (a capture that cannot be
-// written).
-class RunEnd {
-public:
-    RunEnd(NativeStage& stage, const Launcher::End& end) : mStage(stage), mEnd(end) {}
-    ~RunEnd() { Launcher::endRun(mStage, mEnd); }
-    RunEnd(const RunEnd&) = delete;
-    RunEnd& operator=(const RunEnd&) = delete;
+// Ends the run; a failure is traced as one line. False when it failed.
+bool endReported(NativeStage& stage, const Launcher::End& end) noexcept {
+    try {
+        Launcher::endRun(stage, end);
+        return true;
+    } catch (...) {
+        trace(std::string(Launcher::END_FAILED) + messageOf(std::current_exception()));
+        return false;
+    }
+}
 
-private:
-    NativeStage& mStage;
-    const Launcher::End& mEnd;
-};
+// Runs the run's frames, then ends it, before anything decides its status: a failure while ending is
+// the run's failure (false). Frames that stop on an error (a capture that cannot be written) end the run
+// too, and their error goes on; a failure of that end is traced beside it, never in its place.
+template <class Frames>
+bool runThenEnd(NativeStage& stage, const Launcher::End& end, Frames&& frames) {
+    try {
+        frames();
+    } catch (...) {
+        endReported(stage, end);
+        throw;
+    }
+    return endReported(stage, end);
+}
 
 int runHeadless(const AppOptions& options, const Launcher::Start& start, const Launcher::End& end,
                 const CaptureTarget& capture) {
-    const std::filesystem::path scriptFolder = scriptCaptureFolder(capture);
-    const std::vector<InputCommand> script =
-        options.script ? loadScript(*options.script, scriptFolder) : std::vector<InputCommand>{};
+    std::optional<CaptureFolder> scriptFolder;
+    std::vector<InputCommand> script;
+    if (options.script) {
+        scriptFolder.emplace(scriptCaptureFolder(capture));
+        script = loadScript(*options.script, *scriptFolder);
+    }
     const std::int64_t frames = options.frames ? options.frames : InputScript::length(script);
     // A headless run is a function of its options and script: pictures and sounds finish decoding in the
     // turn that asks, so the frames a script names see the same game however fast the machine is (on the
     // worker thread, a run without captures would outpace the start-up pictures and show nothing).
     const DecodeWorker::InlineDecoding inlineDecoding;
     HeadlessDriver driver(HeadlessDriver::Options{options.width, kHeight});
-    if (options.script) driver.setCaptureFolder(CaptureFolder(scriptFolder));
-    const RunEnd runEnd(driver.stage(), end);
-    if (start) start(driver.stage());
-    driver.schedule(script);
-    for (std::int64_t frame = 0; frame < std::max<std::int64_t>(frames, 1); ++frame) {
-        driver.runFrames(1);
-        if (capture.everyFrame()) capture.writeFrame(*driver.capture(), frame);
-    }
-    if (capture.lastFrame()) capture.writeLast(*driver.capture());
-    return exitStatus(driver.stage(), !driver.errors().empty());
+    if (scriptFolder) driver.setCaptureFolder(std::move(*scriptFolder));
+    const bool ended = runThenEnd(driver.stage(), end, [&] {
+        if (start) start(driver.stage());
+        driver.schedule(script);
+        for (std::int64_t frame = 0; frame < std::max<std::int64_t>(frames, 1); ++frame) {
+            driver.runFrames(1);
+            if (capture.everyFrame()) capture.writeFrame(*driver.capture(), frame);
+        }
+        if (capture.lastFrame()) capture.writeLast(*driver.capture());
+    });
+    return exitStatus(driver.stage(), !driver.errors().empty() || !ended);
 }
 
 int runWindowed(const AppOptions& options, const Launcher::Start& start, const Launcher::End& end,
                 const CaptureTarget& capture) {
     WindowedDriver driver(WindowedDriver::Options{options.width, kHeight});
-    const RunEnd runEnd(driver.stage(), end);
-    if (start) start(driver.stage());
-    if (!capture.everyFrame() && !capture.lastFrame()) {
-        driver.run(options.frames);
-        return exitStatus(driver.stage(), false);
-    }
-    Ref<BitmapData> last;
-    for (int frame = 0; !driver.closed() && (options.frames == 0 || frame < options.frames); ++frame) {
-        last = driver.captureFrame();
-        if (capture.everyFrame()) capture.writeFrame(*last, frame);
-    }
-    if (capture.lastFrame() && last) capture.writeLast(*last);
-    return exitStatus(driver.stage(), false);
+    const bool ended = runThenEnd(driver.stage(), end, [&] {
+        if (start) start(driver.stage());
+        if (!capture.everyFrame() && !capture.lastFrame()) {
+            driver.run(options.frames);
+            return;
+        }
+        Ref<BitmapData> last;
+        for (int frame = 0; !driver.closed() && (options.frames == 0 || frame < options.frames); ++frame) {
+            last = driver.captureFrame();
+            if (capture.everyFrame()) capture.writeFrame(*last, frame);
+        }
+        if (capture.lastFrame() && last) capture.writeLast(*last);
+    });
+    return exitStatus(driver.stage(), !ended);
 }
 
 }  // namespace

@@ -22,11 +22,15 @@ struct Launcher {
     // The reason traced when a run ends with its device context lost and not replaced.
     static constexpr std::string_view CONTEXT_LOST =
         "The run failed on a lost device context: it was never restored";
+    // The start of the line traced when ending the run failed; the error's message follows.
+    static constexpr std::string_view END_FAILED = "The run failed while ending: ";
 
-    // The exit status: 0, or 1 when the application showed a fatal error or the device context was lost
-    // and not restored (either traced as the reason), or a headless run saw a native callback fail.
-    // Raises host::Error subclasses for what stops a run before it starts (no window, unreadable script,
-    // missing assets folder).
+    // The exit status, decided once the run has ended (endRun): 0, or 1 when the application showed a
+    // fatal error or the device context was lost and not restored (either traced as the reason), when
+    // ending the run failed (END_FAILED), or a headless run saw a native callback fail. Raises host::Error
+    // subclasses for what stops a run before it starts (no window, unreadable script, missing assets
+    // folder), and passes on an error that stops it midway (a capture that cannot be written) once the
+    // run has ended.
     static int run(const AppOptions& options, const Start& start, const End& end = {});
 
     // The end of a run, at whatever moment it comes: nothing of the run may be left for the static

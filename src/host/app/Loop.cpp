@@ -1,8 +1,7 @@
 #include "host/app/Loop.h"
 
-#include <algorithm>
-
 #include "host/core/Clock.h"
+#include "host/core/Error.h"
 #include "host/core/FrameBroadcast.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
@@ -33,22 +32,16 @@ void Loop::dispatch(EventSource& target, Event& event) {
 }
 
 void Loop::record(std::string_view what, const std::exception_ptr& error) {
-    std::string message = "unknown exception";
     try {
         std::rethrow_exception(error);
-    } catch (const GpuContextLostError& refused) {
+    } catch (const GpuContextLostError&) {
         // The device refused the call because its context is lost: the loss itself is reported once (by
         // the application when a new context arrives, else when the run ends), so each refusal it causes
         // is not a fault of its own, and a loss in a busy moment would otherwise bury that one line.
         if (mStage.gpuSurfaces().front()->contextLost()) return;
-        message = refused.what();
-    } catch (const std::exception& e) {
-        message = e.what();
     } catch (...) {
     }
-    // One line per error, whatever the message holds.
-    std::replace(message.begin(), message.end(), '\n', ' ');
-    std::string line = "Uncaught error in " + std::string(what) + ": " + message;
+    std::string line = "Uncaught error in " + std::string(what) + ": " + messageOf(error);
     trace(line);
     mErrors.push_back(std::move(line));
 }

@@ -25,16 +25,31 @@ DecodeWorker::~DecodeWorker() {
     mThread.join();
 }
 
-void DecodeWorker::submit(Job job) {
+void DecodeWorker::submit(std::string file, Job job, Failure failed) {
+    Request request{std::move(file), std::move(job), std::move(failed)};
     if (mInline) {
-        job();
+        perform(request);
         return;
     }
     {
         std::lock_guard lock(mMutex);
-        mJobs.push_back(std::move(job));
+        mJobs.push_back(std::move(request));
     }
     mWake.notify_one();
+}
+
+void DecodeWorker::perform(Request& request) {
+    try {
+        request.job();
+    } catch (...) {
+        const std::string named = request.file + ": ";
+        std::string reason = messageOf(std::current_exception());
+        if (!reason.starts_with(named)) reason.insert(0, named);
+        Scheduler::main().post(
+            [failed = std::move(request.failed), failure = PlatformError(std::move(reason))] {
+                if (failed) failed(failure);
+            });
+    }
 }
 
 void DecodeWorker::waitUntilIdle() {
@@ -43,7 +58,7 @@ void DecodeWorker::waitUntilIdle() {
 }
 
 void DecodeWorker::drain() {
-    std::deque<Job> dropped;
+    std::deque<Request> dropped;
     {
         std::lock_guard lock(mMutex);
         dropped.swap(mJobs);
@@ -58,12 +73,12 @@ void DecodeWorker::run() {
     for (;;) {
         mWake.wait(lock, [this] { return mStopping || !mJobs.empty(); });
         if (mStopping) return;
-        Job job = std::move(mJobs.front());
+        Request request = std::move(mJobs.front());
         mJobs.pop_front();
         mBusy = true;
         lock.unlock();
-        job();
-        job = nullptr;  // what the job holds goes before the worker counts as idle
+        perform(request);
+        request = {};  // what the job holds goes before the worker counts as idle
         lock.lock();
         mBusy = false;
         if (mJobs.empty()) mIdle.notify_all();

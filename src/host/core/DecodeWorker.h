@@ -1,8 +1,9 @@
 #pragma once
 // The background thread that reads and decodes what the application loads (images, sounds), so loading
 // never holds up a frame. Jobs run one at a time in the order given; each hands its result back to the
-// main thread itself, with Scheduler::main().post. A job must not throw: it catches its own failures and
-// reports them through its result.
+// main thread itself, with Scheduler::main().post. Whatever a job throws, of whatever type, is its file's
+// failure: the worker hands it to the job's failure path on the main thread, as one message that names the
+// file, and goes on with the next job (an exception escaping the thread would end the process).
 //
 // Tests and benchmarks wait on the worker instead of polling: waitUntilIdle() returns once every job
 // submitted so far has run (so its result is posted: one turn of the main scheduler delivers it), and
@@ -12,13 +13,18 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+
+#include "host/core/Error.h"
 
 namespace host {
 
 class DecodeWorker {
 public:
     using Job = std::function<void()>;
+    // Main thread: the job's file could not be read or decoded, with why.
+    using Failure = std::function<void(const PlatformError&)>;
 
     static DecodeWorker& shared();
 
@@ -26,7 +32,11 @@ public:
     DecodeWorker& operator=(const DecodeWorker&) = delete;
     ~DecodeWorker();
 
-    void submit(Job job);
+    // Runs `job`, the reading and decoding of `file`, on the worker. If it throws, `failed` gets
+    // "<file>: <reason>" (a message that names the file already is passed on as it is) in a later turn of
+    // the main loop. Either may be let go on the worker: they hold nothing that only the main thread may
+    // release.
+    void submit(std::string file, Job job, Failure failed);
     // Blocks until no job is waiting or running.
     void waitUntilIdle();
     // Drops the jobs that have not started and blocks until the one in hand has run.
@@ -47,13 +57,20 @@ public:
     };
 
 private:
+    struct Request {
+        std::string file;
+        Job job;
+        Failure failed;
+    };
+
     DecodeWorker();
     void run();
+    static void perform(Request& request);
 
     std::mutex mMutex;
     std::condition_variable mWake;
     std::condition_variable mIdle;
-    std::deque<Job> mJobs;
+    std::deque<Request> mJobs;
     bool mBusy = false;
     bool mStopping = false;
     bool mInline = false;  // main thread only, like the submits it affects

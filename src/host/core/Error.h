@@ -1,6 +1,8 @@
 #pragma once
 // The one error hierarchy of the engine. `what()` is exactly the message the system specifies,
 // so callers and tests compare texts directly.
+#include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -31,5 +33,19 @@ HOST_DECLARE_ERROR(IllegalOperationError, Error);
 HOST_DECLARE_ERROR(TypeError, Error);
 // A failure of the platform stand-in itself (device, files, decoders); the id tells which.
 HOST_DECLARE_ERROR(PlatformError, Error);
+
+// The message of any exception, for the one line that reports it: what() of a standard exception, else
+// "unknown exception"; line breaks become spaces.
+inline std::string messageOf(const std::exception_ptr& error) {
+    std::string message = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        message = e.what();
+    } catch (...) {
+    }
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    return message;
+}
 
 }  // namespace host

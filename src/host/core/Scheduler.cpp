@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/core/Clock.h"
 
@@ -88,9 +89,14 @@ bool Scheduler::hasPending() const {
 }
 
 void Scheduler::clear() {
-    mTimers.clear();
-    std::lock_guard lock(mPostedMutex);
-    mPosted.clear();
+    const std::vector<Timer> timers = std::exchange(mTimers, {});
+    std::vector<Task> posted;
+    {
+        std::lock_guard lock(mPostedMutex);
+        posted.swap(mPosted);
+    }
+    // Let go here, out of the lists and the lock: a task may hold the last reference to an object whose
+    // release sets a timer, posts or clears again.
 }
 
 Scheduler::TimerId setTimeout(Scheduler::Task task, double delayMs) {

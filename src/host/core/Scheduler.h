@@ -36,7 +36,8 @@ public:
 
     // True when something is waiting (timers not yet due included).
     bool hasPending() const;
-    // Drops every timer and task (tests start from a clean slate).
+    // Drops every timer and task (tests and the end of a run start from a clean slate). What their
+    // release schedules is new work, and stays.
     void clear();
 
 private:

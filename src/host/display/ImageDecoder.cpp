@@ -16,20 +16,23 @@ struct Outcome {
     PixelBuffer pixels;  // the picture, or the canvas holding it
     int width = 0;       // the picture's
     int height = 0;
-    std::optional<PlatformError> error;
 };
 
+// Worker thread; what it throws is the file's failure (DecodeWorker).
 Outcome decodeOutcome(const std::vector<std::uint8_t>& bytes, const std::string& name, bool canvas) {
-    try {
-        PixelBuffer picture = PngCodec::decodePixels(bytes, name);
-        const int width = picture.width, height = picture.height;
-        if (canvas && (!std::has_single_bit(static_cast<unsigned>(width)) ||
-                       !std::has_single_bit(static_cast<unsigned>(height))))
-            picture = onPowerOfTwoCanvas(picture.pixels, width, height);
-        return {std::move(picture), width, height, std::nullopt};
-    } catch (const PlatformError& e) {
-        return {{}, 0, 0, e};
-    }
+    PixelBuffer picture = PngCodec::decodePixels(bytes, name);
+    const int width = picture.width, height = picture.height;
+    const unsigned canvasWidth = std::bit_ceil(static_cast<unsigned>(width));
+    const unsigned canvasHeight = std::bit_ceil(static_cast<unsigned>(height));
+    if (!canvas ||
+        (canvasWidth == static_cast<unsigned>(width) && canvasHeight == static_cast<unsigned>(height)))
+        return {std::move(picture), width, height};
+    // A picture within the limits may still need a canvas beyond them (4097 pixels wide takes 8192): that
+    // is this file's failure here, not an error of the main thread's delivery.
+    if (!BitmapData::fitsLimits(canvasWidth, canvasHeight))
+        throw PlatformError(name + ": PNG image too large for a texture canvas (" + std::to_string(width) +
+                            "x" + std::to_string(height) + " pixels)");
+    return {onPowerOfTwoCanvas(picture.pixels, width, height), width, height};
 }
 
 // The callbacks by request, on the main thread; the decoding on the shared decode worker.
@@ -44,10 +47,11 @@ public:
                  ImageDecoder::CanvasCompletion onComplete, ImageDecoder::Failure onError) {
         const std::uint64_t id = mNextId++;
         mCallbacks.emplace(id, Callbacks{std::move(onComplete), std::move(onError)});
-        auto job = [this, id, canvas, bytes = std::move(bytes), name = std::move(name)] {
+        auto job = [this, id, canvas, bytes = std::move(bytes), name] {
             post(id, decodeOutcome(bytes, name, canvas));
         };
-        DecodeWorker::shared().submit(std::move(job));
+        DecodeWorker::shared().submit(std::move(name), std::move(job),
+                                      [this, id](const PlatformError& failure) { fail(id, failure); });
     }
 
     // Their results can no longer come: taken out before they go, as a release may request again.
@@ -69,15 +73,22 @@ private:
     }
 
     void complete(std::uint64_t id, Outcome outcome) {
+        if (std::optional<Callbacks> callbacks = take(id); callbacks && callbacks->onComplete)
+            callbacks->onComplete(make<BitmapData>(std::move(outcome.pixels)), outcome.width, outcome.height);
+    }
+
+    void fail(std::uint64_t id, const PlatformError& failure) {
+        if (std::optional<Callbacks> callbacks = take(id); callbacks && callbacks->onError)
+            callbacks->onError(failure);
+    }
+
+    // The request's callbacks, out of the table before they run; none once dropped.
+    std::optional<Callbacks> take(std::uint64_t id) {
         auto it = mCallbacks.find(id);
-        if (it == mCallbacks.end()) return;
+        if (it == mCallbacks.end()) return std::nullopt;
         Callbacks callbacks = std::move(it->second);
         mCallbacks.erase(it);
-        if (outcome.error) {
-            if (callbacks.onError) callbacks.onError(*outcome.error);
-        } else if (callbacks.onComplete) {
-            callbacks.onComplete(make<BitmapData>(std::move(outcome.pixels)), outcome.width, outcome.height);
-        }
+        return callbacks;
     }
 
     // Main thread only.

@@ -97,6 +97,10 @@ void File::setApplicationDirectory(const fs::path& folder) {
 
 File File::folder(const fs::path& folder) { return File(canonicalFolder(folder), ""); }
 
+std::string File::normalisePath(std::string_view path) {
+    return normalise("", path);
+}
+
 File File::resolvePath(std::string_view path) const {
     File file(mRoot, normalise(mRelative, path));
     // Links are followed as far as the path exists; the part that does not exist yet cannot lead

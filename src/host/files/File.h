@@ -27,6 +27,10 @@ public:
     // `path` relative to this file, '/'-separated UTF-8 text. Refuses what is described above; a path
     // ending in '/' names the folder itself.
     File resolvePath(std::string_view path) const;
+    // `path` below a folder by the rules above that need no disk (empty, absolute, backslash, NUL byte,
+    // climbing out), its "." and ".." steps folded: '/'-separated, "" for the folder itself. Nothing is
+    // looked at or followed, for a caller that walks the path itself (a capture's, CaptureFolder).
+    static std::string normalisePath(std::string_view path);
 
     // A URL as sounds and start-up pictures give it: "../assets/X" names the same file as the texture
     // library's "assets/X" (the program's URLs are relative to a folder one level below the application

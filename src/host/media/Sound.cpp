@@ -1,6 +1,5 @@
 #include "host/media/Sound.h"
 
-#include <exception>
 #include <optional>
 
 #include "host/core/DecodeWorker.h"
@@ -14,8 +13,8 @@
 
 namespace host {
 
-// Shared between the sound and its decode job. The worker fills `pcm` or `problem`; the main thread reads
-// them once the posted completion runs (the scheduler's lock orders the two).
+// Shared between the sound and its decode job. The worker fills `pcm`, or the failure `problem`; the main
+// thread reads them once the posted completion runs (the scheduler's lock orders the two).
 struct Sound::Load {
     Sound* owner;  // main thread only; cleared when the sound goes away before its decode
     std::string name;
@@ -23,6 +22,13 @@ struct Sound::Load {
     std::vector<std::uint8_t> bytes;  // given in memory
     std::shared_ptr<const PcmBuffer> pcm;
     std::string problem;
+
+    // Named as the file layer names it, so that every message about the sound says the same path.
+    const std::string& path() const { return file ? file->relativePath() : name; }
+    // Main thread.
+    void deliver() {
+        if (owner) owner->finish(*this);
+    }
 };
 
 Sound::Sound(std::string_view url) {
@@ -58,23 +64,22 @@ void Sound::loadFromBytes(std::vector<std::uint8_t> bytes, std::string name) {
 
 void Sound::start(std::shared_ptr<Load> load) {
     mLoad = load;
-    DecodeWorker::shared().submit([load = std::move(load)] {
-        try {
-            if (load->file) {
-                ByteArray contents = FileStream::readAll(*load->file);
-                load->bytes.assign(contents.bytes().begin(), contents.bytes().end());
-            }
-            // Named as the file layer names it, so that every message about the sound says the same path.
-            const std::string& name = load->file ? load->file->relativePath() : load->name;
-            load->pcm = std::make_shared<const PcmBuffer>(Mp3Decoder::decode(load->bytes, name));
-        } catch (const std::exception& failure) {
-            load->problem = failure.what();
+    std::string path = load->path();
+    auto decode = [load] {
+        if (load->file) {
+            ByteArray contents = FileStream::readAll(*load->file);
+            load->bytes.assign(contents.bytes().begin(), contents.bytes().end());
         }
+        load->pcm = std::make_shared<const PcmBuffer>(Mp3Decoder::decode(load->bytes, load->path()));
         load->bytes = {};
-        Scheduler::main().post([load] {
-            if (load->owner) load->owner->finish(*load);
-        });
-    });
+        Scheduler::main().post([load] { load->deliver(); });
+    };
+    auto failed = [load](const PlatformError& failure) {
+        load->bytes = {};
+        load->problem = failure.what();
+        load->deliver();
+    };
+    DecodeWorker::shared().submit(std::move(path), std::move(decode), std::move(failed));
 }
 
 void Sound::finish(Load& load) {

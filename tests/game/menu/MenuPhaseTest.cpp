@@ -10,8 +10,11 @@
 
 #include "MenuFixture.h"
 #include "StandInGame.h"
+#include "game/Assets_iPad.h"
 #include "host/core/Error.h"
 #include "host/core/Ref.h"
+#include "host/core/Trace.h"
+#include "host/gpu/GpuContext.h"
 #include "prism/events/Event.h"
 
 namespace game::test {
@@ -186,6 +189,24 @@ TEST(MenuFailedStepTest, AGameThatCannotBeOpenedGivesTheSubMenuBackAnswering) {
     game.tapOn(menu.frameButtons().homeButton());
     game.advance(4);
     EXPECT_EQ(menu.phase(), Phase::home) << "the home button answers";
+}
+
+// A build that fails before the screen's layers and buttons are made (the device context is lost as the
+// menu starts, so not even a plain picture can be made) leaves the menu as it is: its settle reaches
+// nothing that was not made, and the build's error is the one that goes on.
+TEST(MenuFailedStepTest, ABuildThatFailsBeforeItsScreenIsMadeSettlesNothing) {
+    GameHarness game({.width = 960});
+    game.advance(4);
+    game.driver().loseContext();
+    game.frames(1);
+    Assets_iPad::reset();  // the menu's pictures are made anew, on the lost context
+    const auto menu = host::make<views::MainMenu>();
+    host::ScopedTraceCapture traces;
+    EXPECT_THROW(game.prism()->stage()->addChild(menu), host::GpuContextLostError);
+    EXPECT_EQ(menu->phase(), Phase::building);
+    EXPECT_EQ(menu->numChildren(), 0);
+    EXPECT_THAT(traces.lines(), IsEmpty());
+    menu->removeFromParent();
 }
 
 }  // namespace

@@ -5,18 +5,26 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "appbus/control/AppEvent.h"
+#include "appbus/control/AppEventDispatcher.h"
+#include "appbus/control/AppEventListener.h"
 #include "game/Assets_iPad.h"
 #include "game/data/DataArraysGame1.h"
+#include "game/events/BusEvents.h"
+#include "game/events/GameEvents.h"
 #include "game/events/ScreenNavigationEvents.h"
 #include "game/events/SoundEvents.h"
 #include "game/views/GamePage.h"
 #include "game/views/PagedGameScreens.h"
 #include "game/views/sub/Scope.h"
+#include "game/views/sub/Step.h"
 #include "host/core/Error.h"
 #include "host/core/LiveCount.h"
+#include "host/core/Trace.h"
 #include "motion/MotionTween.h"
 #include "prism/core/Prism.h"
 #include "prism/display/MovieClip.h"
@@ -159,8 +167,10 @@ TEST_P(PageKindTest, ACarelessKindLeavesNothingBehindItsPagesOrTheGame) {
 INSTANTIATE_TEST_SUITE_P(Widths, PageKindTest, ::testing::Values(960, 1136));
 
 // A kind's hook that throws costs the run an error, never the child's way home: the page is armed with
-// what it has (or stays, when its turn failed), and its home and music buttons answer.
-enum class Failing { makePage, firstPlaced, lastPlaced, filled, turning };
+// what it has (or stays, when its turn failed, without the loading picture), and its home and music
+// buttons answer. `loadingShown`: a turn fails after the loading picture has come (a later listener of
+// "addPreloader" throws); `frameCreated`: the game's own layers cannot be made.
+enum class Failing { makePage, firstPlaced, lastPlaced, filled, turning, loadingShown, frameCreated };
 
 class FailingPage final : public GamePage {
 public:
@@ -199,6 +209,9 @@ protected:
         if (mFailing == Failing::makePage) FailingPage::fail();
         return make<FailingPage>(*this, page, mFailing);
     }
+    void frameCreated() override {
+        if (mFailing == Failing::frameCreated) FailingPage::fail();
+    }
 
 private:
     Failing mFailing;
@@ -212,11 +225,17 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
                  {Failing::firstPlaced, "the first item placed"},
                  {Failing::lastPlaced, "the last item placed"},
                  {Failing::filled, "filled"},
-                 {Failing::turning, "turning"}};
+                 {Failing::turning, "turning"},
+                 {Failing::loadingShown, "a turn, after the loading picture came"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::GameHarness game({.width = 960});
         game.advance(1);
+        const appbus::control::AppEventListener failing(
+            [](appbus::control::AppEvent&) { FailingPage::fail(); });
+        if (c.failing == Failing::loadingShown)
+            appbus::control::AppEventDispatcher::getInstance().addEventListener(
+                events::BusEvents::ADD_PRELOADER, failing);
         auto view = make<FailingGame>(c.failing);
         view->setScreenNumber(1);
         view->setScreensNumber(3);
@@ -227,11 +246,12 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
         game.prism()->stage()->addChild(view);
         for (int frame = 0; frame < 60 * 10 && !view->armed(); ++frame) game.frames(1);
         ASSERT_TRUE(view->armed());
-        if (c.failing == Failing::turning) {
+        if (c.failing == Failing::turning || c.failing == Failing::loadingShown) {
             game.swipe(480 + 25, 632, -51);
             game.advance(2);
             EXPECT_TRUE(view->armed()) << "the turn that failed stays on its page";
             EXPECT_EQ(view->screenNumber(), 1);
+            EXPECT_EQ(game.app().preloader().parent(), nullptr) << "the loading picture stays over the page";
         }
         ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
         EXPECT_NE(game.errors().front().find("the hook failed"), std::string::npos) << game.errors().front();
@@ -242,7 +262,33 @@ TEST(PageFailedStepTest, AHookThatThrowsLeavesThePageArmedWithItsHomeAndMusicAns
                                                    std::string(events::ScreenNavigationEvents::CHANGE_GAME_SCREEN)}));
         view->removeGameListeners();
         view->removeFromParent();
+        appbus::control::AppEventDispatcher::getInstance().removeEventListener(
+            events::BusEvents::ADD_PRELOADER, failing);
     }
+}
+
+// A settle that fails as well is one more line, never the error that goes on: the step's own reaches the
+// loop, and the settle's is traced beside it.
+TEST(PageFailedStepTest, ASettleThatFailsTooIsTracedAndTheStepsErrorGoesOn) {
+    test::GameHarness game({.width = 960});
+    game.advance(1);
+    auto view = make<FailingGame>(Failing::frameCreated);
+    view->setScreenNumber(1);
+    view->setScreensNumber(3);
+    // The settle announces the game, which its listener cannot show either.
+    view->addEventListener(events::GameEvents::AssetsLOADED,
+                           prism::events::listener([](prism::events::Event&) {
+                               throw host::IllegalOperationError("the game cannot show");
+                           }));
+    host::ScopedTraceCapture traces;
+    game.prism()->stage()->addChild(view);
+    game.advance(3);
+    ASSERT_EQ(game.errors().size(), 1u) << ::testing::PrintToString(game.errors());
+    EXPECT_NE(game.errors().front().find("the hook failed"), std::string::npos) << game.errors().front();
+    EXPECT_THAT(traces.lines(),
+                ::testing::Contains(std::string(sub::SETTLE_FAILED) + "the game cannot show"));
+    view->removeGameListeners();
+    view->removeFromParent();
 }
 
 // Every game looks its rows up checked: a page number without a row is an error of the run, and the

@@ -102,10 +102,14 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
     EXPECT_TRUE(fs::exists(folder / "frames/inner/one.png"));
     EXPECT_TRUE(fs::exists(folder / "frames/two.png"));
 
-    // A path that leaves the folder stops the run before it starts, naming the script and the path.
+    // A path that leaves the folder stops the run before it starts, naming the script and the path; so
+    // does a path through a link or onto one, even a link that stays inside the folder, as the writes
+    // refuse every link (the start and the writes follow one rule).
     fs::create_directory_symlink(folder, folder / "frames/out");
-    for (const std::string path :
-         {"../escape.png", "/tmp/escape.png", "inner/../../escape.png", "out/escape.png"}) {
+    fs::create_directory_symlink(folder / "frames/inner", folder / "frames/alias");
+    fs::create_symlink(folder / "frames/inner/one.png", folder / "frames/same.png");
+    for (const std::string path : {"../escape.png", "/tmp/escape.png", "inner/../../escape.png",
+                                   "out/escape.png", "alias/three.png", "same.png"}) {
         SCOPED_TRACE(path);
         writeScript("1 capture " + path + "\n");
         frames = 0;
@@ -259,6 +263,53 @@ TEST_F(LauncherTest, AContextLostAndNeverRestoredFailsTheRunWithOneLine) {
         EXPECT_EQ(host::Launcher::run(options, requestContext), c.status);
         EXPECT_EQ(traces.lines(), c.lines);
     }
+}
+
+// The run is ended before its status is decided, so what goes wrong while ending decides it too: a
+// failure is traced as one line and fails the run, and so does a fatal error shown as the run ends.
+TEST_F(LauncherTest, TheRunEndsBeforeItsStatusIsDecided) {
+    host::NativeStage* running = nullptr;
+    const host::Launcher::Start keepStage = [&](host::NativeStage& stage) { running = &stage; };
+    struct Case {
+        const char* name;
+        host::Launcher::End end;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"an end that shows a fatal error", [&] { running->reportFatalError("disposed twice"); },
+         "The run failed on a fatal error: disposed twice"},
+        {"an end that fails", [] { throw std::runtime_error("the engines\nwould not let go"); },
+         std::string(host::Launcher::END_FAILED) + "the engines would not let go"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.frames = 2;
+        host::ScopedTraceCapture traces;
+        EXPECT_EQ(host::Launcher::run(options, keepStage, c.end), 1);
+        EXPECT_EQ(traces.lines(), std::vector<std::string>{c.line});
+    }
+}
+
+// A run stopped by an error is still ended, and its error goes on; a failure of that end is traced beside
+// it, never in its place (and never thrown from a destructor, which would end the process).
+TEST_F(LauncherTest, ARunStoppedByAnErrorIsEndedAndItsErrorGoesOnWhenTheEndFailsToo) {
+    options.frames = 2;
+    int ended = 0;
+    host::ScopedTraceCapture traces;
+    try {
+        host::Launcher::run(
+            options, [](host::NativeStage&) { throw host::IllegalOperationError("no start today"); },
+            [&] {
+                ++ended;
+                throw std::runtime_error("nor an end");
+            });
+        ADD_FAILURE() << "ran";
+    } catch (const host::IllegalOperationError& error) {
+        EXPECT_STREQ(error.what(), "no start today");
+    }
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(traces.lines(),
+              std::vector<std::string>{std::string(host::Launcher::END_FAILED) + "nor an end"});
 }
 
 TEST_F(LauncherTest, ACaptureReplacesARegularFileWhole) {

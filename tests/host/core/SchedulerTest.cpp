@@ -1,5 +1,10 @@
+#include <chrono>
+#include <functional>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +87,36 @@ TEST_F(SchedulerTest, AFailingTaskCostsTheOthersNothing) {
     EXPECT_EQ(log, "b");
     turn(1);
     EXPECT_EQ(log, "bc");
+}
+
+// What clear() lets go may hold the last reference to something whose release schedules again (a screen
+// ending its scope clears or sets a timer; a decode's callbacks post from the worker): by then clear has
+// taken the work out of its lists and holds no lock, and what the release schedules is new work that stays.
+TEST_F(SchedulerTest, WorkReleasedByClearMayScheduleAgain) {
+    // A task that runs `onRelease` when its last copy goes.
+    auto releasing = [](std::function<void()> onRelease) {
+        return [guard = std::shared_ptr<void>(nullptr, [onRelease](void*) { onRelease(); })] {};
+    };
+    std::thread poster;
+    bool postedInTime = false;
+    scheduler.setTimeout(releasing([&] { scheduler.setTimeout([&] { log += "t"; }, 1); }), 10);
+    scheduler.setTimeout(releasing([&] { scheduler.setTimeout([&] { log += "u"; }, 1); }), 20);
+    scheduler.post(releasing([&] {
+        // A post from another thread would wait for a lock that clear still held (on this thread, it
+        // would deadlock).
+        std::promise<void> posted;
+        std::future<void> done = posted.get_future();
+        poster = std::thread([&, posted = std::move(posted)]() mutable {
+            scheduler.post([&] { log += "p"; });
+            posted.set_value();
+        });
+        postedInTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    }));
+
+    scheduler.clear();
+    poster.join();
+    EXPECT_TRUE(postedInTime) << "clear let its tasks go while holding its lock";
+    EXPECT_TRUE(scheduler.hasPending());
+    turn(1);
+    EXPECT_EQ(log, "tup");
 }

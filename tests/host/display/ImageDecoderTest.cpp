@@ -136,3 +136,19 @@ TEST_F(ImageDecoderTest, ACanvasHoldsThePictureInItsTopLeftCornerAndThePictureSi
     EXPECT_EQ(even.canvas->height(), 1);
     EXPECT_EQ(even.width, 2);
 }
+
+// A picture within the limits may need a canvas beyond them (4097 pixels wide takes 8192): that is the
+// file's failure, delivered as any other.
+TEST_F(ImageDecoderTest, APictureWhoseCanvasWouldPassTheLimitsFailsAsItsFile) {
+    ImageDecoder::InlineDecoding inlineDecoding;
+    const int width = BitmapData::kMaxDimension / 2 + 1;
+    const int height = static_cast<int>(BitmapData::kMaxPixels / BitmapData::kMaxDimension) + 1;
+    const std::vector<std::uint8_t> wide = host::testing::straightRgbaPng(
+        width, height, std::vector<std::uint32_t>(std::size_t(width) * height));
+    std::string failure;
+    ImageDecoder::decodeToCanvasAsync(
+        wide, "assets/wide.png", [](Ref<BitmapData>, int, int) { ADD_FAILURE() << "laid out"; },
+        [&failure](const PlatformError& e) { failure = e.what(); });
+    Scheduler::main().runDue(0);
+    EXPECT_EQ(failure, "assets/wide.png: PNG image too large for a texture canvas (4097x2049 pixels)");
+}

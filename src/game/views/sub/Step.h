@@ -4,17 +4,33 @@
 // screen in a phase whose buttons answer, and the error goes on to the loop, which reports it once (a
 // headless run still ends with status 1). The screen's named phases and its timings stay as they are;
 // only a failed step ends early.
+//
+// The step's error is the one that goes on: a settle that fails as well is traced as a line of its own
+// (SETTLE_FAILED), never in its place.
+#include <exception>
+#include <string>
+#include <string_view>
+
 #include "host/core/Callback.h"
+#include "host/core/Error.h"
 #include "host/core/Ref.h"
+#include "host/core/Trace.h"
 
 namespace game::views::sub {
+
+// The start of the line traced for a settle that failed; the error's message follows.
+inline constexpr std::string_view SETTLE_FAILED = "A screen could not settle after a failed step: ";
 
 template <class Screen, class Step>
 void runStep(Screen& screen, void (Screen::*settle)(), Step&& step) {
     try {
         step();
     } catch (...) {
-        (screen.*settle)();
+        try {
+            (screen.*settle)();
+        } catch (...) {
+            host::trace(std::string(SETTLE_FAILED) + host::messageOf(std::current_exception()));
+        }
         throw;
     }
 }
