@@ -400,7 +400,8 @@ void bigSubmarine(const Canvas& c, double w, double h, std::string_view) {
         c.fill(darker(yellow, 0.18));
     });
     gleam(c, 110, 41, 56, 3.5, 0, 0.6);
-    for (double x : {70.0, 104.0, 138.0, 172.0}) porthole(c, x, 66, 11, Colour::rgb(0xe0a020));
+    // Portholes up to the bow, so that the part peeking in shows one.
+    for (double x : {88.0, 122.0, 156.0, 190.0}) porthole(c, x, 66, 11, Colour::rgb(0xe0a020));
     bubbles(c, {{30, 24}, {40, 13}, {32, 4}}, 5);
 }
 
