@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <string>
@@ -271,6 +272,34 @@ TEST_F(AssetTree, FindTheMatchLargePicturesHaveTheirTableSizes) {
             EXPECT_EQ(atlas(2, 8).regions.at(frame).height, DataArraysGame2::item8HeightArray[k]) << frame;
         }
     }
+}
+
+// A large picture waits with only its right 50 points on the stage until the child taps it, then slides
+// in whole: it must fill its frame, and what peeks in must be a good part of the thing, not an empty
+// corner or a sliver (an emoji stops at its bitmap's size, far smaller than these frames).
+TEST_F(AssetTree, FindTheMatchLargePicturesFillTheirFramesAndPeekInWithAPartOfThemselves) {
+    constexpr int kPeek = 50;
+    constexpr std::uint32_t kHalfOpaque = 128;
+    constexpr double kFrameShare = 0.45, kPeekShare = 0.35;
+    const Picture& picture = atlasPicture(2, 8);
+    for (const std::string_view prefix : DataArraysGame2::item8Array)
+        for (const std::string& frame : atlas(2, 8).framesOf(prefix)) {
+            const Region& r = atlas(2, 8).regions.at(frame);
+            ASSERT_GT(r.width, kPeek) << frame;
+            int inked = 0, peeking = 0;
+            for (int y = 0; y < r.height; ++y)
+                for (int x = 0; x < r.width; ++x)
+                    if ((picture.at(r.x + x, r.y + y) & 0xff) >= kHalfOpaque) {
+                        ++inked;
+                        if (x >= r.width - kPeek) ++peeking;
+                    }
+            const double frameShare = static_cast<double>(inked) / (r.width * r.height);
+            const double peekShare = static_cast<double>(peeking) / (kPeek * r.height);
+            std::printf("%-20s %3dx%-3d frame %.2f, peeking %.2f\n", frame.c_str(), r.width, r.height, frameShare,
+                        peekShare);
+            EXPECT_GE(frameShare, kFrameShare) << frame << " fills too little of its frame";
+            EXPECT_GE(peekShare, kPeekShare) << frame << " shows too little of itself where it peeks in";
+        }
 }
 
 // A piece that starts over its own target counts as a right drop, and one inside a basket can never be

@@ -20,7 +20,13 @@ constexpr Drawing kDrawings[] = {
     {"bird-crow", 1.22, perchedBird, "crow"},
     {"bird-heron", 0.96, heron},
     {"walrus", 1.22, walrus},
+    {"caterpillar", 1.8, caterpillar},
+    {"whale", 1.33, whale},
+    {"polarbear", 1.41, polarBear},
+    {"fox", 1.44, fox},
     {"submarine", 1.96, submarine},
+    {"submarine-big", 2.19, bigSubmarine},
+    {"fire-engine", 1.45, fireEngine},
     {"bathyscaphe", 1.22, bathyscaphe},
     {"diver", 1.5, diver},
     {"mixer", 1.56, mixer},
@@ -65,6 +71,7 @@ constexpr Drawing kDrawings[] = {
     {"backdrop-room", 1.4, drawBackdrop, "room"},
     {"basket", 1.25, basket},
     {"present", 1.0, present},
+    {"trumpet", 0.84, trumpet},
 };
 
 }  // namespace

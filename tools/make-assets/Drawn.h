@@ -15,11 +15,18 @@ void perchedBird(const Canvas& c, double w, double h, std::string_view variant);
 void swallow(const Canvas& c, double w, double h, std::string_view variant);
 void heron(const Canvas& c, double w, double h, std::string_view variant);
 void walrus(const Canvas& c, double w, double h, std::string_view variant);
+// The large pictures of "find the same", facing right and filling their boxes.
+void caterpillar(const Canvas& c, double w, double h, std::string_view variant);
+void whale(const Canvas& c, double w, double h, std::string_view variant);
+void polarBear(const Canvas& c, double w, double h, std::string_view variant);
+void fox(const Canvas& c, double w, double h, std::string_view variant);
 
 // Vehicles (DrawnVehicles.cpp), and the diver who shares the sea and its bubbles with two of them. The
 // truck's parts fill whatever box they are given, so they assemble into one truck when stretched to their
 // places.
 void submarine(const Canvas& c, double w, double h, std::string_view variant);
+void bigSubmarine(const Canvas& c, double w, double h, std::string_view variant);  // heading right
+void fireEngine(const Canvas& c, double w, double h, std::string_view variant);
 void bathyscaphe(const Canvas& c, double w, double h, std::string_view variant);
 void diver(const Canvas& c, double w, double h, std::string_view variant);
 void mixer(const Canvas& c, double w, double h, std::string_view variant);
@@ -61,6 +68,7 @@ void den(const Canvas& c);
 // cannot reach: a wicker basket with a handle, and a present that stretches to any box.
 void basket(const Canvas& c, double w, double h, std::string_view variant);
 void present(const Canvas& c, double w, double h, std::string_view variant);
+void trumpet(const Canvas& c, double w, double h, std::string_view variant);
 
 // A drawing made in its own units, fitted into the box it is given: the form the registry takes.
 template <void (*Draw)(const Canvas&), int Width, int Height>

@@ -389,4 +389,188 @@ void walrus(const Canvas& c, double w, double h, std::string_view) {
     eye(c, 52, 34, 3.2);
 }
 
+// The large pictures of "find the same" peek in by their right edge and must fill their frames: the
+// creatures face right, head first, drawn round and full as a picture book draws them.
+
+void caterpillar(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 180, 100);
+    const Colour green = Colour::rgb(0x8cc63f), spot = Colour::rgb(0xf7d23a), foot = Colour::rgb(0x3f7a2a);
+    const Colour outline = darker(green, 0.5);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+    struct Segment {
+        double x, y, r;
+    };
+    // Round segments from the tail to the neck, rising and falling as it crawls, each on a pair of feet.
+    constexpr Segment kSegments[] = {{24, 68, 21}, {54, 62, 25}, {86, 68, 25}, {116, 62, 25}};
+    for (const Segment& s : kSegments)
+        for (double dx : {-9.0, 9.0}) c.roundedRect(s.x + dx - 4, s.y + s.r - 10, 8, 16, 4);
+    ink(c, foot, darker(foot, 0.5), lw * 0.8);
+    for (const Segment& s : kSegments) {
+        circle(c, s.x, s.y, s.r);
+        ink(c, green, outline, lw);
+        circle(c, s.x, s.y - s.r * 0.5, s.r * 0.24);
+        c.fill(spot);
+        gleam(c, s.x - s.r * 0.35, s.y - s.r * 0.2, s.r * 0.22, s.r * 0.12, -40, 0.45);
+    }
+    // Feelers, then the big round head with a friendly face.
+    curve(c, {{138, 24}, {130, 12}, {124, 6}});
+    curve(c, {{158, 22}, {164, 11}, {170, 6}});
+    line(c, outline, lw);
+    circle(c, 124, 6, 4.5);
+    circle(c, 170, 6, 4.5);
+    ink(c, Colour::rgb(0xe8453c), darker(Colour::rgb(0xe8453c), 0.5), lw * 0.6);
+    circle(c, 147, 48, 31);
+    ink(c, lighter(green, 0.15), outline, lw);
+    gleam(c, 134, 30, 9, 5, -35, 0.5);
+    eye(c, 146, 42, 5.5);
+    eye(c, 164, 42, 5.5);
+    ellipse(c, 168, 56, 5, 3);
+    c.fill(Colour::rgb(0xf08a8a), 0.8);
+    cairo_move_to(cr, 146, 58);
+    cairo_curve_to(cr, 150, 66, 160, 66, 164, 60);
+    line(c, outline, lw * 0.8);
+}
+
+void whale(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 133, 100);
+    const Colour blue = Colour::rgb(0x3f86cf), belly = Colour::rgb(0xd4e9f8), spray = Colour::rgb(0x9fd8f4);
+    const Colour outline = darker(blue, 0.5);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+    // The spout from the blowhole, fanning out into drops.
+    for (const Point tip : {Point{90, 8}, Point{102, 2}, Point{114, 8}}) {
+        curve(c, {{102, 28}, {102 + (tip.x - 102) * 0.3, 14}, tip});
+        tube(c, spray, 5, darker(spray, 0.45), 1.2);
+    }
+    for (const Point drop : {Point{84, 12}, Point{120, 12}, Point{80, 20}, Point{124, 20}}) circle(c, drop.x, drop.y, 2.8);
+    ink(c, spray, darker(spray, 0.45), 1.2);
+    // The tail raised behind, its two flukes spread.
+    blob(c, {{30, 64}, {16, 48}, {3, 30}, {16, 32}, {24, 40}, {28, 24}, {40, 18}, {36, 40}, {40, 60}});
+    ink(c, darker(blue, 0.12), outline, lw);
+    // The long round body, head first, the pale grooved throat beneath.
+    blob(c, {{131, 60}, {126, 38}, {104, 26}, {72, 28}, {44, 40}, {28, 56}, {30, 68}, {52, 80}, {80, 94},
+             {110, 94}, {127, 80}});
+    const Shape body(c);
+    body.ink(blue, outline, lw);
+    body.inside([&] {
+        blob(c, {{132, 70}, {110, 74}, {80, 74}, {56, 82}, {80, 100}, {132, 100}});
+        c.fill(belly);
+        for (double y = 80; y < 100; y += 5) curve(c, {{126, y}, {100, y}, {76, 86 + (y - 80) * 0.8}});
+        line(c, darker(belly, 0.25), 1.6);
+    });
+    gleam(c, 86, 34, 18, 4, -8, 0.45);
+    // The flipper, the eye and the long smile.
+    blob(c, {{88, 78}, {72, 96}, {80, 98}, {98, 84}});
+    ink(c, darker(blue, 0.15), outline, lw * 0.8);
+    eye(c, 110, 58, 4.5);
+    cairo_move_to(cr, 131, 68);
+    cairo_curve_to(cr, 122, 72, 112, 72, 104, 70);
+    line(c, outline, lw * 0.8);
+}
+
+void polarBear(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 141, 100);
+    const Colour fur = Colour::rgb(0xf6f8fa), shade = Colour::rgb(0xd5dee8), outline = Colour::rgb(0x7f8fa2);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+    // The far legs in shadow, the body, then the near legs in front.
+    c.roundedRect(28, 56, 18, 40, 8);
+    c.roundedRect(82, 56, 18, 40, 8);
+    ink(c, shade, outline, lw);
+    circle(c, 9, 44, 6);
+    ink(c, fur, outline, lw);
+    blob(c, {{6, 54}, {18, 30}, {58, 22}, {98, 24}, {116, 40}, {112, 66}, {76, 76}, {24, 74}});
+    const Shape body(c);
+    body.ink(fur, outline, lw);
+    body.inside([&] {
+        ellipse(c, 60, 86, 60, 16);
+        c.fill(shade, 0.7);
+    });
+    c.roundedRect(8, 58, 21, 40, 9);
+    c.roundedRect(94, 58, 21, 40, 9);
+    ink(c, fur, outline, lw);
+    for (double x : {12.0, 98.0}) {
+        cairo_move_to(cr, x + 5, 98);
+        cairo_line_to(cr, x + 5, 93);
+        cairo_move_to(cr, x + 11, 98);
+        cairo_line_to(cr, x + 11, 93);
+    }
+    line(c, outline, lw * 0.6);
+    // The head reaching forward: small round ears, a long muzzle, the black nose at its tip.
+    circle(c, 108, 22, 7.5);
+    circle(c, 124, 19, 7.5);
+    ink(c, fur, outline, lw);
+    circle(c, 108, 22, 3.5);
+    circle(c, 124, 19, 3.5);
+    c.fill(shade);
+    blob(c, {{98, 40}, {104, 24}, {120, 18}, {132, 26}, {140, 38}, {138, 50}, {122, 58}, {104, 54}});
+    ink(c, fur, outline, lw);
+    ellipse(c, 136, 39, 4.5, 3.6);
+    c.fill(kBlack);
+    eye(c, 121, 33, 3.4);
+    cairo_move_to(cr, 136, 46);
+    cairo_curve_to(cr, 132, 50, 126, 50, 122, 48);
+    line(c, outline, lw * 0.7);
+    gleam(c, 60, 32, 22, 5, -4, 0.9);
+}
+
+void fox(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 144, 100);
+    const Colour orange = Colour::rgb(0xef7a22), cream = Colour::rgb(0xfff4e4), sock = Colour::rgb(0x3a2a26);
+    const Colour outline = darker(orange, 0.5);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+    auto leg = [&](double x, Colour fur) {
+        c.roundedRect(x, 56, 12, 40, 6);
+        const Shape shape(c);
+        shape.ink(fur, outline, lw);
+        shape.inside([&] { c.fillRect(x - 2, 80, 16, 20, sock); });
+    };
+    leg(40, darker(orange, 0.2));
+    leg(94, darker(orange, 0.2));
+    // The big bushy tail swept up behind, its tip white.
+    blob(c, {{50, 50}, {34, 36}, {16, 22}, {2, 20}, {2, 40}, {12, 60}, {32, 70}, {52, 66}});
+    const Shape tail(c);
+    tail.ink(orange, outline, lw);
+    tail.inside([&] {
+        circle(c, 2, 26, 15);
+        c.fill(cream);
+    });
+    tail.trace();
+    line(c, outline, lw);
+    blob(c, {{36, 52}, {50, 32}, {90, 30}, {112, 40}, {114, 64}, {92, 74}, {50, 74}});
+    const Shape body(c);
+    body.ink(orange, outline, lw);
+    body.inside([&] {
+        ellipse(c, 104, 64, 16, 14);
+        c.fill(cream);
+    });
+    gleam(c, 70, 38, 18, 3.5, -4, 0.4);
+    leg(52, orange);
+    leg(104, orange);
+    // The head: tall pointed ears, white cheeks, a long muzzle ending in a black nose.
+    for (double x : {104.0, 120.0}) {
+        polygon(c, {{x - 2, 30}, {x + 2, 4}, {x + 14, 26}});
+        ink(c, orange, outline, lw);
+        polygon(c, {{x + 2, 26}, {x + 3, 12}, {x + 9, 25}});
+        c.fill(sock);
+    }
+    blob(c, {{100, 40}, {106, 26}, {122, 22}, {132, 30}, {143, 44}, {134, 52}, {118, 56}, {104, 52}});
+    const Shape head(c);
+    head.ink(orange, outline, lw);
+    head.inside([&] {
+        blob(c, {{104, 48}, {120, 44}, {142, 46}, {134, 60}, {106, 60}});
+        c.fill(cream);
+    });
+    head.trace();
+    line(c, outline, lw);
+    circle(c, 141, 44, 3.4);
+    c.fill(sock);
+    eye(c, 122, 35, 3.4);
+    cairo_move_to(cr, 136, 50);
+    cairo_line_to(cr, 128, 52);
+    line(c, outline, lw * 0.6);
+}
+
 }  // namespace makeassets::drawn

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "Drawn.h"
 
@@ -55,6 +56,65 @@ void present(const Canvas& c, double w, double h, std::string_view) {
     shape([&] { c.roundedRect(stroke, lidTop, w - 2 * stroke, lidHeight, stroke); }, lighter(paper, 0.2), paperLine);
     shape([&] { cairo_rectangle(c.cr(), cx - band / 2, lidTop, band, lidHeight); }, ribbon, ribbonLine);
     shape([&] { circle(c, cx, lidTop, bow * 0.28); }, ribbon, ribbonLine);
+}
+
+// A trumpet raised to play, its bell turned up and towards us so that its open mouth shows: a trumpet
+// seen from the side is thin, and the find-the-same page gives it a tall frame to fill and to peek in by.
+// Notes rise in the room above the mouthpiece.
+void trumpet(const Canvas& c, double w, double h, std::string_view) {
+    const Frame frame(c, w, h, 84, 100);
+    const Colour brass = Colour::rgb(0xf4b92c), outline = darker(brass, 0.5), note = Colour::rgb(0x4a5ad8);
+    cairo_t* cr = c.cr();
+    const double lw = 2.2;
+    auto quaver = [&](double x, double y, double s) {
+        ellipse(c, x, y, s * 0.62, s * 0.46, -25);
+        c.rect(x + s * 0.42, y - s * 2, s * 0.26, s * 2);
+        c.fill(note);
+        curve(c, {{x + s * 0.55, y - s * 1.95}, {x + s * 1.2, y - s * 1.4}, {x + s * 1.1, y - s * 0.7}});
+        line(c, note, s * 0.3);
+    };
+    quaver(6, 40, 7);
+    quaver(17, 16, 6);
+
+    // Drawn along its axis, from the mouthpiece (left) to the middle of the bell's mouth (the origin).
+    cairo_save(cr);
+    cairo_translate(cr, 52.7, 31);
+    cairo_rotate(cr, -50.8 * M_PI / 180);
+    // The loop under the valves and the lead pipe, then the valves with their buttons, the mouthpiece.
+    c.roundedRect(-58, -2, 26, 20, 8);
+    line(c, outline, 12);
+    c.roundedRect(-58, -2, 26, 20, 8);
+    line(c, brass, 8);
+    cairo_move_to(cr, -64, 0);
+    cairo_line_to(cr, -34, 0);
+    tube(c, brass, 9, outline, lw / 2);
+    for (double x : {-55.0, -46.0, -37.0}) {
+        c.roundedRect(x - 4, -9, 8, 28, 3);
+        ink(c, brass, outline, lw);
+        c.rect(x - 1.6, -14, 3.2, 5);
+        c.fill(outline);
+        c.roundedRect(x - 5, -18, 10, 4.5, 2.2);
+        ink(c, lighter(brass, 0.3), outline, lw);
+    }
+    polygon(c, {{-70, -6.5}, {-63, -3.5}, {-63, 3.5}, {-70, 6.5}});
+    ink(c, lighter(brass, 0.2), outline, lw);
+    // The bell flares from the pipe to a wide rim; inside the rim its mouth shows, dark and deep.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -34, -5);
+    cairo_curve_to(cr, -18, -5.5, -6, -16, 0, -34);
+    cairo_line_to(cr, 0, 34);
+    cairo_curve_to(cr, -6, 16, -18, 5.5, -34, 5);
+    cairo_close_path(cr);
+    ink(c, brass, outline, lw);
+    gleam(c, -15, -5.5, 10, 1.6, -6, 0.7);
+    ellipse(c, 0, 0, 23, 34);
+    ink(c, lighter(brass, 0.25), outline, lw);
+    ellipse(c, 1.5, 0, 18, 28);
+    c.fill(darker(brass, 0.3));
+    ellipse(c, 4, 2, 10, 16);
+    c.fill(darker(brass, 0.5));
+    gleam(c, -7, -15, 3, 9, 20, 0.7);
+    cairo_restore(cr);
 }
 
 }  // namespace makeassets::drawn

@@ -366,6 +366,104 @@ void mixer(const Canvas& c, double w, double h, std::string_view) {
     for (double x : {26.0, 108.0, 134.0}) wheel(c, x, 84, 13);
 }
 
+// The large submarine of "find the same": a wide frame to fill and its bow first where it peeks in, so a
+// stout hull heading right, the propeller behind.
+void bigSubmarine(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 219, 100);
+    const Colour yellow = Colour::rgb(0xf7c531), outline = darker(yellow, 0.5);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+
+    // The propeller and the tail fins behind the hull, the periscope over the tower.
+    ellipse(c, 9, 54, 5, 13);
+    ellipse(c, 9, 78, 5, 13);
+    ink(c, kSteel, darker(kSteel, 0.4), lw * 0.8);
+    c.roundedRect(8, 62, 14, 8, 3);
+    ink(c, kSteel, darker(kSteel, 0.4), lw * 0.8);
+    polygon(c, {{44, 48}, {22, 30}, {12, 32}, {20, 56}});
+    polygon(c, {{44, 84}, {22, 100 - lw}, {12, 98 - lw}, {20, 76}});
+    ink(c, darker(yellow, 0.15), outline, lw);
+    cairo_move_to(cr, 148, 24);
+    cairo_line_to(cr, 148, 5);
+    cairo_line_to(cr, 162, 5);
+    tube(c, kSteel, 5, darker(kSteel, 0.4), 1.5);
+
+    c.roundedRect(104, 14, 58, 36, 10);
+    ink(c, yellow, outline, lw);
+    c.roundedRect(104, 14, 58, 7, 3.5);
+    c.fill(lighter(yellow, 0.4));
+    blob(c, {{16, 66}, {32, 42}, {110, 34}, {180, 38}, {214, 58}, {210, 80}, {170, 94}, {70, 96}, {28, 88}});
+    const Shape hull(c);
+    hull.ink(yellow, outline, lw);
+    hull.inside([&] {
+        ellipse(c, 116, 104, 110, 20);
+        c.fill(darker(yellow, 0.18));
+    });
+    gleam(c, 110, 41, 56, 3.5, 0, 0.6);
+    // Portholes up to the bow, so that the part peeking in shows one.
+    for (double x : {88.0, 122.0, 156.0, 190.0}) porthole(c, x, 66, 11, Colour::rgb(0xe0a020));
+    bubbles(c, {{30, 24}, {40, 13}, {32, 4}}, 5);
+}
+
+// A fire engine heading right: the cab in front with its blue lamp, the long red body with its lockers,
+// the ladder on the roof.
+void fireEngine(const Canvas& c, double w, double h, std::string_view) {
+    Frame frame(c, w, h, 145, 100);
+    const Colour red = Colour::rgb(0xe0302a), outline = darker(red, 0.5), stripe = Colour::rgb(0xf6f2e8);
+    const double lw = 3;
+    cairo_t* cr = c.cr();
+
+    // The body and its lockers, a white band along the side.
+    c.roundedRect(3, 34, 102, 52, 5);
+    ink(c, red, outline, lw);
+    for (double x : {10.0, 42.0, 74.0}) {
+        c.roundedRect(x, 42, 26, 26, 3);
+        ink(c, lighter(red, 0.15), outline, lw * 0.6);
+        for (double y = 48; y < 66; y += 6) {
+            cairo_move_to(cr, x + 3, y);
+            cairo_line_to(cr, x + 23, y);
+        }
+        line(c, darker(red, 0.3), 1.2);
+    }
+    c.fillRect(4.5, 72, 100, 5, stripe);
+    // The cab, its windscreen sloping forward, the blue lamp on its roof.
+    c.roundedRect(108, 12, 16, 10, 3);
+    ink(c, Colour::rgb(0x3a78f0), Colour::rgb(0x1c3c80), lw * 0.7);
+    gleam(c, 113, 15, 4, 2, 0, 0.8);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 102, 86);
+    cairo_line_to(cr, 102, 26);
+    cairo_curve_to(cr, 102, 22, 104, 20, 108, 20);
+    cairo_line_to(cr, 124, 20);
+    cairo_line_to(cr, 138, 44);
+    cairo_curve_to(cr, 143, 46, 143, 48, 143, 52);
+    cairo_line_to(cr, 143, 86);
+    cairo_close_path(cr);
+    ink(c, red, outline, lw);
+    polygon(c, {{108, 27}, {121, 27}, {133, 46}, {108, 46}});
+    ink(c, kGlass, darker(kGlass, 0.55), lw * 0.8);
+    gleam(c, 115, 33, 5, 2.2, -50, 0.8);
+    c.fillRect(103.5, 72, 38, 5, stripe);
+    c.roundedRect(108, 52, 10, 4, 2);
+    c.fill(darker(red, 0.5));
+    lamp(c, 138, 62, 4.5);
+    c.roundedRect(118, 80, 26, 8, 3);
+    ink(c, Colour::rgb(0xb8bec6), darker(kSteel, 0.4), lw * 0.7);
+
+    // The ladder lies on the roof on its turntable, reaching over the cab.
+    c.roundedRect(14, 26, 22, 9, 2);
+    ink(c, kChassis, darker(kChassis, 0.5), lw * 0.7);
+    c.rect(6, 16, 124, 10);
+    ink(c, Colour::rgb(0xd9dde2), darker(kSteel, 0.45), lw * 0.8);
+    for (double x = 14; x < 128; x += 10) {
+        cairo_move_to(cr, x, 17.5);
+        cairo_line_to(cr, x, 24.5);
+    }
+    line(c, darker(kSteel, 0.3), 2.2);
+
+    for (double x : {28.0, 60.0, 120.0}) wheel(c, x, 86, 13);
+}
+
 void truckPart(const Canvas& c, double w, double h, std::string_view variant) {
     if (variant == "wheel" || variant == "headlight") {
         Frame frame(c, w, h, w, h);

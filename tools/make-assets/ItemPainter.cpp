@@ -46,10 +46,16 @@ void shapePath(cairo_t* cr, std::string_view word, double cx, double cy, double 
     } else if (word == "Rectangle") {
         cairo_rectangle(cr, cx - r * 1.3, cy - r * 0.6, r * 2.6, r * 1.2);
     } else if (word == "Rhombus") {
-        cairo_move_to(cr, cx, cy - r);
-        cairo_line_to(cr, cx + r * 0.75, cy);
-        cairo_line_to(cr, cx, cy + r);
-        cairo_line_to(cr, cx - r * 0.75, cy);
+        // Corners of 60 and 120 degrees, the long diagonal leaning at 50 degrees: plainly no square, about
+        // as wide as it is tall, so that it fills a near-square box and shows a broad side at its right
+        // edge, where the large one peeks in on the find-the-same page (an upright one shows a thin corner).
+        const double lean = 50 * M_PI / 180, halfLong = r / std::sin(lean), halfShort = halfLong / std::sqrt(3.0);
+        const double lx = halfLong * std::cos(lean), ly = r, sx = halfShort * std::sin(lean),
+                     sy = halfShort * std::cos(lean);
+        cairo_move_to(cr, cx + lx, cy - ly);
+        cairo_line_to(cr, cx + sx, cy + sy);
+        cairo_line_to(cr, cx - lx, cy + ly);
+        cairo_line_to(cr, cx - sx, cy - sy);
     } else {  // star
         for (int i = 0; i < 10; ++i) {
             const double a = -M_PI / 2 + i * M_PI / 5;
@@ -58,6 +64,32 @@ void shapePath(cairo_t* cr, std::string_view word, double cx, double cy, double 
         }
     }
     cairo_close_path(cr);
+}
+
+double outlineWidth(double size, bool filled) {
+    return std::max(2.0, size / (filled ? 30 : 22));
+}
+
+// Where a shape and its outline fill the box (0, 0, w, h): its centre and size for shapePath.
+struct ShapeFit {
+    double cx, cy, size;
+};
+ShapeFit fitShape(cairo_t* cr, std::string_view word, double w, double h, bool filled) {
+    // The shape alone first, then with its outline at that size, whose mitred corners reach further out.
+    double x0, y0, x1, y1;
+    constexpr double kTrial = 100;
+    shapePath(cr, word, 0, 0, kTrial);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    const double size = kTrial * std::min(w / (x1 - x0), h / (y1 - y0));
+    cairo_save(cr);
+    shapePath(cr, word, 0, 0, size);
+    cairo_set_line_width(cr, outlineWidth(size, filled));
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    // One point to spare, as a thinner outline at the smaller size keeps its width no less than 2.
+    const double k = std::min((w - 2) / (x1 - x0), (h - 2) / (y1 - y0));
+    return {w / 2 - k * (x0 + x1) / 2, h / 2 - k * (y0 + y1) / 2, size * k};
 }
 
 }  // namespace
@@ -201,18 +233,20 @@ void ItemPainter::number(const ItemDesign& d, double w, double h, int frame) con
 
 void ItemPainter::shape(const ItemDesign& d, double w, double h, bool filled) const {
     cairo_t* cr = mCanvas.cr();
-    // Only the large outlines carry their word; pieces are too small for one.
+    // Only the large outlines carry their word; pieces are too small for one. A shape without a word fills
+    // its region: a piece as large as a finger can find, a large picture showing its edge where it peeks in.
     const bool captioned = d.look == Look::StateShape;
-    const double size = captioned ? std::min(w * 0.55, h * 0.62) : std::min(w, h) * 0.8;
-    const double cy = captioned ? h * 0.42 : h / 2;
-    shapePath(cr, d.word, w / 2, cy, size);
+    const ShapeFit fit = captioned ? ShapeFit{w / 2, h * 0.42, std::min(w * 0.55, h * 0.62)}
+                                   : fitShape(cr, d.word, w, h, filled);
+    const double size = fit.size;
+    shapePath(cr, d.word, fit.cx, fit.cy, size);
     if (filled) {
         mCanvas.fillPreserve(shapeColour(d.word));
-        mCanvas.stroke(kInk, std::max(2.0, size / 30));
+        mCanvas.stroke(kInk, outlineWidth(size, true));
     } else {
         const double dash[] = {size / 12};
         cairo_set_dash(cr, dash, 1, 0);
-        mCanvas.stroke(Colour::rgb(0x707080), std::max(2.0, size / 22));
+        mCanvas.stroke(Colour::rgb(0x707080), outlineWidth(size, false));
         cairo_set_dash(cr, nullptr, 0, 0);
     }
     if (captioned)
