@@ -7,8 +7,8 @@ namespace {
 
 constexpr ItemDesign kDesigns[] = {
     // elementsTextureAtlas
-    {"elementsTextureAtlas", "ladybug_", 4, 80, 70, "Ladybug", "🐞", Look::Picture, Motion::Flap},
-    {"elementsTextureAtlas", "caterpillar_", 8, 100, 100, "Caterpillar", "🐛", Look::Picture, Motion::Crawl},
+    {"elementsTextureAtlas", "ladybug_", 4, 92, 80, "Ladybug", "🐞", Look::Picture, Motion::Flap},
+    {"elementsTextureAtlas", "caterpillar_", 8, 110, 110, "Caterpillar", "🐛", Look::Picture, Motion::Crawl},
     // game1Screen1TextureAtlas
     {"game1Screen1TextureAtlas", "caterpillar_", 4, 178, 146, "Caterpillar", "🐛", Look::Picture,
      Motion::Crawl},
