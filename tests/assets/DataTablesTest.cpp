@@ -157,9 +157,9 @@ TEST(DataTables, PositionsIncludingThoseOffTheFrame) {
     using G2 = DataArraysGame2;
     using G3 = DataArraysGame3;
     const Position cases[] = {
-        {"sf1_", G1::game1Screen3ItemsXArray[6], G1::game1Screen3ItemsYArray[6], 118, 0},
+        {"sf1_", G1::game1Screen3ItemsXArray[6], G1::game1Screen3ItemsYArray[6], 118, 8},
         {"sourcream_", G1::game1Screen7ItemsXArray[10], G1::game1Screen7ItemsYArray[10], 755, 505},
-        {"7_ numbers", G2::game2Screen5ItemsXArray[6], G2::game2Screen5ItemsYArray[6], -20, 450},
+        {"7_ numbers", G2::game2Screen5ItemsXArray[6], G2::game2Screen5ItemsYArray[6], 10, 438},
         {"12_ compare", G2::game2Screen6ItemsXArray[11], G2::game2Screen6ItemsYArray[11], 750, 510},
         {"bdriverSmall_", G2::game2Screen7ItemsSmallXArray[4], G2::game2Screen7ItemsSmallYArray[4], 700, 520},
         {"fox_ size", G2::item8WidthArray[9], G2::item8HeightArray[9], 166, 115},

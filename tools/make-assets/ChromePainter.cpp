@@ -95,8 +95,7 @@ void ChromePainter::gameButton(int game, std::string_view word, std::string_view
     mCanvas.roundedRect(3, 3, w - 6, h - 6, h / 2 - 3);
     mCanvas.fillPreserve(colour);
     mCanvas.stroke(kWhite, 5);
-    // The number sits at the right end: the home screen's caterpillar rests on game 1's lower left, and
-    // takes the touches there.
+    // The number sits at the right end, the picture over the word at the left.
     const double cx = w - h / 2;
     cairo_new_path(mCanvas.cr());
     cairo_arc(mCanvas.cr(), cx, h / 2, h / 2 - 12, 0, 2 * M_PI);

@@ -7,8 +7,8 @@ namespace {
 
 constexpr ItemDesign kDesigns[] = {
     // elementsTextureAtlas
-    {"elementsTextureAtlas", "ladybug_", 4, 80, 70, "Ladybug", "🐞", Look::Picture, Motion::Flap},
-    {"elementsTextureAtlas", "caterpillar_", 8, 100, 100, "Caterpillar", "🐛", Look::Picture, Motion::Crawl},
+    {"elementsTextureAtlas", "ladybug_", 4, 92, 80, "Ladybug", "🐞", Look::Picture, Motion::Flap},
+    {"elementsTextureAtlas", "caterpillar_", 8, 110, 110, "Caterpillar", "🐛", Look::Picture, Motion::Crawl},
     // game1Screen1TextureAtlas
     {"game1Screen1TextureAtlas", "caterpillar_", 4, 178, 146, "Caterpillar", "🐛", Look::Picture,
      Motion::Crawl},
@@ -211,7 +211,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game2Screen5TextureAtlas", "9_", 2, 300, 190, "Nine", "🎈", Look::Number},
     // game2Screen6TextureAtlas
     {"game2Screen6TextureAtlas", "1_", 1, 176, 150, "big", "🧸", Look::Picture},
-    {"game2Screen6TextureAtlas", "2_", 1, 116, 98, "small", "🧸 @.25,.35,.75,.95", Look::Picture},
+    {"game2Screen6TextureAtlas", "2_", 1, 116, 98, "small", "🧸 @.19,.24,.81,.99", Look::Picture},
     {"game2Screen6TextureAtlas", "3_", 1, 200, 70, "long",
      "🚂 @.0,.1,.25,.9; "
      "🚃 @.25,.1,.5,.9; "
@@ -359,7 +359,7 @@ constexpr ItemDesign kDesigns[] = {
      Look::Picture},
     {"game3Screen2TextureAtlas", "tentSmall_", 1, 164, 48, "Canopy", "#truck-canopy @0,0,1,1 stretch",
      Look::Picture},
-    {"game3Screen2TextureAtlas", "vihlopSmall_", 1, 96, 36, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
+    {"game3Screen2TextureAtlas", "vihlopSmall_", 1, 112, 42, "Exhaust", "#truck-exhaust @0,0,1,1 stretch",
      Look::Picture},
     {"game3Screen2TextureAtlas", "faraSmall_", 1, 70, 70, "Headlight", "#truck-headlight @0,0,1,1 stretch",
      Look::Picture},
@@ -402,7 +402,7 @@ constexpr ItemDesign kDesigns[] = {
     {"game3Screen4TextureAtlas", "25_", 1, 110, 50, "Path", "", Look::Path},
     {"game3Screen4TextureAtlas", "26_", 1, 50, 110, "Path", "", Look::Path},
     {"game3Screen4TextureAtlas", "27_", 2, 80, 80, "Exit", "", Look::Exit},
-    {"game3Screen4TextureAtlas", "mSmall_", 1, 60, 50, "Mouse", "", Look::Mouse},
+    {"game3Screen4TextureAtlas", "mSmall_", 1, 84, 72, "Mouse", "", Look::Mouse},
     // game3Screen5TextureAtlas
     {"game3Screen5TextureAtlas", "sobaka_", 2, 128, 180, "Dog", "#kennel @0,0,1,.9; 🐕 @.12,.5,.88,1 done",
      Look::Place},

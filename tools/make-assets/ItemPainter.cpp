@@ -200,8 +200,8 @@ void ItemPainter::picture(const ItemDesign& d, double w, double h, int frame) co
 
 void ItemPainter::number(const ItemDesign& d, double w, double h, int frame) const {
     const int n = std::stoi(std::string(d.prefix));
-    // Cards sit at the stage's edges (a few start at x -20 or y -10): the card keeps inside what shows.
-    const double left = 24, top = 14, right = w - 6, bottom = h - 6;
+    // The card fills its region, its outline just inside.
+    const double left = 3, top = 3, right = w - 3, bottom = h - 3;
     mCanvas.roundedRect(left, top, right - left, bottom - top, 22);
     mCanvas.fillPreserve(kWhite, 0.92);
     mCanvas.stroke(numeralColour(n), 4);

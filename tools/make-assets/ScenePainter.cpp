@@ -6,9 +6,12 @@
 
 #include "ItemPainter.h"
 #include "MazePainter.h"
+#include "game/data/DataArraysGame2.h"
 
 namespace makeassets {
 namespace {
+
+using game::data::DataArraysGame2;
 
 enum class Scene {
     Meadow,
@@ -104,8 +107,20 @@ void tray(const Canvas& c, double y, double width) {
     c.fillRect(0, y, width, 6, Colour::rgb(0xa8743c));
 }
 
+// The lines of `grid`, drawn between its cells and along its edges inside the frame at x + offset.
+void gridLines(const Canvas& c, const game::data::CellGrid& grid, double offset) {
+    const Colour line = Colour::rgb(0x9cc4e8);
+    for (int i = 0; i <= grid.columns; ++i)
+        if (const double x = grid.x + i * grid.cellWidth(); x > 0 && x < 960)
+            c.fillRect(offset + x - 2, grid.y, 4, grid.height, line);
+    for (int i = 0; i <= grid.rows; ++i)
+        if (const double y = grid.y + i * grid.cellHeight(); y > 0 && y < 640)
+            c.fillRect(offset + grid.x, y - 2, grid.width, 4, line);
+}
+
 // The page's scenery over its sky, for a scene `fullWidth` wide with the 960-wide design at x + offset.
-void paintScenery(const Canvas& c, const PageTheme& theme, double offset, double fullWidth) {
+// `narrow`: for the 960-wide stage, which places a few items elsewhere (the tables' NarrowStageShifts).
+void paintScenery(const Canvas& c, const PageTheme& theme, double offset, double fullWidth, bool narrow) {
     cairo_t* cr = c.cr();
     switch (theme.scene) {
         case Scene::Meadow:
@@ -190,10 +205,8 @@ void paintScenery(const Canvas& c, const PageTheme& theme, double offset, double
             dots(c, 0, 0, fullWidth, 640, 14, 30, Colour::rgb(0xffffff), 9);
             break;
         case Scene::Grid:
-            for (int i = 1; i < 3; ++i) {
-                c.fillRect(offset + i * 320 - 2, 0, 4, 640, Colour::rgb(0x9cc4e8));
-                c.fillRect(offset, i * 213 - 2, 960, 4, Colour::rgb(0x9cc4e8));
-            }
+            gridLines(c, narrow ? DataArraysGame2::game2Screen5NarrowGrid : DataArraysGame2::game2Screen5Grid,
+                      offset);
             break;
         case Scene::Corner:
             // The large picture peeks in at the bottom left: keep that corner quiet.
@@ -253,14 +266,19 @@ std::string_view ScenePainter::themeOf(int game, int screen) {
 }
 
 void ScenePainter::background(int game, int screen) const {
+    const double width = mCanvas.width();
+    scene(game, screen, width > 960 ? 88 : 0, width == 960);
+}
+
+void ScenePainter::scene(int game, int screen, double offset, bool narrow) const {
     const PageTheme& theme = themeFor(game, screen);
-    const double width = mCanvas.width(), offset = width > 960 ? 88 : 0;
+    const double width = mCanvas.width();
     if (theme.scene == Scene::Maze) {
         maze(offset, width);
         return;
     }
     mCanvas.verticalGradient(0, 0, width, 640, Colour::rgb(theme.top), Colour::rgb(theme.bottom));
-    paintScenery(mCanvas, theme, offset, width);
+    paintScenery(mCanvas, theme, offset, width, narrow);
 }
 
 void ScenePainter::maze(double offset, double width) const {
@@ -272,10 +290,11 @@ void ScenePainter::maze(double offset, double width) const {
 }
 
 void ScenePainter::thumbnail(int game, int screen) const {
-    // The page drawn at its own size, as it looks once armed (every item at its place, on its first
-    // frame), then made small: pictures keep the size they have on the page against its scenery.
+    // The page drawn at its own size, as it looks once armed (every item at its table place, on its first
+    // frame, in the frame as a wide stage shows it), then made small: pictures keep the size they have on
+    // the page against its scenery.
     const Canvas page(960, 640);
-    ScenePainter(page, mPlan).background(game, screen);
+    ScenePainter(page, mPlan).scene(game, screen, 0, false);
     const ItemPainter items(page);
     for (const Placement& p : mPlan.page(game, screen).placements)
         if (p.item->design->look != Look::Path)

@@ -19,6 +19,8 @@ public:
     static std::string_view themeOf(int game, int screen);
 
 private:
+    // The page's scene with the 960-wide design at x + offset; `narrow`: as the 960-wide stage shows it.
+    void scene(int game, int screen, double offset, bool narrow) const;
     void maze(double offset, double width) const;
 
     const Canvas& mCanvas;

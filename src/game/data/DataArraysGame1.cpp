@@ -39,7 +39,7 @@ constexpr std::string_view kScreen2Sounds[] = {
 constexpr std::string_view kScreen3Items[] = {"ambulance_", "taxi_",          "firetrack_", "police_",
                                               "bus_",       "concretemixer_", "sf1_",       "sf2_"};
 constexpr int kScreen3X[] = {70, 302, 595, 14, 265, 600, 118, 130};
-constexpr int kScreen3Y[] = {82, 200, 72, 460, 408, 420, 0, 230};
+constexpr int kScreen3Y[] = {82, 200, 72, 460, 408, 420, 8, 230};
 constexpr std::string_view kScreen3Sounds[] = {
     "../assets/game1/screen3/sounds/ambulance.mp3",  "../assets/game1/screen3/sounds/taxi.mp3",
     "../assets/game1/screen3/sounds/firetrack.mp3",  "../assets/game1/screen3/sounds/police.mp3",

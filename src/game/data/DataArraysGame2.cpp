@@ -41,11 +41,16 @@ constexpr int kScreen4Y[] = {23, 23, 355, 355};
 constexpr NarrowStageShift kScreen4Narrow[] = {{1, -17, 0}};
 // screen 5
 constexpr std::string_view kScreen5Items[] = {"1_", "2_", "3_", "4_", "5_", "6_", "7_", "8_", "9_"};
-constexpr int kScreen5X[] = {-10, 310, 652, -10, 310, 652, -20, 310, 662};
-constexpr int kScreen5Y[] = {-10, -10, -10, 222, 222, 222, 450, 450, 450};
-// On the 960-wide stage: 1 clear of the home button, 3 of the music button, and 2 between them so that
-// the three fill the room between the buttons without overlapping.
-constexpr NarrowStageShift kScreen5Narrow[] = {{0, 56, 0}, {1, 8, 0}, {2, -56, 0}};
+// Each card (300x190) in the middle of its cell of game2Screen5Grid.
+constexpr int kScreen5X[] = {10, 330, 650, 10, 330, 650, 10, 330, 650};
+constexpr int kScreen5Y[] = {12, 12, 12, 225, 225, 225, 438, 438, 438};
+// On the 960-wide stage the three cards of a row have no room between the home and music buttons: every
+// card is shown smaller, in the middle of its cell of game2Screen5NarrowGrid, below the buttons.
+constexpr double kScreen5NarrowScale = 0.875;
+constexpr NarrowStageShift kScreen5Narrow[] = {
+    {0, 19, 72, kScreen5NarrowScale}, {1, 19, 72, kScreen5NarrowScale}, {2, 19, 72, kScreen5NarrowScale},
+    {3, 19, 48, kScreen5NarrowScale}, {4, 19, 48, kScreen5NarrowScale}, {5, 19, 48, kScreen5NarrowScale},
+    {6, 19, 24, kScreen5NarrowScale}, {7, 19, 24, kScreen5NarrowScale}, {8, 19, 24, kScreen5NarrowScale}};
 // screen 6
 constexpr std::string_view kScreen6Items[] = {"1_", "2_", "3_", "4_",  "5_",  "6_",
                                               "7_", "8_", "9_", "10_", "11_", "12_"};

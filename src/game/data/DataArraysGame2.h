@@ -46,6 +46,11 @@ struct DataArraysGame2 {
     static const IntTable game2Screen5ItemsYArray;
     static const StringTable game2Screen5State1SoundArray;
     static const StringTable game2Screen5State2SoundArray;
+    // Screen 5's cards stand one in each cell of a 3 x 3 grid, which the background draws. On the wide
+    // stage it fills the frame. The 960-wide stage leaves a band at the top for the home and music
+    // buttons, and shows the cards smaller (their NarrowStageShifts) in the grid beneath it.
+    static constexpr CellGrid game2Screen5Grid{0, 0, 960, 640, 3, 3};
+    static constexpr CellGrid game2Screen5NarrowGrid{0, 72, 960, 568, 3, 3};
     static const StringTable game2Screen6ItemsArray;
     static const IntTable game2Screen6ItemsXArray;
     static const IntTable game2Screen6ItemsYArray;

@@ -34,7 +34,7 @@ constexpr int kScreen2Y[] = {168, 121, 115, 317, 220, 270, 270};
 constexpr std::string_view kScreen2Small[] = {"bortSmall_", "kabinaSmall_", "tentSmall_",  "vihlopSmall_",
                                               "faraSmall_", "kolesoSmall_", "kolesoSmall_"};
 constexpr int kScreen2SmallX[] = {730, 346, 29, 41, 209, 539, 617};
-constexpr int kScreen2SmallY[] = {470, 450, 460, 538, 570, 447, 539};
+constexpr int kScreen2SmallY[] = {470, 450, 460, 538, 560, 447, 539};
 // screen 3
 constexpr std::string_view kScreen3Items[] = {"trumpet_", "flute_", "violin_", "accordion_",
                                               "piano_",   "drum_",  "guitar_"};

@@ -38,11 +38,22 @@ GamePage::~GamePage() = default;
 
 host::geom::Point GamePage::restingPlace(Group group, std::size_t k) const {
     const ItemTables& items = tables(group);
-    host::geom::Point place{items.xs[k] + states::GameStates::xDev, static_cast<double>(items.ys[k])};
-    if (states::GameStates::xDev != 0) return place;
-    for (const data::NarrowStageShift& shift : items.narrowStageShifts)
-        if (shift.item == k) return {place.x + shift.dx, place.y + shift.dy};
+    const host::geom::Point place{items.xs[k] + states::GameStates::xDev, static_cast<double>(items.ys[k])};
+    if (const data::NarrowStageShift* shift = narrowStageShift(group, k))
+        return {place.x + shift->dx, place.y + shift->dy};
     return place;
+}
+
+double GamePage::restingScale(Group group, std::size_t k) const {
+    const data::NarrowStageShift* shift = narrowStageShift(group, k);
+    return shift ? shift->scale : 1;
+}
+
+const data::NarrowStageShift* GamePage::narrowStageShift(Group group, std::size_t k) const {
+    if (states::GameStates::xDev != 0) return nullptr;
+    for (const data::NarrowStageShift& shift : tables(group).narrowStageShifts)
+        if (shift.item == k) return &shift;
+    return nullptr;
 }
 
 void GamePage::placed(Group, Item&) {}

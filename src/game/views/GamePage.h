@@ -84,8 +84,10 @@ public:
         return group == Group::big ? mBigArrival : mSmallArrival;
     }
     // Where item `k` of `group` rests on the page, in the item layer: its table place, in the frame that a
-    // wide stage moves right, or moved clear of the frame buttons on the 960-wide stage.
+    // wide stage moves right, or moved clear of the frame buttons on the 960-wide stage; and the scale its
+    // picture is shown at there (1 but where the narrow stage has no room for it).
     host::geom::Point restingPlace(Group group, std::size_t k) const;
+    double restingScale(Group group, std::size_t k) const;
 
     // Item `item` of `group` has just been placed (its index is its itemNumber).
     virtual void placed(Group group, Item& item);
@@ -152,6 +154,8 @@ protected:
 
 private:
     friend class PagedGameScreens;
+    // Item `k` of `group`'s shift on the 960-wide stage; null on a wide stage or where it has none.
+    const data::NarrowStageShift* narrowStageShift(Group group, std::size_t k) const;
     void listen(prism::display::DisplayObject& on, const prism::events::Listener& what);
     // The scheme's record of what it placed.
     void keep(Group group, host::Ref<Item> item) {

@@ -62,7 +62,8 @@ constexpr std::size_t kCaterpillar = 1;
 constexpr double kHomeButtonX = sub::FrameButtons::MARGIN;
 constexpr double kTitleY = 60;
 constexpr double kCaterpillarX = 190;
-constexpr double kCaterpillarY = 360;
+// Below game button 1's left end, wherever the button bobs: the button's word and its touches stay clear.
+constexpr double kCaterpillarY = 420;
 constexpr double kCaterpillarScale = 0.8;
 constexpr double kCaterpillarRotation = 15;  // degrees
 constexpr double kCaterpillarSlideInDelay = 0.4;

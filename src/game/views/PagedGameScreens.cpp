@@ -226,7 +226,8 @@ void PagedGameScreens::placeNext() {
     }
     const ItemTables& tables = mPage->tables(mPlacing);
     const Arrival& arrival = mPage->arrival(mPlacing);
-    auto item = placeItem(tables.prefixes[mPlaced], mPage->restingPlace(mPlacing, mPlaced), arrival);
+    auto item = placeItem(tables.prefixes[mPlaced], mPage->restingPlace(mPlacing, mPlaced),
+                          mPage->restingScale(mPlacing, mPlaced), arrival);
     item->itemNumber = static_cast<int>(mPlaced);
     mPage->keep(mPlacing, item);
     mPage->placed(mPlacing, *item);
@@ -239,7 +240,7 @@ void PagedGameScreens::arm() {
 }
 
 Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefix,
-                                                          const host::geom::Point& place,
+                                                          const host::geom::Point& place, double scale,
                                                           const Arrival& arrival) {
     auto item = make<itemObject::Item_iPad1_2>(std::string(prefix));
     item->setX(sW);
@@ -247,6 +248,9 @@ Ref<itemObject::Item_iPad1_2> PagedGameScreens::placeItem(std::string_view prefi
     // Without its frames the item stays, without a picture, so that the game's tables and rules still
     // line up with the page's items.
     adoptPicture(*gameScreen, item);
+    // The clip takes the scale: the item's own is the touch feedback's (a dip, then back to 1).
+    item->item->setScaleX(item->item->scaleX() * scale);
+    item->item->setScaleY(item->item->scaleY() * scale);
     Vars slide;
     slide.set("x", place.x).ease(motion::easing::Circ::easeOut);
     if (arrival.delay > 0) slide.delay(arrival.delay);

@@ -113,10 +113,11 @@ private:
     // Places the page's next item, or arms the page once all are placed.
     void placeNext();
     void arm();
-    // A new item with its clip built, added on top of gameScreen at the stage's right edge and at the
-    // height of `place`, sliding in to `place` (GamePage::restingPlace) with Circ.easeOut as `arrival` says.
+    // A new item with its clip built and shown at `scale`, added on top of gameScreen at the stage's right
+    // edge and at the height of `place`, sliding in to `place` (GamePage::restingPlace) with Circ.easeOut
+    // as `arrival` says.
     host::Ref<itemObject::Item_iPad1_2> placeItem(std::string_view prefix, const host::geom::Point& place,
-                                                  const Arrival& arrival);
+                                                  double scale, const Arrival& arrival);
     void makeDraggable(itemObject::Item_iPad1_2& piece);
     void cancelDrag(itemObject::Item_iPad1_2& piece, const host::geom::Point& to, double seconds);
     void onTouchPiece(prism::events::TouchEvent& event);

@@ -1,5 +1,6 @@
 // The home screen on the real game, at both widths: where its elements come to rest, the bobbing, the
 // ladybug's laps, the touches on the title and the creatures, and the music switch.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "SeenPicture.h"
 #include "game/soundControl/SoundTags.h"
 #include "host/core/Clock.h"
 #include "prism/animation/Juggler.h"
@@ -42,7 +44,7 @@ TEST_P(HomeScreenTest, ElementsRestWhereTheySlidAndTheGameButtonsBobWithTheWallC
     EXPECT_EQ(pic.x(), (width() - pic.width()) / 2);
     EXPECT_EQ(pic.y(), 60);
     EXPECT_EQ(menu().caterpillar()->x(), 190 + xDev());
-    EXPECT_EQ(menu().caterpillar()->y(), 360);
+    EXPECT_EQ(menu().caterpillar()->y(), 420);
 
     const double t = host::wallClockMs() * 0.001;
     const struct {
@@ -112,7 +114,7 @@ TEST_P(HomeScreenTest, TouchesSpeakTheTitlePlayTheLadybugAndRunTheCaterpillarOnc
 TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpillar) {
     runTo(2.5);
     // The number is drawn in a round badge (radius height / 2 - 12) at the button's right end; the
-    // caterpillar rests on the button's lower left. Every part of the badge must answer as the button.
+    // caterpillar rests near the button. Every part of the badge must answer as the button.
     const auto& button = *menu().gameButton(1);
     const auto& caterpillar = *menu().caterpillar();
     const double r = button.height() / 2 - 12;
@@ -128,6 +130,39 @@ TEST_P(HomeScreenTest, ATapOnTheFirstGameButtonsNumberOpensGameOneNotTheCaterpil
     }
     game->tap(cx, cy);
     EXPECT_THAT(played(SoundTags::MENU_VOICE), ElementsAre("whoIsWho.mp3"));
+}
+
+// Game 1's button shows its word in a band below its picture, from a quarter of the button's height in
+// from its left end to the number's badge. What a child sees of the caterpillar keeps off that band
+// wherever the button bobs (5 points either way), and a tap anywhere on the word chooses the game.
+TEST_P(HomeScreenTest, TheCaterpillarLeavesTheFirstGameButtonsWordClear) {
+    runTo(2.5);
+    const auto& button = *menu().gameButton(1);
+    const double h = button.height(), bob = 5, restY = 320;
+    const host::geom::Rectangle word{button.x() + h / 4, restY - bob + h * 0.77 - 12,
+                                     button.width() - h * 1.25 - 2, 24 + 2 * bob};
+    const auto atlas = SeenPicture::atlasPicture("assets/mainMenu/elements/elements.png");
+    const SeenPicture caterpillar(*menu().caterpillar(), *atlas);
+    EXPECT_EQ(caterpillar.pixelsIn(word, *game->prism()->stage()), 0)
+        << "the caterpillar is seen at "
+        << testing::PrintToString(caterpillar.boundsIn(*game->prism()->stage()));
+    for (double x = word.left(); x <= word.right(); x += word.width / 8) {
+        const prism::display::DisplayObject* hit =
+            game->prism()->stage()->hitTest({x, button.y() + h * 0.77}, true);
+        while (hit && hit != &button) hit = hit->parent();
+        EXPECT_EQ(hit, &button) << "a tap on the word at x " << x << " misses the button";
+    }
+}
+
+// The creatures a child may touch are seen at least 60 points across, on their smaller side.
+TEST_P(HomeScreenTest, TheCaterpillarAndTheLadybugAreLargeEnoughToTouch) {
+    runTo(2.5);
+    const auto atlas = SeenPicture::atlasPicture("assets/mainMenu/elements/elements.png");
+    for (const itemObject::Item_iPad1_2* creature : {menu().caterpillar(), menu().ladybug()}) {
+        const host::geom::Rectangle size = SeenPicture(*creature, *atlas).shownSize();
+        EXPECT_GE(std::min(size.width, size.height), 60)
+            << creature->itemFace << " is seen " << size.width << " x " << size.height;
+    }
 }
 
 TEST_P(HomeScreenTest, TheMusicSwitchPausesAndResumesTheMenuMusicWhereItWas) {
