@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <utility>
 
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
@@ -13,6 +14,19 @@
 #include "host/media/SoundSink.h"
 
 namespace host {
+
+namespace {
+
+Sound::FailureReport& failureReport() {
+    static Sound::FailureReport installed;
+    return installed;
+}
+
+}  // namespace
+
+void Sound::setFailureReport(FailureReport report) {
+    failureReport() = std::move(report);
+}
 
 // Shared between the sound and its decode job. The worker fills `pcm` or `problem`; the main thread reads
 // them once the posted completion runs (the scheduler's lock orders the two).
@@ -92,7 +106,10 @@ void Sound::finish(Load& load) {
 
 void Sound::fail(std::string_view problem) {
     mState = State::Failed;
-    trace("Sound not played: " + std::string(problem));
+    if (failureReport())
+        failureReport()(std::string(problem));
+    else
+        trace("Sound not played: " + std::string(problem));
     SoundSink::current().loadFailed(std::string(problem));
     for (const WeakRef<SoundChannel>& waiting : std::exchange(mWaiting, {}))
         if (Ref<SoundChannel> channel = waiting.lock()) channel->silence();
