@@ -8,6 +8,8 @@
 #include "host/gpu/GpuContext.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
+#include "host/media/Sound.h"
+#include "prism/textures/DamageReport.h"
 
 namespace game {
 
@@ -64,6 +66,11 @@ void Assets_iPad::reportDamage(std::string line) {
     if (!sReported.contains(line)) host::trace(*sReported.insert(std::move(line)).first);
 }
 
+void Assets_iPad::takeDamageReports() {
+    prism::textures::DamageReport::setHandler(&Assets_iPad::reportDamage);
+    host::Sound::setFailureReport([](const std::string& problem) { reportDamage(problem); });
+}
+
 host::Ref<prism::textures::Texture> Assets_iPad::textureOrPlain(std::string_view name, int width,
                                                                 int height) {
     host::Ref<prism::textures::Texture> picture = tryTexture(name);
@@ -108,13 +115,31 @@ void Assets_iPad::removeFromDictionary(std::string_view name) {
         sPrefetches.erase(prefetch);
 }
 
-void Assets_iPad::reportMissingFrames(std::string_view prefix) {
-    const prism::textures::TextureAtlas* atlas = gameTextureAtlas.get();
-    if (!atlas) return;  // a screen without its atlas shows none of it, and the atlas was reported
-    // A region the atlas left out was reported with its cause when the atlas was read.
+namespace {
+
+// The current atlas, when what it lacks under `prefix` is still to be reported: a screen without its atlas
+// shows none of it (the atlas was reported), and a region the atlas left out was reported with its cause
+// when the atlas was read.
+const prism::textures::TextureAtlas* atlasLacking(std::string_view prefix) {
+    const prism::textures::TextureAtlas* atlas = Assets_iPad::getAtlasGame();
+    if (!atlas) return nullptr;
     for (const std::string& leftOut : atlas->leftOut())
-        if (leftOut.starts_with(prefix)) return;
-    reportDamage(atlas->source() + ": no region begins with '" + std::string(prefix) + "'");
+        if (leftOut.starts_with(prefix)) return nullptr;
+    return atlas;
+}
+
+}  // namespace
+
+void Assets_iPad::reportMissingFrames(std::string_view prefix) {
+    if (const prism::textures::TextureAtlas* atlas = atlasLacking(prefix))
+        reportDamage(atlas->source() + ": no region begins with '" + std::string(prefix) + "'");
+}
+
+void Assets_iPad::reportMissingFrame(std::string_view prefix, int frame) {
+    const prism::textures::TextureAtlas* atlas = atlasLacking(prefix);
+    if (!atlas || atlas->getNames(prefix).empty()) return;
+    reportDamage(atlas->source() + ": no frame " + std::to_string(frame + 1) + " among the regions beginning with '" +
+                 std::string(prefix) + "'");
 }
 
 void Assets_iPad::reset() {
@@ -123,6 +148,8 @@ void Assets_iPad::reset() {
     sUnreadable.clear();
     sReported.clear();
     gameTextureAtlas = nullptr;
+    prism::textures::DamageReport::setHandler(nullptr);
+    host::Sound::setFailureReport(nullptr);
 }
 
 }  // namespace game

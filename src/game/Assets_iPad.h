@@ -42,13 +42,21 @@ struct Assets_iPad {
     // keeps the screen's layers and what touches them; a home or music button still answers.
     static host::Ref<prism::textures::Texture> textureOrPlain(std::string_view name, int width, int height);
     // Traces `line`, "<file>: <reason>", the first time in the run: every damaged file the game meets (a
-    // picture, an atlas, a description) is reported in this one form, once, however often a screen asks
-    // for it.
+    // picture, an atlas, a description, a sound) is reported in this one form, once, however often a screen
+    // reads it or a sound of it plays.
     static void reportDamage(std::string line);
+    // Sends the lines of the lower layers about damaged files (the framework's atlas parser and texture
+    // library, the sounds) to reportDamage until reset: read again on every visit, they would otherwise
+    // say it each time.
+    static void takeDamageReports();
     // Reports that the current atlas has no region beginning with `prefix` (a picture of a screen goes
     // without it), naming the atlas's description, unless the atlas left such a region out and said so
     // as it was read.
     static void reportMissingFrames(std::string_view prefix);
+    // Reports that the picture `prefix` has no frame `frame` (0-based: the atlas has fewer regions beginning
+    // with it), on the same terms; nothing more when it has no region at all, which was reported as the
+    // picture went without its frames.
+    static void reportMissingFrame(std::string_view prefix, int frame);
     // The side of the home and music buttons' pictures, and so of their plain stand-ins.
     static constexpr int TOP_BUTTON_SIDE = 48;
     // Starts decoding the picture under `name` on the decode worker, which also lays it out on the canvas
@@ -66,8 +74,9 @@ struct Assets_iPad {
     // The atlas of the menu or of the running game page, set by the view when it has loaded.
     static inline host::Ref<prism::textures::TextureAtlas> gameTextureAtlas;
 
-    // Empties the cache, forgets the prefetches, the unreadable keys, the damage reported and the atlas: the textures belong to
-    // one run's GPU context, so a new launch in the same process (tests) starts from here.
+    // Empties the cache, forgets the prefetches, the unreadable keys, the damage reported and the atlas, and
+    // gives the lower layers' damage lines back to the trace: the textures belong to one run's GPU context,
+    // so a new launch in the same process (tests) starts from here.
     static void reset();
     // Keys in the cache now, and prefetches not yet taken (decoded or still decoding).
     static std::size_t cachedCount() { return sGameTextures.size(); }

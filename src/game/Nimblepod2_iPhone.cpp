@@ -38,6 +38,7 @@ void Nimblepod2_iPhone::shutDown() {
 
 Nimblepod2_iPhone::Nimblepod2_iPhone(host::NativeStage& stage) : mStage(stage) {
     GameStates::reset();
+    Assets_iPad::takeDamageReports();
     mLoader = host::make<host::Loader>();
     whenLoaded(&Nimblepod2_iPhone::loaderLoad);
     mLoader->load(LOADER_URL);

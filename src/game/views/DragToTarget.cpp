@@ -24,7 +24,7 @@ PieceDrag::Landing DragToTarget::dropped(Item& piece) {
         return mRow.wrongLanding;
     }
     mPlaces.take(*place);
-    bigItems()[*place]->item->setCurrentFrame(1);
+    showFrame(*bigItems()[*place], 1);
     if (mRow.rightVoices.empty())
         sayYes();
     else

@@ -1,7 +1,5 @@
 #include "game/views/Feed.h"
 
-#include "prism/display/MovieClip.h"
-
 namespace game::views {
 
 using prism::events::TouchEvent;
@@ -31,7 +29,7 @@ void Feed::onTouch(TouchEvent& event) {
     // before.
     if (!animal || !event.getTouch(animal, TouchPhase::BEGAN)) return;
     const auto n = static_cast<std::size_t>(animal->itemNumber);
-    animal->item->setCurrentFrame(1);
+    showFrame(*animal, 1);
     animal->setTouchable(false);
     if (n < smallItems().size()) smallItems()[n]->setVisible(false);
     say(entry(mRow.voices, animal->itemNumber));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Assets_iPad.h"
 #include "game/data/RandomSoundData.h"
 #include "game/itemObject/Item_iPad1_2.h"
 #include "game/soundControl/GetRandomSound.h"
@@ -84,6 +85,13 @@ bool GamePage::adoptPicture(prism::display::DisplayObjectContainer& parent, cons
 
 host::Ref<prism::textures::Texture> GamePage::region(std::string_view name) {
     return mView.region(name);
+}
+
+void GamePage::showFrame(Item& picture, int frame) {
+    if (frame < picture.item->numFrames())
+        picture.item->setCurrentFrame(frame);
+    else
+        Assets_iPad::reportMissingFrame(picture.itemFace, frame);
 }
 
 void GamePage::makeDraggable(Item& piece) {

@@ -122,6 +122,10 @@ protected:
     // and the kind may leave it out). region: the atlas's region `name`, or null.
     bool adoptPicture(prism::display::DisplayObjectContainer& parent, const host::Ref<Item>& picture);
     host::Ref<prism::textures::Texture> region(std::string_view name);
+    // The one way a kind turns a picture to another of its frames (0-based): a clip without that frame, its
+    // atlas lacking the region, stays on the frame it shows (reported once, naming the atlas), and what
+    // the turn stands for (a piece landing, the mouse through) happens all the same.
+    static void showFrame(Item& picture, int frame);
     void makeDraggable(Item& piece);
     // Ends the drag of the piece held before its drop (see sub::PieceDrag::cancel).
     void cancelDrag(Item& piece, const host::geom::Point& to, double seconds);

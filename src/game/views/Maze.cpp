@@ -5,7 +5,6 @@
 #include "game/views/sub/MazeRule.h"
 #include "game/views/sub/Scope.h"
 #include "prism/display/Image.h"
-#include "prism/display/MovieClip.h"
 #include "prism/display/Stage.h"
 #include "prism/events/Listener.h"
 #include "prism/events/Touch.h"
@@ -63,7 +62,7 @@ void Maze::moved(Item& mouse, const prism::events::Touch& touch, const Point& fi
 PieceDrag::Landing Maze::dropped(Item& mouse) {
     Item& exit = *bigItems().at(MazeRule::kExit);
     if (exit.bounds().intersects(mouse.bounds())) {
-        exit.item->setCurrentFrame(1);
+        showFrame(exit, 1);
         mouse.setVisible(false);
         say(mRow.exitVoice);
         const Point start = restingPlace(Group::small, static_cast<std::size_t>(mouse.itemNumber));
@@ -84,7 +83,7 @@ void Maze::showMouse(TouchEvent& event) {
     sub::Scope::unlisten(itemLayer(), TouchEvent::TOUCH, heard);
     sub::Scope::unlisten(background(), TouchEvent::TOUCH, heard);
     smallItems().front()->setVisible(true);
-    bigItems().at(MazeRule::kExit)->item->setCurrentFrame(0);
+    showFrame(*bigItems().at(MazeRule::kExit), 0);
 }
 
 }  // namespace game::views

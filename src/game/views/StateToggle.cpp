@@ -11,10 +11,10 @@ StateToggle::StateToggle(PagedGameScreens& view, const Row& row) : TapPage(view,
 void StateToggle::onTouch(TouchEvent& event) {
     Item* picture = pressedPicture(event);
     if (!picture) return;
-    prism::display::MovieClip& clip = *picture->item;
-    const bool second = clip.currentFrame() != 0;
-    clip.setCurrentFrame(second ? 0 : 1);
-    say(entry(second ? mRow.firstFrameVoices : mRow.secondFrameVoices, picture->itemNumber));
+    const prism::display::MovieClip& clip = *picture->item;
+    showFrame(*picture, clip.currentFrame() == 0 ? 1 : 0);
+    // The voice of the frame shown: a picture without its second frame keeps saying its first.
+    say(entry(clip.currentFrame() == 0 ? mRow.firstFrameVoices : mRow.secondFrameVoices, picture->itemNumber));
 }
 
 }  // namespace game::views

@@ -1,6 +1,7 @@
 #include "host/app/HeadlessDriver.h"
 
 #include "host/app/FrameCapture.h"
+#include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/display/PngCodec.h"
 #include "host/gpu/RecordingGpuBackend.h"
@@ -79,8 +80,8 @@ void HeadlessDriver::apply(const InputCommand& command) {
         case Kind::KeyUp: return mInput.key(command.keyCode, false);
         case Kind::Deactivate: return mInput.deactivate();
         case Kind::Activate: return mInput.activate();
+        case Kind::LoseContext: return loseContext(command);
         // A restored context is delivered by the scheduler later in this same turn.
-        case Kind::LoseContext: return gpuSurface().loseContext();
         case Kind::RestoreContext: return gpuSurface().restoreContext();
         case Kind::Capture:
             if (!mCaptureFolder) return captureTo(command.file);
@@ -109,6 +110,15 @@ void HeadlessDriver::present(Loop& loop) {
         it = mPending.erase(it);
         loop.guard("a capture", [&] { apply(command); });
     }
+}
+
+void HeadlessDriver::loseContext(const InputCommand& command) {
+    // With no context yet there is nothing to lose: ignored, the loss would leave the run it was meant to
+    // test untested.
+    if (!gpuSurface().gpuContext())
+        throw ArgumentError((command.origin.empty() ? "" : command.origin + ": ") + "'lose-context' at frame " +
+                            std::to_string(command.frame) + ": the device context has not arrived yet");
+    gpuSurface().loseContext();
 }
 
 Ref<BitmapData> HeadlessDriver::capture() { return FrameCapture::compose(*mStage, mNativeLayer); }

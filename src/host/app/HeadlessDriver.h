@@ -58,7 +58,9 @@ public:
     int frame() const { return static_cast<int>(mLoop.turns()); }
     void runFrames(int count = 1);
 
-    // Input at a given frame; commands for a frame already run are delivered with the next one.
+    // Input at a given frame; commands for a frame already run are delivered with the next one. A loss
+    // (a script's or loseContext) at a frame whose input finds no context yet stops the run: runFrames
+    // raises ArgumentError naming the command's origin and frame.
     void schedule(const std::vector<InputCommand>& commands);
     // Programmatic input, delivered at the next frame's input step in the order of the calls.
     void tap(double x, double y);
@@ -88,6 +90,8 @@ private:
     void present(Loop& loop) override;
     void queue(InputCommand::Kind kind, double x = 0, double y = 0, std::uint32_t keyCode = 0);
     void apply(const InputCommand& command);
+    // ArgumentError naming the command's origin and frame while the surface has no context to lose.
+    void loseContext(const InputCommand& command);
 
     VirtualClock mClock;
     ScopedClock mScopedClock{mClock};

@@ -61,6 +61,23 @@ std::string excerpt(std::string_view word) {
     throw ArgumentError(std::string(name) + ":" + std::to_string(number) + ": " + problem);
 }
 
+// A restore without a loss before it would make the driver lose the running context to restore it: the
+// run would then report a loss the script never asked for. Commands run by frame, those of one frame in
+// the order they are written.
+void checkRestores(const std::vector<InputCommand>& commands) {
+    std::vector<const InputCommand*> context;
+    for (const InputCommand& command : commands)
+        if (command.kind == Kind::LoseContext || command.kind == Kind::RestoreContext) context.push_back(&command);
+    std::stable_sort(context.begin(), context.end(),
+                     [](const InputCommand* a, const InputCommand* b) { return a->frame < b->frame; });
+    bool lost = false;
+    for (const InputCommand* command : context) {
+        if (command->kind == Kind::RestoreContext && !lost)
+            throw ArgumentError(command->origin + ": 'restore-context' has no lost context to restore");
+        lost = command->kind == Kind::LoseContext;
+    }
+}
+
 const std::map<std::string_view, std::uint32_t, std::less<>>& keyNames() {
     static const std::map<std::string_view, std::uint32_t, std::less<>> names{
         {"shift", Keyboard::SHIFT},   {"control", Keyboard::CONTROL},     {"ctrl", Keyboard::CONTROL},
@@ -83,6 +100,7 @@ public:
     const std::string& word(std::size_t i) const { return mWords[i]; }
 
     [[noreturn]] void fail(const std::string& problem) const { failAt(mName, mNumber, problem); }
+    std::string origin() const { return std::string(mName) + ":" + std::to_string(mNumber); }
 
     void expectWords(std::size_t count) const {
         if (mWords.size() != count) fail(excerpt(mWords[1]) + " takes " + std::to_string(count - 2) + " argument(s)");
@@ -132,6 +150,7 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
     if (line.size() < 2) line.fail("a frame number needs a command");
     InputCommand command;
     command.frame = line.frame();
+    command.origin = line.origin();
     const std::string& verb = line.word(1);
     auto pointer = [&](Kind kind) {
         line.expectWords(4);
@@ -205,6 +224,7 @@ std::vector<InputCommand> InputScript::parse(std::string_view text, std::string_
         const LineParser parser(line, name, number);
         if (!parser.blank()) parseLine(parser, commands);
     }
+    checkRestores(commands);
     return commands;
 }
 

@@ -7,7 +7,9 @@
 //   <frame> release <x> <y>
 //   <frame> key <key> [down|up]      both, down first, when neither is given
 //   <frame> deactivate | activate
-//   <frame> lose-context | restore-context
+//   <frame> lose-context | restore-context   a restore needs a loss before it, in the order the commands
+//                                    run; a loss needs the context the application asked for to have
+//                                    arrived (the driver refuses it at its frame otherwise)
 //   <frame> capture <file>           the frame's picture, written after it is presented (the launcher
 //                                    keeps the file below the capture folder or the current one)
 //
@@ -37,6 +39,9 @@ struct InputCommand {
     double y = 0;
     std::uint32_t keyCode = 0;
     std::string file;  // Capture
+    // "<script>:<line>" for a command read from a script, so that a command refused as it runs names its
+    // line; empty for input given in code.
+    std::string origin;
 
     friend bool operator==(const InputCommand&, const InputCommand&) = default;
 };
@@ -49,7 +54,8 @@ struct InputScript {
     // Several stage sizes: room for input just off the stage, none for a typo's 1e307.
     static constexpr double MAX_POSITION = 10000;
 
-    // ArgumentError "<name>:<line>: <problem>" for the first line that does not parse.
+    // ArgumentError "<name>:<line>: <problem>" for the first line that does not parse, or for the first
+    // restore-context with no loss before it.
     static std::vector<InputCommand> parse(std::string_view text, std::string_view name);
     // The frames a run needs to reach every command: one past the last command's frame, 0 for none.
     // Wide, since a frame may be the largest int.

@@ -1,6 +1,7 @@
 #include "host/media/Sound.h"
 
 #include <optional>
+#include <utility>
 
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
@@ -13,8 +14,21 @@
 
 namespace host {
 
-// Shared between the sound and its decode job. The worker fills `pcm`, or the failure `problem`; the main
-// thread reads them once the posted completion runs (the scheduler's lock orders the two).
+namespace {
+
+Sound::FailureReport& failureReport() {
+    static Sound::FailureReport installed;
+    return installed;
+}
+
+}  // namespace
+
+void Sound::setFailureReport(FailureReport report) {
+    failureReport() = std::move(report);
+}
+
+// Shared between the sound and its decode job. The worker fills `pcm` or `problem`; the main thread reads
+// them once the posted completion runs (the scheduler's lock orders the two).
 struct Sound::Load {
     Sound* owner;  // main thread only; cleared when the sound goes away before its decode
     std::string name;
@@ -97,7 +111,10 @@ void Sound::finish(Load& load) {
 
 void Sound::fail(std::string_view problem) {
     mState = State::Failed;
-    trace("Sound not played: " + std::string(problem));
+    if (failureReport())
+        failureReport()(std::string(problem));
+    else
+        trace("Sound not played: " + std::string(problem));
     SoundSink::current().loadFailed(std::string(problem));
     for (const WeakRef<SoundChannel>& waiting : std::exchange(mWaiting, {}))
         if (Ref<SoundChannel> channel = waiting.lock()) channel->silence();

@@ -3,8 +3,10 @@
 //
 // play() may be called at once: channels asked for while the sound decodes start when it is ready (the
 // decode's completion runs on the main thread in a later loop turn). A sound that cannot be read or
-// decoded traces one line naming it and stays silent; its channels end without a sound or an event.
+// decoded reports one line naming it (setFailureReport) and stays silent; its channels end without a
+// sound or an event.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +22,9 @@ namespace host {
 
 class Sound : public RefCounted {
 public:
+    // Tells of a sound that could not be loaded; `problem` is "<file>: <reason>".
+    using FailureReport = std::function<void(const std::string& problem)>;
+
     Sound() = default;
     // Starts loading at once.
     explicit Sound(std::string_view url);
@@ -47,6 +52,12 @@ public:
     // Length in ms; 0 until decoded, and for a sound that failed.
     double length() const { return mPcm ? mPcm->durationMs() : 0; }
     bool isBuffering() const { return mState == State::Loading; }
+
+    // Where the line of each sound that cannot be loaded goes: by default it is traced,
+    // "Sound not played: <problem>", each time a sound of that file fails; an application that reports
+    // damaged files its own way (the game: each once in the run) takes the problems. An empty report
+    // traces them again. The current sink hears of every failure all the same (SoundSink::loadFailed).
+    static void setFailureReport(FailureReport report);
 
 private:
     struct Load;

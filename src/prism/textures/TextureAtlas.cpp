@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "host/core/Trace.h"
+#include "host/gpu/GpuContext.h"
+#include "prism/textures/DamageReport.h"
 #include "prism/textures/Messages.h"
 
 namespace prism::textures {
@@ -38,6 +39,9 @@ void TextureAtlas::dispose() {
 
 void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view sourceName) {
     const double scale = mAtlasTexture->scale();
+    auto points = [scale](const Rectangle& pixels) {
+        return Rectangle{pixels.x / scale, pixels.y / scale, pixels.width / scale, pixels.height / scale};
+    };
     // One line for the whole document: a sheet generated wrong has every region wrong the same way, and a
     // line per region would bury the one thing to mend.
     std::string leftOut;
@@ -49,41 +53,45 @@ void TextureAtlas::parseAtlasXml(const host::XmlElement& root, std::string_view 
         auto required = [&](std::string_view attribute) {
             const double value = element.numberAttribute(attribute);
             if (!std::isfinite(value) && invalid.empty()) invalid = attribute;
-            return value / scale;
+            return value;
         };
-        const double x = required("x"), y = required("y"), width = required("width"),
-                     height = required("height");
-        std::string problem;
-        if (!invalid.empty())
-            problem = std::string(invalid).append(messages::NOT_A_NUMBER);
-        else if (!insideTexture({x, y, width, height}))
-            problem = messages::OUTSIDE_TEXTURE;
+        const Rectangle region{required("x"), required("y"), required("width"), required("height")};
+        std::optional<Rectangle> frame;
+        if (element.numberAttribute("frameWidth") > 0 && element.numberAttribute("frameHeight") > 0)
+            frame = Rectangle{required("frameX"), required("frameY"), required("frameWidth"), required("frameHeight")};
+        const std::string problem = invalid.empty() ? regionProblem(region, frame)
+                                                    : std::string(invalid).append(messages::NOT_A_NUMBER);
         if (!problem.empty()) {
             leftOut.append(leftOut.empty() ? "" : ", ").append("'").append(name).append("' (").append(problem)
                 .append(")");
             mLeftOut.emplace_back(name);
             continue;
         }
-        const double frameX = element.numberAttribute("frameX") / scale;
-        const double frameY = element.numberAttribute("frameY") / scale;
-        const double frameWidth = element.numberAttribute("frameWidth") / scale;
-        const double frameHeight = element.numberAttribute("frameHeight") / scale;
         mTextureRegions.insert_or_assign(
-            std::string(name),
-            Region{{x, y, width, height},
-                   frameWidth > 0 && frameHeight > 0
-                       ? std::optional<Rectangle>(Rectangle{frameX, frameY, frameWidth, frameHeight})
-                       : std::nullopt});
+            std::string(name), Region{points(region), frame ? std::optional<Rectangle>(points(*frame)) : std::nullopt});
     }
     if (!leftOut.empty())
-        host::trace(std::string(sourceName).append(messages::REGIONS_LEFT_OUT).append(leftOut));
+        DamageReport::report(std::string(sourceName).append(messages::REGIONS_LEFT_OUT).append(leftOut));
 }
 
-bool TextureAtlas::insideTexture(const Rectangle& region) const {
+std::string TextureAtlas::regionProblem(const Rectangle& pixels, const std::optional<Rectangle>& frame) const {
+    const double scale = mAtlasTexture->scale();
     // A region past the texture's edge would sample nothing the sheet holds: an invisible picture.
-    return region.x >= 0 && region.y >= 0 && region.width >= 0 && region.height >= 0 &&
-           region.x + region.width <= mAtlasTexture->width() &&
-           region.y + region.height <= mAtlasTexture->height();
+    if (pixels.x < 0 || pixels.y < 0 || pixels.width < 0 || pixels.height < 0 ||
+        (pixels.x + pixels.width) / scale > mAtlasTexture->width() ||
+        (pixels.y + pixels.height) / scale > mAtlasTexture->height())
+        return std::string(messages::OUTSIDE_TEXTURE);
+    // Nothing to see and no size to take; a picture trimmed to nothing keeps its size in its frame.
+    if (!frame) return pixels.width == 0 || pixels.height == 0 ? std::string(messages::ZERO_SIZE) : "";
+    // The region is what trimming left of the picture the frame stands for: it lies inside the frame, which
+    // is no larger than a texture can be. Other values move the picture or stretch its bounds off any
+    // sensible place.
+    constexpr double largest = host::GpuContext::MAX_TEXTURE_SIZE;
+    if (frame->width > largest || frame->height > largest) return std::string(messages::FRAME_TOO_LARGE);
+    if (frame->x > 0 || frame->y > 0 || pixels.width - frame->x > frame->width ||
+        pixels.height - frame->y > frame->height)
+        return std::string(messages::FRAME_NOT_AROUND_REGION);
+    return "";
 }
 
 host::Ref<Texture> TextureAtlas::getTexture(std::string_view name) const {

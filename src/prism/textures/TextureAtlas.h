@@ -23,9 +23,11 @@ namespace prism::textures {
 // of the same name replaces an earlier one.
 class TextureAtlas : public host::RefCounted {
 public:
-    // A region whose x, y, width or height is missing or not a finite number, or that does not lie
-    // inside the texture, is left out; one traced line names the document and every region left out
-    // with its problem. The other regions are kept, and a request for a bad one finds no such name.
+    // A region whose x, y, width or height is missing or not a finite number, that does not lie inside
+    // the texture, that has no frame and a zero width or height, or whose frame is not a finite box around
+    // it at most MAX_TEXTURE_SIZE pixels a side, is left out; one line (DamageReport) names the document
+    // and every region left out with its problem. The other regions are kept, and a request for a bad one
+    // finds no such name.
     explicit TextureAtlas(host::Ref<Texture> texture, host::XmlDocument* atlasXml = nullptr);
 
     // Disposes the texture: regions handed out before stop drawing.
@@ -60,7 +62,10 @@ protected:
     void parseAtlasXml(const host::XmlElement& root, std::string_view sourceName);
 
 private:
-    bool insideTexture(const host::geom::Rectangle& region) const;
+    // Why a region read from a document (`pixels`, with its frame when it has one, both in pixels) cannot
+    // be kept, "" when it can.
+    std::string regionProblem(const host::geom::Rectangle& pixels,
+                              const std::optional<host::geom::Rectangle>& frame) const;
 
     struct Region {
         host::geom::Rectangle region;

@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         Moment{"TheMenusSlideIn", "20 lose-context\n40 restore-context\n"},
         Moment{"ASubMenu", std::string(kOpenPuzzles) + "600 lose-context\n620 restore-context\n"},
         Moment{"APageOpening", std::string(kOpenSeasons) + "670 lose-context\n700 restore-context\n"},
+        // The atlas's picture arrives once the new context is there, and finds the framework's lost one.
+        Moment{"APageOpeningRestoredAtOnce", std::string(kOpenSeasons) + "700 lose-context\n705 restore-context\n",
+               800},
         Moment{"APageTurn", std::string(kOpenSeasons) +
                                 "1000 press 900 320\n1001 move 300 320\n1002 release 300 320\n"
                                 "1015 lose-context\n1040 restore-context\n"},

@@ -1,23 +1,31 @@
 // The player always goes on past a damaged file. Each file the game reads after start-up is broken in
 // each way a file breaks, one at a time, in a copy of the generated assets; the player then plays on
-// from the home screen: game 1's sub-menu, a page, home, another page. Whatever was broken is traced
-// once, naming the file, nothing escapes a callback, the loading picture leaves, every button with a
-// picture stays, and the pages still arm. And every page kind survives its atlas damaged in each way,
-// down to each of its regions refused in turn.
+// from the home screen: game 1's sub-menu, a page, home, another page, home and the first page again.
+// Whatever was broken is traced once in the run, naming the file, however often it is read, nothing
+// escapes a callback, the loading picture leaves, every button with a picture stays, and the pages still
+// arm. Every page kind survives its atlas damaged in each way, down to each of its regions refused in
+// turn. And a page whose description lacks the frames its pictures turn to, or holds regions of no size
+// or absurd frames, plays on with one line for each thing it lacks.
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "GameHarness.h"
+#include "GameVoices.h"
 #include "game/data/AssetsCatalogueData.h"
+#include "game/data/DataArraysGame2.h"
+#include "game/data/DataArraysGame3.h"
+#include "host/core/ScopeGuard.h"
 #include "prism/display/Button.h"
 #include "prism/display/Stage.h"
 
@@ -71,6 +79,8 @@ const DamagedFile kFiles[] = {
     {"page atlas picture", [](int) { return std::string("assets/game1/spriteShits/screen2.png"); }},
     {"page atlas description", [](int) { return std::string("assets/game1/spriteShits/screen2.xml"); }},
     {"game texture description", [](int) { return std::string("assets/game1/spriteShits/textures.xml"); }},
+    // Played at the launch and on every return to the menu.
+    {"menu music", [](int) { return std::string("assets/sounds/backgroundSounds/mainMenu.mp3"); }},
 };
 
 std::vector<std::uint8_t> readBytes(const fs::path& file) {
@@ -156,7 +166,8 @@ const prism::display::Button* thumbnail(const views::MainMenu& menu, int screen)
 }
 
 // Plays on from the launch as far as a player would: home screen, game 1's sub-menu, the broken page (or,
-// with its thumbnail broken, the page after it), its music and home buttons, and another page.
+// with its thumbnail broken, the page after it), its music and home buttons, another page, and home and
+// the first page again, which reads its files anew.
 void playOn(GameHarness& game, const std::string& path) {
     game.advance(4);
     ASSERT_TRUE(game.mainMenu());
@@ -199,6 +210,13 @@ void playOn(GameHarness& game, const std::string& path) {
     ASSERT_TRUE(game.runUntilArmed()) << "another page opens";
     EXPECT_FALSE(loadingPictureShown(game));
     EXPECT_EQ(game.page()->screenNumber(), kOtherPage);
+
+    game.tapOn(game.frameButtons()->homeButton());
+    game.advance(1.5);
+    game.tapOn(*thumbnail(menu, thumbnailBroken ? kBrokenPage + 1 : kBrokenPage));
+    ASSERT_TRUE(game.runUntilArmed()) << "the first page opens again";
+    EXPECT_EQ(namingTheFile(), 1) << "once in the run, however often it is read: "
+                                  << ::testing::PrintToString(game.traces());
 }
 
 INSTANTIATE_TEST_SUITE_P(WidthsAndFiles, DamagedFilesTest,
@@ -207,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndFiles, DamagedFilesTest,
 
 TEST_P(DamagedFilesTest, ThePlayerReachesHomeAndAnotherPageWhateverWayTheFileIsBroken) {
     const std::string path = file().path(width());
-    std::vector<Damage> damages{Damage::deleted, Damage::truncated, Damage::garbage, Damage::hugePngHeader};
+    std::vector<Damage> damages{Damage::deleted, Damage::garbage, Damage::hugePngHeader};
+    // The first half of an MP3 is a shorter sound, no damage to see.
+    if (!path.ends_with(".mp3")) damages.push_back(Damage::truncated);
     if (path.ends_with(".xml")) damages.push_back(Damage::malformedXml);
     for (const Damage kind : damages) {
         SCOPED_TRACE(std::string(file().what) + " (" + path + "), " + name(kind));
@@ -215,43 +235,68 @@ TEST_P(DamagedFilesTest, ThePlayerReachesHomeAndAnotherPageWhateverWayTheFileIsB
         {
             GameHarness game({.width = width(), .appFolder = sApp});
             playOn(game, path);
-            EXPECT_TRUE(game.errors().empty()) << ::testing::PrintToString(game.errors());
+            EXPECT_TRUE(game.driver().errors().empty()) << ::testing::PrintToString(game.driver().errors());
+            // Every other sound loads.
+            for (const std::string& failure : game.driver().sound().failures())
+                EXPECT_TRUE(failure.starts_with(path)) << failure;
         }
         repair(path);
     }
 }
 
-// One page of each kind, and a page of the same game opened after it.
+// One page of each kind, and a page of the same game opened after it. `firstRegionAlone`: the first region
+// of its atlas is the only frame of a picture the page shows as it opens, so that the page misses it.
 struct KindPage {
     const char* kind;
     int game;
     int page;
     int otherPage;
+    bool firstRegionAlone;
 };
 
 const KindPage kKindPages[] = {
-    {"tap-to-hear", 2, 1, 2},    {"state toggle", 2, 5, 2}, {"find-the-match", 2, 8, 2},
-    {"drag-to-target", 2, 3, 2}, {"instruments", 3, 3, 2},  {"feed", 3, 7, 2},
-    {"sorting", 3, 1, 2},        {"maze", 3, 4, 2},
+    {"tap-to-hear", 2, 1, 2, false},   {"state toggle", 2, 5, 2, false}, {"find-the-match", 2, 8, 2, true},
+    {"drag-to-target", 2, 3, 2, true}, {"instruments", 3, 3, 2, true},   {"feed", 3, 7, 2, true},
+    {"sorting", 3, 1, 2, true},        {"maze", 3, 4, 2, true},
 };
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
-// A region element of an atlas description, and where the digits of its width stand.
-struct RegionElement {
-    std::size_t at, length, widthAt, widthLength;
-};
-
-std::vector<RegionElement> regionElements(const std::string& xml) {
-    std::vector<RegionElement> found;
-    for (std::size_t at = xml.find("<SubTexture "); at != std::string::npos; at = xml.find("<SubTexture ", at + 1)) {
-        const std::size_t end = xml.find('>', at), width = xml.find(" width=\"", at);
-        if (end == std::string::npos || width == std::string::npos || width > end) continue;
-        const std::size_t digits = width + 8;
-        found.push_back({at, end + 1 - at, digits, xml.find('"', digits) - digits});
+// The atlas description `xml` with each region element replaced by what `rewrite` makes of it, given its
+// index and its text ("" removes it).
+std::string rewriteRegions(const std::string& xml,
+                           const std::function<std::string(std::size_t, const std::string&)>& rewrite) {
+    std::string result;
+    std::size_t done = 0, index = 0;
+    for (std::size_t at = xml.find("<SubTexture "); at != std::string::npos; at = xml.find("<SubTexture ", done)) {
+        const std::size_t end = xml.find('>', at) + 1;
+        result.append(xml, done, at - done).append(rewrite(index++, xml.substr(at, end - at)));
+        done = end;
     }
-    return found;
+    return result.append(xml, done);
+}
+
+std::size_t regionCount(const std::string& xml) {
+    std::size_t count = 0;
+    rewriteRegions(xml, [&](std::size_t, const std::string& element) { return ++count, element; });
+    return count;
+}
+
+// A region element with the attribute `name` set to `value`.
+std::string withAttribute(std::string element, const std::string& name, const std::string& value) {
+    const std::size_t at = element.find(" " + name + "=\"");
+    if (at == std::string::npos) return element.insert(element.rfind('/'), " " + name + "=\"" + value + "\" ");
+    const std::size_t digits = at + name.size() + 3;
+    return element.replace(digits, element.find('"', digits) - digits, value);
+}
+
+// The lines of the run naming `file`, from line `from` of its trace on.
+std::vector<std::string> linesNaming(const GameHarness& game, const std::string& file, std::size_t from = 0) {
+    std::vector<std::string> naming;
+    std::copy_if(game.traces().begin() + static_cast<std::ptrdiff_t>(from), game.traces().end(),
+                 std::back_inserter(naming), [&](const std::string& line) { return line.find(file) != std::string::npos; });
+    return naming;
 }
 
 // One launch per kind, reused for every damage: each opens the damaged page from the menu, which must
@@ -264,17 +309,15 @@ protected:
                std::to_string(kind().page) + extension;
     }
 
-    // Opens `page` from the menu and leaves it by its home button; the page must arm.
-    void visit(GameHarness& game, int page, const std::string& damagedFile) {
+    // Opens `page` from the menu and leaves it by its home button; the page must arm, and the visit trace
+    // `lines` lines naming `damagedFile`.
+    void visit(GameHarness& game, int page, const std::string& damagedFile, std::size_t lines) {
         const std::size_t tracedBefore = game.traces().size();
         game.chooseScreen(kind().game, page);
         ASSERT_NE(game.runUntilArmed(), nullptr) << "the page arms with what it has";
         EXPECT_EQ(game.page()->screenNumber(), page);
-        const auto naming = std::count_if(game.traces().begin() + static_cast<std::ptrdiff_t>(tracedBefore),
-                                          game.traces().end(), [&](const std::string& line) {
-                                              return line.find(damagedFile) != std::string::npos;
-                                          });
-        EXPECT_LE(naming, 1) << "one line per file and cause: " << ::testing::PrintToString(game.traces());
+        EXPECT_EQ(linesNaming(game, damagedFile, tracedBefore).size(), lines)
+            << "one line per file and cause, once in the run: " << ::testing::PrintToString(game.traces());
         EXPECT_TRUE(std::none_of(game.traces().begin(), game.traces().end(), [](const std::string& line) {
             return line.starts_with("Empty texture array");
         })) << ::testing::PrintToString(game.traces());
@@ -313,38 +356,191 @@ TEST_P(DamagedPageKindTest, EveryPageKindArmsAndLetsThePlayerHomeWhateverBecameO
     GameHarness game({.width = width(), .appFolder = sApp});
     game.advance(4);
 
-    for (const Damage kind : {Damage::deleted, Damage::garbage}) {
-        SCOPED_TRACE(std::string("atlas picture ") + name(kind));
-        damage(picture, kind);
-        visit(game, this->kind().page, picture);
+    {
+        SCOPED_TRACE("atlas picture deleted");
+        damage(picture, Damage::deleted);
+        visit(game, kind().page, picture, 1);
+        repair(picture);
+    }
+    {
+        SCOPED_TRACE("atlas picture garbled, visited twice");
+        damage(picture, Damage::garbage);
+        visit(game, kind().page, picture, 1);
+        visit(game, kind().page, picture, 0);
         repair(picture);
     }
     {
         SCOPED_TRACE("atlas description malformed");
         damage(description, Damage::malformedXml);
-        visit(game, this->kind().page, description);
+        visit(game, kind().page, description, 1);
         repair(description);
     }
-
-    const std::vector<RegionElement> regions = regionElements(intact);
-    ASSERT_FALSE(regions.empty());
     {
         SCOPED_TRACE("first region removed");
-        const RegionElement& first = regions.front();
-        writeBytes(sApp / description, bytes(intact.substr(0, first.at) + intact.substr(first.at + first.length)));
-        visit(game, this->kind().page, description);
+        writeBytes(sApp / description, bytes(rewriteRegions(intact, [](std::size_t k, const std::string& element) {
+                       return k == 0 ? "" : element;
+                   })));
+        visit(game, kind().page, description, kind().firstRegionAlone ? 1 : 0);
     }
-    for (const RegionElement& each : regions) {
-        SCOPED_TRACE("refused: " + intact.substr(each.at, each.length));
-        std::string refused = intact;
-        refused.replace(each.widthAt, each.widthLength, "9999");
-        writeBytes(sApp / description, bytes(refused));
-        visit(game, this->kind().page, description);
+    for (std::size_t refused = 0; refused < regionCount(intact); ++refused) {
+        const std::string damaged = rewriteRegions(intact, [&](std::size_t k, const std::string& element) {
+            return k == refused ? withAttribute(element, "width", "9999") : element;
+        });
+        SCOPED_TRACE("refused region " + std::to_string(refused));
+        writeBytes(sApp / description, bytes(damaged));
+        visit(game, kind().page, description, 1);
     }
     repair(description);
 
-    game.chooseScreen(this->kind().game, this->kind().otherPage);
+    game.chooseScreen(kind().game, kind().otherPage);
     ASSERT_NE(game.runUntilArmed(), nullptr) << "another page opens";
+    EXPECT_TRUE(game.errors().empty()) << ::testing::PrintToString(game.errors());
+}
+
+// --- descriptions that lack what a page needs --------------------------------------------------------------
+
+std::string withoutSecondFrames(const std::string& xml) {
+    return rewriteRegions(xml, [](std::size_t, const std::string& element) {
+        return element.find("0002\"") == std::string::npos ? element : "";
+    });
+}
+
+std::string zeroSized(const std::string& xml) {
+    return rewriteRegions(xml, [](std::size_t, const std::string& element) {
+        return withAttribute(withAttribute(element, "width", "0"), "height", "0");
+    });
+}
+
+// Each region drawn 5000 pixels right of a frame of its own size.
+std::string absurdFrames(const std::string& xml) {
+    return rewriteRegions(xml, [](std::size_t, const std::string& element) {
+        std::string framed = withAttribute(element, "frameX", "5000");
+        framed = withAttribute(framed, "frameY", "0");
+        framed = withAttribute(framed, "frameWidth", "300");
+        return withAttribute(framed, "frameHeight", "300");
+    });
+}
+
+int frameOf(const itemObject::Item_iPad1_2& item) {
+    return GameHarness::look(item).currentFrame;
+}
+
+// Drops the page's first piece on the first target, its own; it lands there, as it would with the target's
+// filled frame, and the target shows what it has.
+void dropTheFirstPiece(GameHarness& game, std::string_view piece, std::string_view target) {
+    itemObject::Item_iPad1_2& dropped = *game.item(piece);
+    const itemObject::Item_iPad1_2& place = *game.item(target);
+    game.newVoices();
+    game.drag(game.grip(dropped), GameHarness::centre(place));
+    game.advance(0.5);
+    const std::vector<std::string> said = game.newVoices();
+    ASSERT_FALSE(said.empty());
+    EXPECT_FALSE(isRetry(said.back())) << "praised: " << said.back();
+    EXPECT_FALSE(dropped.visible()) << "landed, not floating over its place";
+    EXPECT_FALSE(game.page()->dragging());
+    EXPECT_EQ(frameOf(place), 0);
+}
+
+struct DamagedDescription {
+    const char* what;
+    int game;
+    int page;
+    std::string (*damage)(const std::string& xml);
+    // What the player does on the armed page, and what becomes of it.
+    std::function<void(GameHarness&)> play;
+    // The start of each line naming the description, after "<description>: ".
+    std::vector<std::string> lines;
+};
+
+const DamagedDescription kDescriptions[] = {
+    {"numbers without their counted objects", 2, 5, withoutSecondFrames,
+     [](GameHarness& game) {
+         game.newVoices();
+         for (const char* card : {"1_", "2_", "3_", "1_", "2_", "3_"}) {
+             game.tapOn(*game.item(card));
+             EXPECT_EQ(frameOf(*game.item(card)), 0) << card;
+         }
+         const auto& numerals = data::DataArraysGame2::game2Screen5State1SoundArray;
+         EXPECT_EQ(game.newVoices(), (std::vector<std::string>{
+                                         std::string(numerals[0]), std::string(numerals[1]), std::string(numerals[2]),
+                                         std::string(numerals[0]), std::string(numerals[1]), std::string(numerals[2])}))
+             << "each says what it shows";
+     },
+     {"no frame 2 among the regions beginning with '1_'", "no frame 2 among the regions beginning with '2_'",
+      "no frame 2 among the regions beginning with '3_'"}},
+    {"shape outlines without their filled frames", 2, 3, withoutSecondFrames,
+     [](GameHarness& game) { dropTheFirstPiece(game, "circleSmall_", "circle_"); },
+     {"no frame 2 among the regions beginning with 'circle_'"}},
+    {"truck places without their filled frames", 3, 2, withoutSecondFrames,
+     [](GameHarness& game) { dropTheFirstPiece(game, "bortSmall_", "bort_"); },
+     {"no frame 2 among the regions beginning with 'bort_'"}},
+    {"maze exit without its arrival frame", 3, 4, withoutSecondFrames,
+     [](GameHarness& game) {
+         // How the mouse came to the exit is the maze's own test: here it is dropped there.
+         itemObject::Item_iPad1_2& mouse = *game.item("mSmall_");
+         const itemObject::Item_iPad1_2& exit = *game.item("27_");
+         mouse.setX(exit.x());
+         mouse.setY(exit.y());
+         game.newVoices();
+         const host::geom::Point at = game.grip(mouse);
+         game.press(at.x, at.y);
+         game.release(at.x, at.y);
+         EXPECT_EQ(game.newVoices(), (std::vector<std::string>{std::string(data::DataArraysGame3::game3Screen4SoundArray[0])}));
+         EXPECT_FALSE(mouse.visible()) << "through";
+         EXPECT_EQ(frameOf(exit), 0);
+         game.tap(600, 600);
+         EXPECT_TRUE(mouse.visible()) << "back at the start";
+     },
+     {"no frame 2 among the regions beginning with '27_'"}},
+    {"animals without their fed frames", 3, 7, withoutSecondFrames,
+     [](GameHarness& game) {
+         itemObject::Item_iPad1_2& animal = *game.item("kon");
+         game.newVoices();
+         game.tapOn(animal);
+         EXPECT_EQ(game.newVoices().size(), 1u);
+         EXPECT_FALSE(animal.touchable()) << "fed";
+         EXPECT_FALSE(game.item("koS")->visible()) << "its food is gone";
+         EXPECT_EQ(frameOf(animal), 0);
+     },
+     {"no frame 2 among the regions beginning with 'kon'"}},
+    {"regions of zero size", 2, 5, zeroSized, [](GameHarness&) {},
+     {"regions left out: '1_0001' (zero size), '1_0002' (zero size), '2_0001' (zero size)"}},
+    {"frames that do not hold their regions", 2, 5, absurdFrames, [](GameHarness&) {},
+     {"regions left out: '1_0001' (frame not around the region), '1_0002' (frame not around the region)"}},
+};
+
+// One launch per description, at both widths: the page opens, the player plays the damaged part of it and
+// goes home and back, and each thing the description lacks is traced once.
+class DamagedDescriptionTest : public DamagedFilesTest {
+protected:
+    const DamagedDescription& description() const { return kDescriptions[std::get<1>(GetParam())]; }
+};
+
+INSTANTIATE_TEST_SUITE_P(WidthsAndDescriptions, DamagedDescriptionTest,
+                         ::testing::Combine(::testing::Values(960, 1136),
+                                            ::testing::Range<std::size_t>(0, std::size(kDescriptions))));
+
+TEST_P(DamagedDescriptionTest, ThePagePlaysOnWithOneLineForEachThingItsDescriptionLacks) {
+    const DamagedDescription& damaged = description();
+    SCOPED_TRACE(damaged.what);
+    const std::string file = "assets/game" + std::to_string(damaged.game) + "/spriteShits/screen" +
+                             std::to_string(damaged.page) + ".xml";
+    writeBytes(sApp / file, bytes(damaged.damage(text(readBytes(sApp / file)))));
+    // The next case starts from the intact description, whatever became of this one.
+    const host::ScopeGuard repairAfter([&] { repair(file); });
+    GameHarness game({.width = width(), .appFolder = sApp});
+    game.advance(4);
+    ASSERT_NE(game.openPage(damaged.game, damaged.page), nullptr) << "the page arms";
+    game.advance(1);
+    damaged.play(game);
+    game.tapOn(game.frameButtons()->homeButton());
+    game.advance(1.5);
+    ASSERT_NE(game.openPage(damaged.game, damaged.page), nullptr) << "and arms again";
+
+    const std::vector<std::string> naming = linesNaming(game, file);
+    ASSERT_EQ(naming.size(), damaged.lines.size()) << ::testing::PrintToString(game.traces());
+    for (std::size_t i = 0; i < naming.size(); ++i)
+        EXPECT_TRUE(naming[i].starts_with(file + ": " + damaged.lines[i])) << naming[i];
     EXPECT_TRUE(game.errors().empty()) << ::testing::PrintToString(game.errors());
 }
 

@@ -17,8 +17,10 @@ using host::InputScript;
 using Kind = InputCommand::Kind;
 namespace fs = std::filesystem;
 
-InputCommand at(int frame, Kind kind, double x = 0, double y = 0, std::uint32_t key = 0, std::string file = "") {
-    return {frame, kind, x, y, key, std::move(file)};
+// The command of line `line` of "s.txt".
+InputCommand at(int line, int frame, Kind kind, double x = 0, double y = 0, std::uint32_t key = 0,
+                std::string file = "") {
+    return {frame, kind, x, y, key, std::move(file), "s.txt:" + std::to_string(line)};
 }
 
 TEST(InputScriptTest, ParsesEveryCommand) {
@@ -41,12 +43,12 @@ TEST(InputScriptTest, ParsesEveryCommand) {
         "11 move -10000 1e4\n",
         "s.txt");
     const std::vector<InputCommand> expected{
-        at(0, Kind::Press, 10, 20.5),  at(0, Kind::Release, 10, 20.5), at(3, Kind::Press, 1, 2),
-        at(3, Kind::Move, -4, 50),     at(4, Kind::Release, 7, 8),     at(5, Kind::KeyDown, 0, 0, 65),
-        at(5, Kind::KeyUp, 0, 0, 65),  at(5, Kind::KeyDown, 0, 0, 55), at(5, Kind::KeyUp, 0, 0, 17),
-        at(6, Kind::KeyDown, 0, 0, 200), at(7, Kind::Deactivate),      at(8, Kind::Activate),
-        at(9, Kind::LoseContext),      at(9, Kind::RestoreContext),    at(10, Kind::Capture, 0, 0, 0, "out/frame.png"),
-        at(11, Kind::Move, -10000, 10000),
+        at(2, 0, Kind::Press, 10, 20.5),       at(2, 0, Kind::Release, 10, 20.5), at(4, 3, Kind::Press, 1, 2),
+        at(5, 3, Kind::Move, -4, 50),          at(6, 4, Kind::Release, 7, 8),     at(7, 5, Kind::KeyDown, 0, 0, 65),
+        at(7, 5, Kind::KeyUp, 0, 0, 65),       at(8, 5, Kind::KeyDown, 0, 0, 55), at(9, 5, Kind::KeyUp, 0, 0, 17),
+        at(10, 6, Kind::KeyDown, 0, 0, 200),   at(11, 7, Kind::Deactivate),       at(12, 8, Kind::Activate),
+        at(13, 9, Kind::LoseContext),          at(14, 9, Kind::RestoreContext),
+        at(15, 10, Kind::Capture, 0, 0, 0, "out/frame.png"),                     at(16, 11, Kind::Move, -10000, 10000),
     };
     EXPECT_EQ(commands, expected);
 }
@@ -82,6 +84,13 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
         {"1 capture shot\x07.png", "s.txt:1: a capture's file name has a control character: 'shot\\x07.png'"},
         {"99999999999 tap 1 2", "s.txt:1: a line starts with its frame number, not '99999999999'"},
         {"# fine\n1 tap 1 2 #" + std::string(1000, 'x'), "s.txt:2: the line is longer than 1000 characters"},
+        // A restore without a loss before it, in the order the commands run (by frame, then as written),
+        // would lose the running context to restore it.
+        {"1 restore-context", "s.txt:1: 'restore-context' has no lost context to restore"},
+        {"1 lose-context\n2 restore-context\n3 restore-context",
+         "s.txt:3: 'restore-context' has no lost context to restore"},
+        {"5 lose-context\n4 restore-context", "s.txt:2: 'restore-context' has no lost context to restore"},
+        {"4 restore-context\n4 lose-context", "s.txt:1: 'restore-context' has no lost context to restore"},
     };
     for (const Case& c : cases) {
         try {
@@ -91,6 +100,7 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+    EXPECT_NO_THROW(InputScript::parse("6 restore-context\n5 lose-context\n7 lose-context\n7 restore-context", "s.txt"));
 }
 
 TEST(InputScriptTest, RunsLastToOnePastTheLastFrameWithoutOverflow) {

@@ -312,6 +312,38 @@ TEST_F(LauncherTest, ARunStoppedByAnErrorIsEndedAndItsErrorGoesOnWhenTheEndFails
               std::vector<std::string>{std::string(host::Launcher::END_FAILED) + "nor an end"});
 }
 
+// Ignored, a loss that finds no context would leave the run it was meant to test untested: the run stops
+// there, naming the script's line. A context asked for at the start arrives in frame 0, after its input.
+TEST_F(LauncherTest, ALossBeforeTheContextHasArrivedStopsTheRunNamingItsLine) {
+    struct Case {
+        const char* script;
+        bool requestContext;
+        int frame;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"# the context arrives in frame 0\n0 lose-context\n", true, 0, ":2: 'lose-context' at frame 0"},
+        {"3 lose-context\n4 restore-context\n", false, 3, ":1: 'lose-context' at frame 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        writeScript(c.script);
+        options.frames = 8;
+        frames = 0;
+        const host::Launcher::Start start = [&](host::NativeStage& stage) {
+            countFrames(stage);
+            if (c.requestContext) stage.gpuSurfaces().front()->requestGpuContext();
+        };
+        try {
+            host::Launcher::run(options, start);
+            ADD_FAILURE() << "the run went on";
+        } catch (const host::ArgumentError& refused) {
+            EXPECT_EQ(refused.what(), options.script->string() + c.line + ": the device context has not arrived yet");
+        }
+        EXPECT_EQ(frames, c.frame) << "the frame of the loss runs no further";
+    }
+}
+
 TEST_F(LauncherTest, ACaptureReplacesARegularFileWhole) {
     std::ofstream(folder / "last.png") << "an older, longer file that is not a picture at all";
     options.capture = folder / "last.png";

@@ -8,6 +8,7 @@
 #include "host/core/DecodeWorker.h"
 #include "host/core/Error.h"
 #include "host/core/Scheduler.h"
+#include "host/core/ScopeGuard.h"
 #include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/media/RecordingSoundSink.h"
@@ -191,6 +192,24 @@ TEST_F(SoundTest, ALoadFailureReachesTheSinkEvenWhenNoChannelWaits) {
     waitForDecode(*sound);
     ASSERT_EQ(sink.failures().size(), 1u);
     EXPECT_NE(sink.failures()[0].find("missing.mp3"), std::string::npos) << sink.failures()[0];
+}
+
+// An application that reports damaged files its own way takes the problem in place of the trace line; the
+// sink hears of the failure all the same.
+TEST_F(SoundTest, AFailureReportTakesTheLineInsteadOfTheTraceUntilItIsTakenBack) {
+    std::vector<std::string> reported;
+    Sound::setFailureReport([&](const std::string& problem) { reported.push_back(problem); });
+    ScopeGuard takeBack([] { Sound::setFailureReport(nullptr); });
+    ScopedTraceCapture traces;
+    waitForDecode(*make<Sound>("../assets/sounds/noise.mp3"));
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{});
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(reported[0].starts_with("assets/sounds/noise.mp3: ")) << reported[0];
+    EXPECT_EQ(sink.failures(), reported);
+
+    Sound::setFailureReport(nullptr);
+    waitForDecode(*make<Sound>("../assets/sounds/noise.mp3"));
+    EXPECT_EQ(traces.lines(), std::vector<std::string>{"Sound not played: " + reported[0]});
 }
 
 TEST_F(SoundTest, SoundLoadsOnce) {

@@ -6,14 +6,17 @@
 
 #include "TextureDevice.h"
 #include "host/core/Error.h"
+#include "host/core/ScopeGuard.h"
 #include "host/core/Trace.h"
 #include "host/xml/XmlDocument.h"
 #include "prism/textures/ConcreteTexture.h"
+#include "prism/textures/DamageReport.h"
 #include "prism/textures/SubTexture.h"
 #include "prism/textures/TextureAtlas.h"
 
 using host::geom::Rectangle;
 using prism::textures::ConcreteTexture;
+using prism::textures::DamageReport;
 using prism::textures::SubTexture;
 using prism::textures::Texture;
 using prism::textures::TextureAtlas;
@@ -42,6 +45,7 @@ host::Ref<TextureAtlas> atlasNamed(const Strings& names) {
 TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildren) {
     auto atlas = atlasOf(R"(<TextureAtlas imagePath="a.png">
         <SubTexture name="plain" x="0" y="0" width="64" height="32"/>
+        <SubTexture name="trimmedAway" x="0" y="0" width="0" height="0" frameX="0" frameY="0" frameWidth="4096" frameHeight="16"/>
         <SubTexture name="framed" x="2" y="4" width="60" height="30" frameX="-2" frameY="-3" frameWidth="70" frameHeight="40"/>
         <SubTexture name="zeroFrame" x="0" y="0" width="8" height="8" frameWidth="0" frameHeight="8"/>
         <SubTexture name="halfFrame" x="0" y="0" width="8" height="8" frameWidth="10"/>
@@ -56,6 +60,8 @@ TEST(TextureAtlasTest, RegionsAndFramesAreReadInPointsFromDirectSubTextureChildr
     EXPECT_EQ(*atlas->getFrame("framed"), (Rectangle{-1, -1.5, 35, 20}));
     EXPECT_EQ(atlas->getFrame("zeroFrame"), nullptr);
     EXPECT_EQ(atlas->getFrame("halfFrame"), nullptr);
+    // A picture trimmed to nothing keeps its size, as big as a texture can be.
+    EXPECT_EQ(*atlas->getFrame("trimmedAway"), (Rectangle{0, 0, 2048, 8}));
     EXPECT_EQ(*atlas->getRegion("units"), (Rectangle{6.25, 1.5, 4, 4}));
     EXPECT_EQ(*atlas->getRegion(""), (Rectangle{0.5, 0.5, 0.5, 0.5}));
     EXPECT_EQ(atlas->getRegion("nested"), nullptr);
@@ -88,6 +94,22 @@ TEST(TextureAtlasTest,
          "'left' (outside the texture)"},
         {R"(<SubTexture name="negative" x="8" y="8" width="-4" height="8"/>)", "negative",
          "'negative' (outside the texture)"},
+        // Nothing to see and no size to take.
+        {R"(<SubTexture name="empty" x="8" y="8" width="0" height="0"/>)", "empty", "'empty' (zero size)"},
+        {R"(<SubTexture name="flat" x="8" y="8" width="8" height="0"/>)", "flat", "'flat' (zero size)"},
+        // A frame is a finite box around its region, no larger than a texture can be.
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="NaN" frameWidth="8" frameHeight="8"/>)",
+         "f", "'f' (frameX is missing or not a number)"},
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="0" frameY="0" frameWidth="Infinity" frameHeight="8"/>)",
+         "f", "'f' (frameWidth is missing or not a number)"},
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="5000" frameY="0" frameWidth="8" frameHeight="8"/>)",
+         "f", "'f' (frame not around the region)"},
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="-1" frameY="0" frameWidth="8" frameHeight="8"/>)",
+         "f", "'f' (frame not around the region)"},
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="0" frameY="-3" frameWidth="8" frameHeight="10"/>)",
+         "f", "'f' (frame not around the region)"},
+        {R"(<SubTexture name="f" x="0" y="0" width="8" height="8" frameX="-5e8" frameY="0" frameWidth="1e9" frameHeight="8"/>)",
+         "f", "'f' (frame larger than a texture)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -113,6 +135,17 @@ TEST(TextureAtlasTest, EveryRegionLeftOutOfADocumentIsNamedOnOneLine) {
     EXPECT_EQ(atlas->leftOut(), (Strings{"a", "c"}));
     EXPECT_EQ(trace.lines(), (Strings{"atlas.xml: regions left out: 'a' (outside the texture), "
                                       "'c' (x is missing or not a number)"}));
+}
+
+// An application that reports damaged files its own way takes the line in place of the trace.
+TEST(TextureAtlasTest, TheLineGoesToTheHandlerAnApplicationSets) {
+    Strings reported;
+    DamageReport::setHandler([&](std::string line) { reported.push_back(std::move(line)); });
+    const host::ScopeGuard takeBack([] { DamageReport::setHandler(nullptr); });
+    host::ScopedTraceCapture trace;
+    atlasOf(R"(<a><SubTexture name="a" x="0" y="0" width="0" height="1"/></a>)");
+    EXPECT_EQ(trace.lines(), Strings{});
+    EXPECT_EQ(reported, (Strings{"atlas.xml: regions left out: 'a' (zero size)"}));
 }
 
 TEST(TextureAtlasTest, NamesMatchThePrefixCaseSensitivelyAndSortIgnoringCase) {

@@ -5,14 +5,15 @@
 
 #include "host/core/Error.h"
 #include "host/core/ScopeGuard.h"
-#include "host/core/Trace.h"
 #include "host/files/File.h"
 #include "host/files/FileStream.h"
+#include "host/gpu/GpuContext.h"
 #include "host/xml/XmlDocument.h"
 #include "prism/extensions/tavro/FrameworkTextures.h"
 #include "prism/extensions/tavro/Library.h"
 #include "prism/extensions/tavro/LoaderTexture.h"
 #include "prism/extensions/tavro/Messages.h"
+#include "prism/textures/DamageReport.h"
 
 namespace prism::extensions::tavro {
 namespace {
@@ -80,10 +81,17 @@ void AssetsLoader::startLoadTexture() {
 
 void AssetsLoader::onloadimageComplete(LoaderTexture& loaderTexture) {
     if (mFailed) return;  // nothing is created for a request that can no longer complete
-    if (loaderTexture.bitmap())
-        store(loaderTexture);
-    else
-        host::trace(loaderTexture.error());  // the decoder's "<image path>: <reason>"
+    if (!loaderTexture.bitmap()) {
+        textures::DamageReport::report(loaderTexture.error());  // the decoder's "<image path>: <reason>"
+    } else {
+        try {
+            store(loaderTexture);
+        } catch (const host::GpuContextLostError&) {
+            // The request has failed (store). The lost context is the one fault, and the framework tells of
+            // it: a picture that arrives after the loss, even once a new context has come, adds nothing.
+            return;
+        }
+    }
     count(std::count(mTextureName.begin(), mTextureName.end(), loaderTexture.textureName()));
 }
 

@@ -5,9 +5,10 @@
 //
 // Every file of the request is read, and every atlas description parsed, before the first decode
 // starts, so a missing file fails the request with nothing under way. A name requested twice is loaded
-// once and counts twice. A picture that cannot be decoded is traced and counted without a result, so a
-// screen waiting for the request is never left hanging. A texture that cannot be created fails the
-// request: what it holds is disposed, later pictures are dropped, and it never completes.
+// once and counts twice. A picture that cannot be decoded is reported (textures::DamageReport) and counted
+// without a result, so a screen waiting for the request is never left hanging. A texture that cannot be
+// created fails the request: what it holds is disposed, later pictures are dropped, and it never
+// completes; the error goes on to the caller, but for a lost device context, which the framework reports.
 #include <map>
 #include <string>
 #include <string_view>

@@ -184,6 +184,20 @@ TEST_F(LibraryTest, TextureThatCannotBeMadeFailsTheRequestAndDropsWhatArrivesLat
     EXPECT_EQ(deviceTextures().created, 0);  // the later picture never became a texture
 }
 
+// The framework, not handling a lost context, keeps the lost one after a new one has come and tells of the
+// loss once: a picture arriving then makes no texture, like any texture that cannot be made, and adds no
+// error of its own.
+TEST_F(LibraryTest, APictureArrivingAfterTheContextWasLostFailsTheRequestWithoutAnErrorOfItsOwn) {
+    driver->restoreContext();
+    runTurn();
+    int calls = 0;
+    prepare({"logo"}, calls);
+    runTurn();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(library().textureExist("logo"));
+    EXPECT_EQ(driver->errors(), std::vector<std::string>{});
+}
+
 TEST_F(LibraryTest, AnAtlasWithOneBadRegionLoadsWithTheOthersAndTracesTheBadOne) {
     host::ScopedTraceCapture traces;
     int calls = 0;
