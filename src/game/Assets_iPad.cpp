@@ -138,6 +138,9 @@ void Assets_iPad::reportMissingFrames(std::string_view prefix) {
 void Assets_iPad::reportMissingFrame(std::string_view prefix, int frame) {
     const prism::textures::TextureAtlas* atlas = atlasLacking(prefix);
     if (!atlas || atlas->getNames(prefix).empty()) return;
+    // Met one tap at a time, a description without the frames its pictures turn to would otherwise say so
+    // once for every picture: it is one damaged file, told once with the first picture found lacking.
+    if (!sLackingFrames.insert(atlas->source()).second) return;
     reportDamage(atlas->source() + ": no frame " + std::to_string(frame + 1) + " among the regions beginning with '" +
                  std::string(prefix) + "'");
 }
@@ -147,6 +150,7 @@ void Assets_iPad::reset() {
     sPrefetches.clear();
     sUnreadable.clear();
     sReported.clear();
+    sLackingFrames.clear();
     gameTextureAtlas = nullptr;
     prism::textures::DamageReport::setHandler(nullptr);
     host::Sound::setFailureReport(nullptr);

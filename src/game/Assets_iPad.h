@@ -54,8 +54,8 @@ struct Assets_iPad {
     // as it was read.
     static void reportMissingFrames(std::string_view prefix);
     // Reports that the picture `prefix` has no frame `frame` (0-based: the atlas has fewer regions beginning
-    // with it), on the same terms; nothing more when it has no region at all, which was reported as the
-    // picture went without its frames.
+    // with it), on the same terms, once for the atlas's description whichever of its pictures lack frames;
+    // nothing more when it has no region at all, which was reported as the picture went without its frames.
     static void reportMissingFrame(std::string_view prefix, int frame);
     // The side of the home and music buttons' pictures, and so of their plain stand-ins.
     static constexpr int TOP_BUTTON_SIDE = 48;
@@ -101,6 +101,8 @@ private:
     static inline std::set<std::string, std::less<>> sUnreadable;
     // The lines reportDamage has traced.
     static inline std::set<std::string, std::less<>> sReported;
+    // The descriptions reported for a picture without a frame it turns to.
+    static inline std::set<std::string, std::less<>> sLackingFrames;
 };
 
 }  // namespace game

@@ -466,8 +466,8 @@ const DamagedDescription kDescriptions[] = {
                                          std::string(numerals[0]), std::string(numerals[1]), std::string(numerals[2])}))
              << "each says what it shows";
      },
-     {"no frame 2 among the regions beginning with '1_'", "no frame 2 among the regions beginning with '2_'",
-      "no frame 2 among the regions beginning with '3_'"}},
+     // Three cards lack their frame, one description is damaged: it says so once.
+     {"no frame 2 among the regions beginning with '1_'"}},
     {"shape outlines without their filled frames", 2, 3, withoutSecondFrames,
      [](GameHarness& game) { dropTheFirstPiece(game, "circleSmall_", "circle_"); },
      {"no frame 2 among the regions beginning with 'circle_'"}},
@@ -510,7 +510,7 @@ const DamagedDescription kDescriptions[] = {
 };
 
 // One launch per description, at both widths: the page opens, the player plays the damaged part of it and
-// goes home and back, and each thing the description lacks is traced once.
+// goes home and back, and the description is reported once, with the first thing found lacking.
 class DamagedDescriptionTest : public DamagedFilesTest {
 protected:
     const DamagedDescription& description() const { return kDescriptions[std::get<1>(GetParam())]; }
@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(WidthsAndDescriptions, DamagedDescriptionTest,
                          ::testing::Combine(::testing::Values(960, 1136),
                                             ::testing::Range<std::size_t>(0, std::size(kDescriptions))));
 
-TEST_P(DamagedDescriptionTest, ThePagePlaysOnWithOneLineForEachThingItsDescriptionLacks) {
+TEST_P(DamagedDescriptionTest, ThePagePlaysOnAndTheDescriptionIsReportedOnce) {
     const DamagedDescription& damaged = description();
     SCOPED_TRACE(damaged.what);
     const std::string file = "assets/game" + std::to_string(damaged.game) + "/spriteShits/screen" +
