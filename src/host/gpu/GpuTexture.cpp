@@ -23,15 +23,16 @@ std::string size(int width, int height) { return std::to_string(width) + "x" + s
 }  // namespace
 
 GpuTexture::GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height,
-                       GpuTextureFormat format, bool optimizeForRenderToTexture)
+                       GpuTextureFormat format, bool optimizeForRenderToTexture, int levels)
     : GpuResource(context, GpuResourceKind::Texture, handle),
       mWidth(width),
       mHeight(height),
       mFormat(format),
-      mOptimizeForRenderToTexture(optimizeForRenderToTexture) {}
+      mOptimizeForRenderToTexture(optimizeForRenderToTexture),
+      mLevels(levels) {}
 
-int GpuTexture::levelCount() const {
-    return std::bit_width(static_cast<unsigned>(std::max(mWidth, mHeight)));
+int GpuTexture::chainLength(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(std::max(width, height)));
 }
 
 int GpuTexture::markLevel(int level) {
@@ -82,6 +83,10 @@ void GpuTexture::checkContainer(const TxcContainer& container) const {
                             std::string(toString(container.format())) + " " +
                             size(container.width(), container.height()) + " texture, not " +
                             std::string(toString(mFormat)) + " " + size(mWidth, mHeight));
+    const auto levels = static_cast<int>(container.levels().size());
+    if (levels > mLevels)
+        throw ArgumentError("GpuTexture.uploadCompressedTextureFromByteArray: the data holds " +
+                            std::to_string(levels) + " levels, the texture " + std::to_string(mLevels));
 }
 
 void GpuTexture::uploadContainer(GpuBackend& backend, const TxcContainer& container) {

@@ -227,17 +227,15 @@ void GlesGpuBackend::uploadIndexBuffer(GpuHandle buffer, std::span<const std::ui
                     indices.data());
 }
 
-GpuHandle GlesGpuBackend::createTexture(int width, int height, GpuTextureFormat format, bool) {
+GpuHandle GlesGpuBackend::createTexture(int width, int height, GpuTextureFormat format, bool, int levels) {
     mHost->makeCurrent();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // The whole chain is allocated at once, in the form the uploads will take, and uploads only fill
-    // it. Levels specified one by one would each get storage of their own, and the driver would copy
+    // All its levels are allocated at once, in the form the uploads will take, and uploads only fill
+    // them. Levels specified one by one would each get storage of their own, and the driver would copy
     // them all into one new texture at its first draw: for a background, a frame's worth of copying.
     // Level 0 also exists at once, so the texture can be drawn into before anything is uploaded.
-    int levels = 1;
-    while ((std::max(width, height) >> levels) > 0) ++levels;
     glTexStorage2D(GL_TEXTURE_2D, levels, storageFormat(format), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     checkErrors("createTexture");
