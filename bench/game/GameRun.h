@@ -14,6 +14,7 @@
 
 #include "FrameTimes.h"
 #include "GameHarness.h"
+#include "host/core/ScopeGuard.h"
 #include "game/views/PagedGameScreens.h"
 
 namespace game::bench {
@@ -50,6 +51,7 @@ private:
     void tapOn(const prism::display::DisplayObject& object, FrameTimes* times);
     void untilPageReady(int pageNumber, FrameTimes* times);
 
+    host::ScopeGuard<> mAllocator;
     test::GameHarness mGame;
     Pace mPace;
     std::chrono::steady_clock::time_point mNextFrame;
