@@ -111,7 +111,7 @@ GpuHandle RecordingGpuBackend::createTexture(int width, int height, GpuTextureFo
 }
 
 void RecordingGpuBackend::uploadTexture(GpuHandle texture, int level, int width, int height,
-                                        std::span<const std::uint8_t>, int) {
+                                        std::span<const std::uint32_t>, int, int) {
     add(name(GpuResourceKind::Texture, texture) + ".upload(level " + num(level) + ", " + num(width) + "x" +
         num(height) + ")");
 }
