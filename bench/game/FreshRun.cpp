@@ -41,9 +41,10 @@ int main(int argc, char** argv) {
         const double launchMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (argc > 1 && std::string_view(argv[1]) == "launch") {
-            std::printf("launch_ms=%.1f launch_frame_max_ms=%.1f launch_frame_cpu_max_ms=%.1f launch_frames=%d "
-                        "minor_faults=%ld\n",
-                        launchMs, launch.longestWallMs(), launch.longestCpuMs(), launch.frames(), minorFaults());
+            std::printf(
+                "launch_ms=%.1f launch_frame_max_ms=%.1f launch_frame_cpu_max_ms=%.1f launch_frames=%d "
+                "minor_faults=%ld\n",
+                launchMs, launch.longestWallMs(), launch.longestCpuMs(), launch.frames(), minorFaults());
             return 0;
         }
         run.toStillHomeScreen();

@@ -14,8 +14,8 @@
 
 #include "FrameTimes.h"
 #include "GameHarness.h"
-#include "host/core/ScopeGuard.h"
 #include "game/views/PagedGameScreens.h"
+#include "host/core/ScopeGuard.h"
 
 namespace game::bench {
 

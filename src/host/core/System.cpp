@@ -69,7 +69,9 @@ void System::gc() {
 
 std::uint64_t System::gcCount() { return gCollections; }
 
-System::Allocator System::allocator() { return gAllocator; }
+System::Allocator System::allocator() {
+    return gAllocator;
+}
 
 ScopeGuard<> System::useAllocator(Allocator setting) {
     const Allocator found = gAllocator;

@@ -152,7 +152,8 @@ Ref<GpuTexture> GpuContext::createTexture(int width, int height, GpuTextureForma
     const int chain = GpuTexture::chainLength(width, height);
     if (levels < 0 || levels > chain)
         throw ArgumentError(op("createTexture") + ": " + std::to_string(levels) + " levels are outside 1.." +
-                            std::to_string(chain) + " for " + std::to_string(width) + "x" + std::to_string(height));
+                            std::to_string(chain) + " for " + std::to_string(width) + "x" +
+                            std::to_string(height));
     if (levels == ALL_LEVELS) levels = chain;
     const GpuHandle handle = backend.createTexture(width, height, format, optimizeForRenderToTexture, levels);
     return make<GpuTexture>(GpuObjectKey(), *this, handle, width, height, format, optimizeForRenderToTexture,

@@ -18,8 +18,8 @@ class GpuTexture final : public GpuResource, public EventSource {
 public:
     static constexpr std::string_view TEXTURE_READY = "textureReady";
 
-    GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height, GpuTextureFormat format,
-               bool optimizeForRenderToTexture, int levels);
+    GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height,
+               GpuTextureFormat format, bool optimizeForRenderToTexture, int levels);
 
     // Levels of the full mip chain of a width x height texture: 1 + log2 of the larger side.
     static int chainLength(int width, int height);

@@ -34,8 +34,8 @@ public:
     void uploadIndexBuffer(GpuHandle buffer, std::span<const std::uint32_t> indices, int startOffset) override;
     GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture,
                             int levels) override;
-    void uploadTexture(GpuHandle texture, int level, int width, int height, std::span<const std::uint32_t> argb,
-                       int stride, int maxLevel) override;
+    void uploadTexture(GpuHandle texture, int level, int width, int height,
+                       std::span<const std::uint32_t> argb, int stride, int maxLevel) override;
     void uploadCompressedTexture(GpuHandle texture, int level, int width, int height, GpuTextureFormat format,
                                  std::span<const std::uint8_t> blocks, int maxLevel) override;
     GpuHandle createProgram() override;

@@ -55,8 +55,9 @@ void ConcreteTexture::onContextCreated() {
     mBase = nullptr;
     if (!context) return;
     if (const auto* bitmap = std::get_if<host::Ref<host::BitmapData>>(&mData)) {
-        mBase = context->createTexture(mWidth, mHeight, host::GpuTextureFormat::Bgra, mOptimizedForRenderTexture, 0,
-                                       MipChain::levels(mWidth, mHeight, mMipMapping));
+        mBase =
+            context->createTexture(mWidth, mHeight, host::GpuTextureFormat::Bgra, mOptimizedForRenderTexture,
+                                   0, MipChain::levels(mWidth, mHeight, mMipMapping));
         MipChain::upload(*mBase, **bitmap, mMipMapping);
     } else if (const auto* record = std::get_if<TxcData>(&mData)) {
         mBase = context->createTexture(record->width(), record->height(), record->format(),

@@ -45,8 +45,8 @@ void PageTurnRun::run() {
                           std::to_string(mOptions.turns) + ", more than " + std::to_string(GROWTH_KB) + " KB");
     if (mHomeKb > mEarlyKb + HOME_SLACK_KB)
         mFaults.push_back("going home kept " + std::to_string(mHomeKb) + " KB, more than the " +
-                          std::to_string(mEarlyKb) + " KB after " + std::to_string(EARLY_TURNS) + " turns and " +
-                          std::to_string(HOME_SLACK_KB) + " KB");
+                          std::to_string(mEarlyKb) + " KB after " + std::to_string(EARLY_TURNS) +
+                          " turns and " + std::to_string(HOME_SLACK_KB) + " KB");
 }
 
 bool PageTurnRun::turn(int number) {

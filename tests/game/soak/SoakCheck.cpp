@@ -56,7 +56,8 @@ void checkPageTurns(host::HeadlessDriver::Device device) {
                        .device = device});
     const host::System::Allocator before = host::System::allocator();
     turns.run();
-    EXPECT_EQ(host::System::allocator(), before) << "the tests after this one would run under the game's setting";
+    EXPECT_EQ(host::System::allocator(), before)
+        << "the tests after this one would run under the game's setting";
     report("NIMBLE_SOAK_TURNS_TABLE", PageTurnRun::header(), turns.row());
     EXPECT_THAT(turns.faults(), IsEmpty());
     EXPECT_THAT(turns.game().errors(), IsEmpty());

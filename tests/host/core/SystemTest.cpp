@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <cstdlib>
 #include <cstring>
-#include <malloc.h>
 
 #include "host/core/System.h"
 

@@ -131,7 +131,8 @@ TEST_F(GlesGolden, ALevelTallerThanAnUploadBandArrivesWholeFromALargerSource) {
     };
     std::vector<std::uint32_t> source(static_cast<std::size_t>(stride) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < stride; ++x) source[static_cast<std::size_t>(y * stride + x)] = colour(x % width, y);
+        for (int x = 0; x < stride; ++x)
+            source[static_cast<std::size_t>(y * stride + x)] = colour(x % width, y);
     auto texture = context->createTexture(width, height, GpuTextureFormat::Bgra, false, 0, 1);
     texture->uploadFromPixels(source, stride, height);
     context->clear(0, 0, 0, 1);

@@ -102,8 +102,9 @@ TEST_F(GpuTextureUpload, LevelsComeFromTheTopLeftOfALargerSource) {
     texture->uploadFromPixels(canvas, 8, 4, 0);
     texture->uploadFromPixels(canvas, 4, 2, 1);
     texture->uploadFromPixels(canvas, 4, 2, 3);  // a 4x2 canvas for the 1x1 level
-    EXPECT_EQ(log->lines(), (std::vector<std::string>{"createTexture(8, 4, bgra, false, levels 4) -> t1", "t1.upload(level 0, 8x4)",
-                                                      "t1.upload(level 1, 4x2)", "t1.upload(level 3, 1x1)"}));
+    EXPECT_EQ(log->lines(), (std::vector<std::string>{"createTexture(8, 4, bgra, false, levels 4) -> t1",
+                                                      "t1.upload(level 0, 8x4)", "t1.upload(level 1, 4x2)",
+                                                      "t1.upload(level 3, 1x1)"}));
     EXPECT_THROW(texture->uploadFromPixels(canvas, 8, 4, 4), ArgumentError);
     EXPECT_THROW(texture->uploadFromPixels(canvas, 2, 2, 1), ArgumentError);
     EXPECT_THROW(texture->uploadFromPixels(std::span(canvas).first(10), 8, 4, 0), ArgumentError);
@@ -123,7 +124,8 @@ TEST_F(GpuTextureUpload, ATextureHoldsTheLevelsItWasMadeWith) {
 
     // Between one level and the whole chain.
     for (const int levels : {-1, 5})
-        EXPECT_THROW(context->createTexture(8, 4, GpuTextureFormat::Bgra, false, 0, levels), ArgumentError) << levels;
+        EXPECT_THROW(context->createTexture(8, 4, GpuTextureFormat::Bgra, false, 0, levels), ArgumentError)
+            << levels;
 }
 
 TEST_F(GpuTextureUpload, AsyncTxcUploadAnnouncesReadyOnceOnALaterTurn) {

@@ -246,7 +246,8 @@ TEST_F(TextureDevice, APowerOfTwoBitmapBecomesOneTextureWithAnAveragedMipChain) 
     // One texel high: no levels, and the texture says so.
     auto line = Texture::fromBitmapData(host::make<host::BitmapData>(8, 1));
     EXPECT_FALSE(line->mipMapping());
-    EXPECT_EQ(calls(), (Strings{"createTexture(8, 1, bgra, false, levels 1) -> t2", "t2.upload(level 0, 8x1)"}));
+    EXPECT_EQ(calls(),
+              (Strings{"createTexture(8, 1, bgra, false, levels 1) -> t2", "t2.upload(level 0, 8x1)"}));
 }
 
 TEST_F(TextureDevice, OtherSizesSitInAPowerOfTwoCanvasBehindAnOwningRegion) {
@@ -323,9 +324,10 @@ TEST_F(TextureDevice, EmptyAndColourTexturesUseTheContentScaleFactorAndRefuseOve
     EXPECT_EQ(colour->width(), 3);
     EXPECT_EQ(colour->root()->nativeWidth(), 4);
     // Neither has mip levels, so the device keeps level 0 alone.
-    EXPECT_EQ(calls(), (Strings{"createTexture(64, 64, bgra, true, levels 1) -> t1",
-                                "createTexture(128, 128, bgra, true, levels 1) -> t2",
-                                "createTexture(4, 2, bgra, false, levels 1) -> t3", "t3.upload(level 0, 4x2)"}));
+    EXPECT_EQ(calls(),
+              (Strings{"createTexture(64, 64, bgra, true, levels 1) -> t1",
+                       "createTexture(128, 128, bgra, true, levels 1) -> t2",
+                       "createTexture(4, 2, bgra, false, levels 1) -> t3", "t3.upload(level 0, 4x2)"}));
 
     for (auto make : {+[] { return Texture::empty(5000, 8, false, true, 1); },
                       +[] { return Texture::empty(8, 1 << 30, false, true, 4); },

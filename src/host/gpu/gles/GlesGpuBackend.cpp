@@ -273,15 +273,18 @@ void GlesGpuBackend::uploadTexture(GpuHandle texture, int level, int width, int 
             const int rows = std::min(bandRows, height - top);
             std::uint8_t* out = mBand.data();
             for (int y = top; y < top + rows; ++y) {
-                const std::uint32_t* row = argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+                const std::uint32_t* row =
+                    argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
                 for (int x = 0; x < width; ++x, out += 4) {
                     // A R G B to the bytes R G B A (on a little-endian machine), moved as one word.
                     const std::uint32_t pixel = row[x];
-                    const std::uint32_t abgr = (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+                    const std::uint32_t abgr =
+                        (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
                     std::memcpy(out, &abgr, 4);
                 }
             }
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, mBand.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            mBand.data());
         }
     });
 }
@@ -292,7 +295,8 @@ void GlesGpuBackend::uploadCompressedTexture(GpuHandle texture, int level, int w
     if (!mS3tc) {
         const std::vector<std::uint8_t> rgba = DxtDecoder::decode(format, width, height, blocks);
         return uploadLevel(texture, level, maxLevel, [&] {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rgba.data());
         });
     }
     uploadLevel(texture, level, maxLevel, [&] {
