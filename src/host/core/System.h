@@ -31,9 +31,9 @@ struct System {
         // back at a collection (gc(), which the game asks for every 5 s and when it takes a page or a
         // game apart) that finds it at rest: its memory in use still for two collections in a row. Pages
         // turned one after another keep their blocks; a page or the menu left alone for 10 to 15 s gives
-        // them back, and so does going home. (A heap that never gave back grew with the turns until
-        // small objects stopped settling in the holes large blocks left: 25 MB in 150 turns, all of it
-        // kept after going home.)
+        // them back, and so does going home. While pages turn the heap still grows a little, until small
+        // objects stop settling in the holes large blocks leave (150 turns of game 2 after the 10th: 8 MB
+        // at 1136 wide, 25 MB at 960; on the menu afterwards 158 and 152 MB).
         Game,
     };
 
