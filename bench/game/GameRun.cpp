@@ -21,10 +21,10 @@ constexpr auto WINDOW_FRAME = std::chrono::microseconds(16667);
 }  // namespace
 
 GameRun::GameRun(Device device, Pace pace)
-    : mGame({.device = device, .threadedDecoding = true}), mPace(pace) {
-    // As the game's launcher does.
-    host::System::separateLargeBlocks();
-}
+    // The allocator as the game's launcher sets it, before the game starts.
+    : mAllocator(host::System::useAllocator(host::System::Allocator::Game)),
+      mGame({.device = device, .threadedDecoding = true}),
+      mPace(pace) {}
 
 views::PagedGameScreens* GameRun::page() const {
     views::MainView* root = mGame.mainView();

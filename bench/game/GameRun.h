@@ -15,6 +15,7 @@
 #include "FrameTimes.h"
 #include "GameHarness.h"
 #include "game/views/PagedGameScreens.h"
+#include "host/core/ScopeGuard.h"
 
 namespace game::bench {
 
@@ -50,6 +51,7 @@ private:
     void tapOn(const prism::display::DisplayObject& object, FrameTimes* times);
     void untilPageReady(int pageNumber, FrameTimes* times);
 
+    host::ScopeGuard<> mAllocator;
     test::GameHarness mGame;
     Pace mPace;
     std::chrono::steady_clock::time_point mNextFrame;

@@ -49,7 +49,6 @@ public:
     WindowGame() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         host::File::setApplicationDirectory(NIMBLE_BINARY_DIR);
-        host::System::separateLargeBlocks();
         mDriver = std::make_unique<host::WindowedDriver>();
         game::Nimblepod2_iPhone::launch(mDriver->stage());
         mApp = host::Ref<game::Nimblepod2_iPhone>(dynamic_cast<game::Nimblepod2_iPhone*>(
@@ -110,6 +109,8 @@ private:
         if (SDL_PushEvent(&event) != 1) throw std::runtime_error(SDL_GetError());
     }
 
+    // As the game's launcher sets it, before the game starts.
+    host::ScopeGuard<> mAllocator = host::System::useAllocator(host::System::Allocator::Game);
     std::unique_ptr<host::WindowedDriver> mDriver;
     host::Ref<game::Nimblepod2_iPhone> mApp;
 };

@@ -173,7 +173,7 @@ int runWindowed(const AppOptions& options, const Launcher::Start& start, const L
 int Launcher::run(const AppOptions& options, const Start& start, const End& end) {
     if (options.assets) File::setApplicationDirectory(*options.assets);
     if (options.seed) Random::seed(*options.seed);
-    System::separateLargeBlocks();
+    const auto allocator = System::useAllocator(System::Allocator::Game);
     const CaptureTarget capture(options.capture);
     return options.headless ? runHeadless(options, start, end, capture)
                             : runWindowed(options, start, end, capture);

@@ -10,6 +10,26 @@ namespace host {
 namespace {
 
 std::uint64_t gCollections = 0;
+System::Allocator gAllocator = System::Allocator::Standard;
+// The heap's memory in use at the last collection, and the collections in a row that found it still.
+std::size_t gHeapInUse = 0;
+int gStillCollections = 0;
+
+// Under the game's setting, hands the heap's free memory back once the heap has rested: its memory in
+// use moved by less than STILL_BYTES over REST_COLLECTIONS collections in a row. A page turn frees a
+// page's blocks and makes the next page's within seconds, so the heap keeps them while pages turn; a
+// page or the menu left alone for a while gives them back (going home, from the second collection on
+// the menu: 10 to 15 s).
+void restHeap() {
+    constexpr std::size_t kStillBytes = 1 << 20;  // less than any picture or texture storage of a page
+    constexpr int kRestCollections = 2;
+    // Summed over every thread's arena: pictures decoded on the worker are freed into its own.
+    const std::size_t inUse = mallinfo2().uordblks;
+    const std::size_t moved = inUse > gHeapInUse ? inUse - gHeapInUse : gHeapInUse - inUse;
+    gHeapInUse = inUse;
+    gStillCollections = moved < kStillBytes ? gStillCollections + 1 : 0;
+    if (gStillCollections == kRestCollections) malloc_trim(0);
+}
 
 std::uint32_t residentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -19,6 +39,22 @@ std::uint32_t residentBytes() {
     return static_cast<std::uint32_t>(bytes);
 }
 
+void applyAllocator(System::Allocator setting) {
+    gAllocator = setting;
+    if (setting == System::Allocator::Game) {
+        // Blocks up to this size come from the heap, whose top is never handed back by itself (the
+        // collections decide): larger ones, a picture beyond 4096 x 4096, are rare enough to map and unmap.
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+    } else {
+        // The library's defaults (DEFAULT_MMAP_THRESHOLD_MIN, DEFAULT_TRIM_THRESHOLD), and what the
+        // game's setting kept goes back, as the library would have handed it back by itself.
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+        mallopt(M_TRIM_THRESHOLD, 128 << 10);
+        malloc_trim(0);
+    }
+}
+
 System::MemorySource& memorySource() {
     static System::MemorySource source = residentBytes;
     return source;
@@ -26,17 +62,21 @@ System::MemorySource& memorySource() {
 
 }  // namespace
 
-void System::gc() { ++gCollections; }
+void System::gc() {
+    ++gCollections;
+    if (gAllocator == Allocator::Game) restHeap();
+}
 
 std::uint64_t System::gcCount() { return gCollections; }
 
-void System::separateLargeBlocks() {
-    // A fixed threshold: left to itself the allocator raises it to the size of each mapped block freed,
-    // and from then on pictures and texture storage come from the heap, where they fragment it just the
-    // same.
-    constexpr int kLargestHeapBlock = 1 << 20;
-    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
-    mallopt(M_TRIM_THRESHOLD, INT32_MAX);
+System::Allocator System::allocator() {
+    return gAllocator;
+}
+
+ScopeGuard<> System::useAllocator(Allocator setting) {
+    const Allocator found = gAllocator;
+    applyAllocator(setting);
+    return ScopeGuard<>([found] { applyAllocator(found); });
 }
 
 std::uint32_t System::totalMemory() { return memorySource()(); }

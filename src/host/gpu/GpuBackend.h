@@ -58,11 +58,14 @@ public:
     virtual GpuHandle createIndexBuffer(int numIndices) = 0;
     virtual void uploadIndexBuffer(GpuHandle buffer, std::span<const std::uint32_t> indices, int startOffset) = 0;
 
-    virtual GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture) = 0;
-    // `rgba`: width x height pixels, 4 bytes each, top row first, valid only during the call (the caller
-    // reuses the buffer). `maxLevel`: the highest level that, with every level below it, now holds pixels.
-    virtual void uploadTexture(GpuHandle texture, int level, int width, int height, std::span<const std::uint8_t> rgba,
-                               int maxLevel) = 0;
+    // `levels`: the mip levels to store, 1 up to the whole chain (the context has checked it).
+    virtual GpuHandle createTexture(int width, int height, GpuTextureFormat format,
+                                    bool optimizeForRenderToTexture, int levels) = 0;
+    // `argb`: premultiplied ARGB32 pixels in rows of `stride` pixels, top row first, of which the level's
+    // width x height are the top-left corner; valid only during the call. `maxLevel`: the highest level
+    // that, with every level below it, now holds pixels.
+    virtual void uploadTexture(GpuHandle texture, int level, int width, int height,
+                               std::span<const std::uint32_t> argb, int stride, int maxLevel) = 0;
     // `blocks`: DXT1 (Compressed) or DXT5 (CompressedAlpha) 4x4 blocks, block rows top first.
     virtual void uploadCompressedTexture(GpuHandle texture, int level, int width, int height, GpuTextureFormat format,
                                          std::span<const std::uint8_t> blocks, int maxLevel) = 0;

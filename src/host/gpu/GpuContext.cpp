@@ -142,15 +142,22 @@ void GpuContext::setRenderToBackBuffer() {
 }
 
 Ref<GpuTexture> GpuContext::createTexture(int width, int height, GpuTextureFormat format,
-                                          bool optimizeForRenderToTexture, int streamingLevels) {
+                                          bool optimizeForRenderToTexture, int streamingLevels, int levels) {
     GpuBackend& backend = live("createTexture");
     auto valid = [](int side) { return side >= 1 && side <= MAX_TEXTURE_SIZE && std::has_single_bit(unsigned(side)); };
     if (!valid(width) || !valid(height))
         throw ArgumentError(op("createTexture") + ": " + std::to_string(width) + "x" + std::to_string(height) +
                             " is not a power-of-two size up to " + std::to_string(MAX_TEXTURE_SIZE));
     if (streamingLevels != 0) throw ArgumentError(op("createTexture") + ": streaming levels are not supported");
-    const GpuHandle handle = backend.createTexture(width, height, format, optimizeForRenderToTexture);
-    return make<GpuTexture>(GpuObjectKey(), *this, handle, width, height, format, optimizeForRenderToTexture);
+    const int chain = GpuTexture::chainLength(width, height);
+    if (levels < 0 || levels > chain)
+        throw ArgumentError(op("createTexture") + ": " + std::to_string(levels) + " levels are outside 1.." +
+                            std::to_string(chain) + " for " + std::to_string(width) + "x" +
+                            std::to_string(height));
+    if (levels == ALL_LEVELS) levels = chain;
+    const GpuHandle handle = backend.createTexture(width, height, format, optimizeForRenderToTexture, levels);
+    return make<GpuTexture>(GpuObjectKey(), *this, handle, width, height, format, optimizeForRenderToTexture,
+                            levels);
 }
 
 Ref<GpuVertexBuffer> GpuContext::createVertexBuffer(int numVertices, int data32PerVertex) {

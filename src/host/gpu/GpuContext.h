@@ -51,6 +51,8 @@ public:
     static constexpr int MIN_BACK_BUFFER_SIZE = 32;
     static constexpr int MAX_BACK_BUFFER_SIZE = 8192;
     static constexpr int MAX_TEXTURE_SIZE = 4096;
+    // createTexture's level count for the whole mip chain, down to 1 x 1.
+    static constexpr int ALL_LEVELS = 0;
     static constexpr int MAX_VERTICES = 1 << 24;
     static constexpr int MAX_DATA32_PER_VERTEX = 64;
     static constexpr int MAX_INDICES = 1 << 26;
@@ -99,8 +101,12 @@ public:
     void setRenderToBackBuffer();
 
     // Power-of-two sides up to MAX_TEXTURE_SIZE; the contents are undefined until uploaded or drawn.
+    // `levels`: the mip levels the texture holds, 1 up to the whole chain (ALL_LEVELS). A picture drawn
+    // without mip mapping needs one: the device then stores no chain that nothing reads (the GL driver
+    // allocates and zero-fills all of a texture's levels when it is made).
     [[nodiscard]] Ref<GpuTexture> createTexture(int width, int height, GpuTextureFormat format,
-                                                bool optimizeForRenderToTexture, int streamingLevels = 0);
+                                                bool optimizeForRenderToTexture, int streamingLevels = 0,
+                                                int levels = ALL_LEVELS);
     [[nodiscard]] Ref<GpuVertexBuffer> createVertexBuffer(int numVertices, int data32PerVertex);
     [[nodiscard]] Ref<GpuIndexBuffer> createIndexBuffer(int numIndices);
     [[nodiscard]] Ref<GpuProgram> createProgram();

@@ -13,7 +13,7 @@
 
 namespace host {
 
-// The word swap below puts R first in memory only on a little-endian machine.
+// TXC's B, G, R, A bytes are read as ARGB32 words only on a little-endian machine.
 static_assert(std::endian::native == std::endian::little);
 
 namespace {
@@ -23,15 +23,16 @@ std::string size(int width, int height) { return std::to_string(width) + "x" + s
 }  // namespace
 
 GpuTexture::GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height,
-                       GpuTextureFormat format, bool optimizeForRenderToTexture)
+                       GpuTextureFormat format, bool optimizeForRenderToTexture, int levels)
     : GpuResource(context, GpuResourceKind::Texture, handle),
       mWidth(width),
       mHeight(height),
       mFormat(format),
-      mOptimizeForRenderToTexture(optimizeForRenderToTexture) {}
+      mOptimizeForRenderToTexture(optimizeForRenderToTexture),
+      mLevels(levels) {}
 
-int GpuTexture::levelCount() const {
-    return std::bit_width(static_cast<unsigned>(std::max(mWidth, mHeight)));
+int GpuTexture::chainLength(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(std::max(width, height)));
 }
 
 int GpuTexture::markLevel(int level) {
@@ -56,23 +57,7 @@ void GpuTexture::uploadFromPixels(std::span<const std::uint32_t> pixels, int sou
         throw ArgumentError("GpuTexture.uploadFromPixels: " + std::to_string(pixels.size()) +
                             " pixels are fewer than " + size(sourceWidth, sourceHeight));
 
-    // One buffer serves every upload of the thread (the device copies the level before returning): a
-    // fresh block per level would cost a page fault per 4 KB each time, as much as the conversion
-    // itself for a background's 8 MB. It keeps the size of the largest level uploaded.
-    const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    thread_local std::vector<std::uint8_t> rgba;
-    if (rgba.size() < bytes) rgba.resize(bytes);
-    std::uint8_t* out = rgba.data();
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* row = pixels.data() + static_cast<std::size_t>(y) * sourceWidth;
-        for (int x = 0; x < w; ++x, out += 4) {
-            // A R G B to the bytes R G B A, moved as one word.
-            const std::uint32_t argb = row[x];
-            const std::uint32_t abgr = (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
-            std::memcpy(out, &abgr, 4);
-        }
-    }
-    backend.uploadTexture(handle(), level, w, h, std::span<const std::uint8_t>(rgba.data(), bytes), markLevel(level));
+    backend.uploadTexture(handle(), level, w, h, pixels, sourceWidth, markLevel(level));
     countTextureUpload();
 }
 
@@ -82,6 +67,10 @@ void GpuTexture::checkContainer(const TxcContainer& container) const {
                             std::string(toString(container.format())) + " " +
                             size(container.width(), container.height()) + " texture, not " +
                             std::string(toString(mFormat)) + " " + size(mWidth, mHeight));
+    const auto levels = static_cast<int>(container.levels().size());
+    if (levels > mLevels)
+        throw ArgumentError("GpuTexture.uploadCompressedTextureFromByteArray: the data holds " +
+                            std::to_string(levels) + " levels, the texture " + std::to_string(mLevels));
 }
 
 void GpuTexture::uploadContainer(GpuBackend& backend, const TxcContainer& container) {
@@ -92,9 +81,10 @@ void GpuTexture::uploadContainer(GpuBackend& backend, const TxcContainer& contai
                                             maxLevel);
             continue;
         }
-        std::vector<std::uint8_t> rgba(level.bytes.begin(), level.bytes.end());
-        for (std::size_t i = 0; i < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);  // B,G,R,A -> R,G,B,A
-        backend.uploadTexture(handle(), level.level, level.width, level.height, rgba, maxLevel);
+        // B, G, R, A bytes are ARGB32 words on a little-endian machine.
+        std::vector<std::uint32_t> argb(level.bytes.size() / 4);
+        std::memcpy(argb.data(), level.bytes.data(), level.bytes.size());
+        backend.uploadTexture(handle(), level.level, level.width, level.height, argb, level.width, maxLevel);
     }
     countTextureUpload();
 }

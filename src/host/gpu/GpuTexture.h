@@ -18,15 +18,18 @@ class GpuTexture final : public GpuResource, public EventSource {
 public:
     static constexpr std::string_view TEXTURE_READY = "textureReady";
 
-    GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height, GpuTextureFormat format,
-               bool optimizeForRenderToTexture);
+    GpuTexture(GpuObjectKey, GpuContext& context, GpuHandle handle, int width, int height,
+               GpuTextureFormat format, bool optimizeForRenderToTexture, int levels);
+
+    // Levels of the full mip chain of a width x height texture: 1 + log2 of the larger side.
+    static int chainLength(int width, int height);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     GpuTextureFormat format() const { return mFormat; }
     bool optimizeForRenderToTexture() const { return mOptimizeForRenderToTexture; }
-    // Levels of the full mip chain: 1 + log2 of the larger side.
-    int levelCount() const;
+    // The mip levels it holds (GpuContext::createTexture): uploads go to levels 0..levelCount() - 1.
+    int levelCount() const { return mLevels; }
 
     // `pixels`: sourceWidth x sourceHeight premultiplied ARGB32 values, top row first. The level's
     // max(1, width >> level) x max(1, height >> level) pixels are read from its top-left corner, so the
@@ -53,6 +56,7 @@ private:
     int mHeight;
     GpuTextureFormat mFormat;
     bool mOptimizeForRenderToTexture;
+    int mLevels;
     std::uint32_t mLevelsUploaded = 0;
 };
 

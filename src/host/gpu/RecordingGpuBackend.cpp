@@ -102,15 +102,16 @@ void RecordingGpuBackend::uploadIndexBuffer(GpuHandle buffer, std::span<const st
 }
 
 GpuHandle RecordingGpuBackend::createTexture(int width, int height, GpuTextureFormat format,
-                                             bool optimizeForRenderToTexture) {
+                                             bool optimizeForRenderToTexture, int levels) {
     const GpuHandle handle = mNextHandle[static_cast<int>(GpuResourceKind::Texture)]++;
     add("createTexture(" + num(width) + ", " + num(height) + ", " + str(toString(format)) + ", " +
-        (optimizeForRenderToTexture ? "true" : "false") + ") -> " + name(GpuResourceKind::Texture, handle));
+        (optimizeForRenderToTexture ? "true" : "false") + ", levels " + num(levels) + ") -> " +
+        name(GpuResourceKind::Texture, handle));
     return handle;
 }
 
 void RecordingGpuBackend::uploadTexture(GpuHandle texture, int level, int width, int height,
-                                        std::span<const std::uint8_t>, int) {
+                                        std::span<const std::uint32_t>, int, int) {
     add(name(GpuResourceKind::Texture, texture) + ".upload(level " + num(level) + ", " + num(width) + "x" +
         num(height) + ")");
 }

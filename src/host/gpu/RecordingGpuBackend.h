@@ -32,9 +32,10 @@ public:
     void uploadVertexBuffer(GpuHandle buffer, std::span<const float> values, int startVertex, int numVertices) override;
     GpuHandle createIndexBuffer(int numIndices) override;
     void uploadIndexBuffer(GpuHandle buffer, std::span<const std::uint32_t> indices, int startOffset) override;
-    GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture) override;
-    void uploadTexture(GpuHandle texture, int level, int width, int height, std::span<const std::uint8_t> rgba,
-                       int maxLevel) override;
+    GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture,
+                            int levels) override;
+    void uploadTexture(GpuHandle texture, int level, int width, int height,
+                       std::span<const std::uint32_t> argb, int stride, int maxLevel) override;
     void uploadCompressedTexture(GpuHandle texture, int level, int width, int height, GpuTextureFormat format,
                                  std::span<const std::uint8_t> blocks, int maxLevel) override;
     GpuHandle createProgram() override;

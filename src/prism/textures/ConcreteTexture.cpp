@@ -55,11 +55,13 @@ void ConcreteTexture::onContextCreated() {
     mBase = nullptr;
     if (!context) return;
     if (const auto* bitmap = std::get_if<host::Ref<host::BitmapData>>(&mData)) {
-        mBase = context->createTexture(mWidth, mHeight, host::GpuTextureFormat::Bgra, mOptimizedForRenderTexture, 0);
+        mBase =
+            context->createTexture(mWidth, mHeight, host::GpuTextureFormat::Bgra, mOptimizedForRenderTexture,
+                                   0, MipChain::levels(mWidth, mHeight, mMipMapping));
         MipChain::upload(*mBase, **bitmap, mMipMapping);
     } else if (const auto* record = std::get_if<TxcData>(&mData)) {
         mBase = context->createTexture(record->width(), record->height(), record->format(),
-                                       mOptimizedForRenderTexture, 0);
+                                       mOptimizedForRenderTexture, 0, record->numTextures());
         // A load still waiting for its pixels waits for these instead.
         const bool announce = static_cast<bool>(mPendingReady);
         mBase->uploadCompressedTextureFromByteArray(record->data().bytes(), 0, announce);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/gpu/GpuContext.h"
+
 namespace prism::textures {
 
 namespace {
@@ -47,6 +49,10 @@ void MipChain::halve(std::span<const std::uint32_t> source, int width, int heigh
         halveBlocks<1, 2>(source, width, outWidth, outHeight, target);
     else
         halveBlocks<1, 1>(source, width, outWidth, outHeight, target);
+}
+
+int MipChain::levels(int width, int height, bool generateMipMaps) noexcept {
+    return generateMipMaps && applies(width, height) ? host::GpuContext::ALL_LEVELS : 1;
 }
 
 bool MipChain::upload(host::GpuTexture& texture, const host::BitmapData& bitmap, bool generateMipMaps) {

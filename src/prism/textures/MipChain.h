@@ -16,6 +16,9 @@ struct MipChain {
 
     // A picture one texel wide or high gets no levels beyond 0.
     static bool applies(int width, int height) noexcept { return width > 1 && height > 1; }
+    // The levels the device texture of a width x height bitmap holds for upload(): the whole chain
+    // (host::GpuContext::ALL_LEVELS) when it builds levels, else level 0 alone.
+    static int levels(int width, int height, bool generateMipMaps) noexcept;
 
     // Uploads the bitmap as level 0 and, when asked for and applicable, every level below it. One
     // scratch canvas of level 1's size serves all levels. Returns whether levels were built.

@@ -50,14 +50,14 @@ std::pair<std::int32_t, std::int32_t> toPixels(double width, double height, doub
     return {host::toInt32(width * scale), host::toInt32(height * scale)};
 }
 
-// Creates a device texture and runs `upload` on it; a failed upload frees the device texture at once
-// rather than leaving it to the context.
+// Creates a device texture of `levels` mip levels and runs `upload` on it; a failed upload frees the
+// device texture at once rather than leaving it to the context.
 template <class Upload>
 Ref<host::GpuTexture> createAndUpload(host::GpuContext& context, std::int32_t width, std::int32_t height,
                                       host::GpuTextureFormat format, bool optimizeForRenderToTexture,
-                                      Upload upload) {
+                                      int levels, Upload upload) {
     Ref<host::GpuTexture> texture =
-        context.createTexture(width, height, format, optimizeForRenderToTexture, 0);
+        context.createTexture(width, height, format, optimizeForRenderToTexture, 0, levels);
     host::ScopeGuard disposeOnFailure([&] { texture->dispose(); });
     upload(*texture);
     disposeOnFailure.dismiss();
@@ -80,6 +80,7 @@ Ref<Texture> fromLaidOut(host::GpuContext& context, Ref<host::BitmapData> canvas
     bool mipMapped = false;
     Ref<host::GpuTexture> base = createAndUpload(
         context, canvasWidth, canvasHeight, host::GpuTextureFormat::Bgra, optimizeForRenderToTexture,
+        MipChain::levels(canvasWidth, canvasHeight, generateMipMaps),
         [&](host::GpuTexture& texture) { mipMapped = MipChain::upload(texture, *canvas, generateMipMaps); });
     auto texture = host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, canvasWidth, canvasHeight,
                                                mipMapped, true, optimizeForRenderToTexture, scale);
@@ -159,8 +160,9 @@ Ref<Texture> Texture::empty(std::int32_t width, std::int32_t height, bool premul
     const std::int32_t textureWidth = utils::getNextPowerOfTwo(sourceWidth);
     const std::int32_t textureHeight = utils::getNextPowerOfTwo(sourceHeight);
     host::GpuContext& context = requireContext();
+    // Drawn into or uploaded at level 0 only.
     Ref<host::GpuTexture> base = context.createTexture(
-        textureWidth, textureHeight, host::GpuTextureFormat::Bgra, optimizeForRenderToTexture, 0);
+        textureWidth, textureHeight, host::GpuTextureFormat::Bgra, optimizeForRenderToTexture, 0, 1);
     auto texture =
         host::make<ConcreteTexture>(base, host::GpuTextureFormat::Bgra, textureWidth, textureHeight, false,
                                     premultipliedAlpha, optimizeForRenderToTexture, scale);
@@ -177,10 +179,11 @@ Ref<ConcreteTexture> Texture::fromTxcData(host::ByteArray data, double scale, bo
     host::GpuContext& context = requireContext();
     TxcData record(std::move(data));
     const bool async = static_cast<bool>(loadAsync);
-    Ref<host::GpuTexture> base = createAndUpload(
-        context, record.width(), record.height(), record.format(), false, [&](host::GpuTexture& texture) {
-            texture.uploadCompressedTextureFromByteArray(record.data().bytes(), 0, async);
-        });
+    Ref<host::GpuTexture> base =
+        createAndUpload(context, record.width(), record.height(), record.format(), false,
+                        record.numTextures(), [&](host::GpuTexture& texture) {
+                            texture.uploadCompressedTextureFromByteArray(record.data().bytes(), 0, async);
+                        });
     auto texture = host::make<ConcreteTexture>(base, record.format(), record.width(), record.height(),
                                                useMipMaps && record.numTextures() > 1, false, false, scale);
     if (core::CurrentInstance::handleLostContext()) texture->restoreOnLostContext(record);

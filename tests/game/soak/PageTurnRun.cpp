@@ -17,8 +17,9 @@ constexpr int kColumn = 12;
 PageTurnRun::PageTurnRun(Options options) : mOptions(options) {}
 
 void PageTurnRun::run() {
-    // As the game's launcher does, before the game starts.
-    host::System::separateLargeBlocks();
+    // As the game's launcher sets it, before the game starts; the tests after this one get back the
+    // setting they would have had without it.
+    const auto allocator = host::System::useAllocator(host::System::Allocator::Game);
     mGame.emplace(GameHarness::Options{.width = mOptions.width, .device = mOptions.device});
     while (!(mGame->mainMenu() && mGame->mainMenu()->pic()) && mGame->nowMs() < TURN_LIMIT_SECONDS * 1000)
         mGame->frames();
@@ -42,9 +43,10 @@ void PageTurnRun::run() {
         mFaults.push_back("resident memory grew from " + std::to_string(mEarlyKb) + " KB after " +
                           std::to_string(EARLY_TURNS) + " turns to " + std::to_string(mLastKb) + " KB after " +
                           std::to_string(mOptions.turns) + ", more than " + std::to_string(GROWTH_KB) + " KB");
-    if (mHomeKb > mEarlyKb)
+    if (mHomeKb > mEarlyKb + HOME_SLACK_KB)
         mFaults.push_back("going home kept " + std::to_string(mHomeKb) + " KB, more than the " +
-                          std::to_string(mEarlyKb) + " KB after " + std::to_string(EARLY_TURNS) + " turns");
+                          std::to_string(mEarlyKb) + " KB after " + std::to_string(EARLY_TURNS) +
+                          " turns and " + std::to_string(HOME_SLACK_KB) + " KB");
 }
 
 bool PageTurnRun::turn(int number) {

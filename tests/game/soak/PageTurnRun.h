@@ -4,11 +4,11 @@
 // armed well before), then home and a while on the menu. The census's resident
 // figure is taken after the early turns, after the last turn and after the idle time on the menu.
 //
-// The process runs with the launcher's allocator settings (System::separateLargeBlocks): memory that
-// the allocator keeps or hands back is exactly what this figure is about. Pictures, textures and the
-// driver's storage are freed and made again on every turn, so memory that grows with the turns past
-// the early ones is kept for nothing; it is bounded by GROWTH_KB, and going home hands back the
-// pages' memory (the menu's figure stays at or below the early turns' one).
+// The run has the launcher's allocator setting (System::Allocator::Game), and gives back the one it
+// found when it ends: memory that the allocator keeps or hands back is exactly what this figure is about.
+// Pictures, textures and the driver's storage are freed and made again on every turn, so memory that
+// grows with the turns past the early ones is kept for nothing; it is bounded by GROWTH_KB, and going
+// home hands back the pages' memory (the menu's figure stays within HOME_SLACK_KB of the early turns').
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -29,6 +29,11 @@ public:
     // Past the first visits of both pages and the caches that fill once (programs, the driver's code).
     static constexpr int EARLY_TURNS = 10;
     static constexpr std::size_t GROWTH_KB = 40 * 1024;
+    // The menu holds far less than a page (after 150 turns: 158 MB on the menu, 220 MB after 10 turns);
+    // a heap that kept the game's memory stood 11 MB above the early figure after 60 turns. Resident
+    // memory differs by a few hundred KB between runs of the same turns (where the driver's threads and
+    // the heap's blocks land), which the slack absorbs.
+    static constexpr std::size_t HOME_SLACK_KB = 2 * 1024;
     // A swipe every 600 frames: the memory kept for nothing grew with the frames shown as much as with
     // the turns (a turn a second grew it far less than a turn every ten).
     static constexpr double TURN_SECONDS = 10;

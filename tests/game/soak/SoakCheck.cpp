@@ -11,6 +11,7 @@
 
 #include "PageTurnRun.h"
 #include "SoakRun.h"
+#include "host/core/System.h"
 
 namespace game::test {
 
@@ -53,7 +54,10 @@ void checkPageTurns(host::HeadlessDriver::Device device) {
     PageTurnRun turns({.turns = static_cast<int>(setting("NIMBLE_SOAK_TURNS", 40)),
                        .width = static_cast<int>(setting("NIMBLE_SOAK_WIDTH", 1136)),
                        .device = device});
+    const host::System::Allocator before = host::System::allocator();
     turns.run();
+    EXPECT_EQ(host::System::allocator(), before)
+        << "the tests after this one would run under the game's setting";
     report("NIMBLE_SOAK_TURNS_TABLE", PageTurnRun::header(), turns.row());
     EXPECT_THAT(turns.faults(), IsEmpty());
     EXPECT_THAT(turns.game().errors(), IsEmpty());

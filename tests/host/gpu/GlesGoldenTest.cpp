@@ -122,6 +122,30 @@ TEST_F(GlesGolden, APartialMipChainStillSamples) {
     EXPECT_EQ(pixel(0, 0), 0xff00ff00u);
 }
 
+TEST_F(GlesGolden, ALevelTallerThanAnUploadBandArrivesWholeFromALargerSource) {
+    // Rows of 4 KB reach the driver in bands of 64; the source's rows are longer than the level's.
+    constexpr int width = 1024, height = 128, stride = width + 8;
+    const auto colour = [](int x, int y) {
+        return 0xff000000u | static_cast<std::uint32_t>(y) << 16 | static_cast<std::uint32_t>(x & 0xff) << 8 |
+               static_cast<std::uint32_t>(x >> 8);
+    };
+    std::vector<std::uint32_t> source(static_cast<std::size_t>(stride) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < stride; ++x)
+            source[static_cast<std::size_t>(y * stride + x)] = colour(x % width, y);
+    auto texture = context->createTexture(width, height, GpuTextureFormat::Bgra, false, 0, 1);
+    texture->uploadFromPixels(source, stride, height);
+    context->clear(0, 0, 0, 1);
+    drawTextured(texture, word(0, 0, 0), 0, 0, SIZE, SIZE);  // nearest: the middle texel of each cell
+    const auto pixels = context->readBackBuffer();
+    constexpr int cellWidth = width / SIZE, cellHeight = height / SIZE;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
+            ASSERT_EQ(pixels[static_cast<std::size_t>(y * SIZE + x)],
+                      colour(x * cellWidth + cellWidth / 2, y * cellHeight + cellHeight / 2))
+                << x << "," << y;
+}
+
 TEST_F(GlesGolden, DxtBlocksRenderTheirColours) {
     // DXT1: both endpoints pure red, every index 0. DXT5: alpha 0x80 throughout over a white block.
     const std::vector<std::vector<std::uint8_t>> dxt1{{0x00, 0xf8, 0x00, 0xf8, 0, 0, 0, 0}};

@@ -102,11 +102,30 @@ TEST_F(GpuTextureUpload, LevelsComeFromTheTopLeftOfALargerSource) {
     texture->uploadFromPixels(canvas, 8, 4, 0);
     texture->uploadFromPixels(canvas, 4, 2, 1);
     texture->uploadFromPixels(canvas, 4, 2, 3);  // a 4x2 canvas for the 1x1 level
-    EXPECT_EQ(log->lines(), (std::vector<std::string>{"createTexture(8, 4, bgra, false) -> t1", "t1.upload(level 0, 8x4)",
-                                                      "t1.upload(level 1, 4x2)", "t1.upload(level 3, 1x1)"}));
+    EXPECT_EQ(log->lines(), (std::vector<std::string>{"createTexture(8, 4, bgra, false, levels 4) -> t1",
+                                                      "t1.upload(level 0, 8x4)", "t1.upload(level 1, 4x2)",
+                                                      "t1.upload(level 3, 1x1)"}));
     EXPECT_THROW(texture->uploadFromPixels(canvas, 8, 4, 4), ArgumentError);
     EXPECT_THROW(texture->uploadFromPixels(canvas, 2, 2, 1), ArgumentError);
     EXPECT_THROW(texture->uploadFromPixels(std::span(canvas).first(10), 8, 4, 0), ArgumentError);
+}
+
+TEST_F(GpuTextureUpload, ATextureHoldsTheLevelsItWasMadeWith) {
+    auto single = context->createTexture(8, 4, GpuTextureFormat::Bgra, false, 0, 1);
+    const std::vector<std::uint32_t> canvas(8 * 4, 0xff00ff00u);
+    single->uploadFromPixels(canvas, 8, 4, 0);
+    EXPECT_EQ(single->levelCount(), 1);
+    EXPECT_EQ(log->lines(), (std::vector<std::string>{"createTexture(8, 4, bgra, false, levels 1) -> t1",
+                                                      "t1.upload(level 0, 8x4)"}));
+    EXPECT_THROW(single->uploadFromPixels(canvas, 4, 2, 1), ArgumentError);
+    EXPECT_THROW(single->uploadCompressedTextureFromByteArray(bgraLevels(3, 2, 2)), ArgumentError);
+    single->uploadCompressedTextureFromByteArray(bgraLevels(3, 2, 1));
+    EXPECT_EQ(context->createTexture(8, 4, GpuTextureFormat::Bgra, false)->levelCount(), 4);
+
+    // Between one level and the whole chain.
+    for (const int levels : {-1, 5})
+        EXPECT_THROW(context->createTexture(8, 4, GpuTextureFormat::Bgra, false, 0, levels), ArgumentError)
+            << levels;
 }
 
 TEST_F(GpuTextureUpload, AsyncTxcUploadAnnouncesReadyOnceOnALaterTurn) {

@@ -200,6 +200,6 @@ TEST_F(PrismFixture, AfterAContextLossTexturesAndBatchesAreRebuiltAndDrawAgain) 
     const Strings after = runFrames(3);
     EXPECT_EQ(driver->errors(), Strings{});
     EXPECT_EQ(only(after, {"createTexture", "t1.upload", "drawTriangles"}),
-              (Strings{"createTexture(4, 4, bgra, false) -> t1", "t1.upload(level 0, 4x4)", "t1.upload(level 1, 2x2)",
-                       "t1.upload(level 2, 1x1)", "drawTriangles(ib1, 0, 2)"}));
+              (Strings{"createTexture(4, 4, bgra, false, levels 3) -> t1", "t1.upload(level 0, 4x4)",
+                       "t1.upload(level 1, 2x2)", "t1.upload(level 2, 1x1)", "drawTriangles(ib1, 0, 2)"}));
 }

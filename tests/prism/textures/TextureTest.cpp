@@ -240,13 +240,14 @@ TEST_F(TextureDevice, APowerOfTwoBitmapBecomesOneTextureWithAnAveragedMipChain) 
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(root->mipMapping());
     EXPECT_TRUE(root->premultipliedAlpha());
-    EXPECT_EQ(calls(), (Strings{"createTexture(4, 2, bgra, false) -> t1", "t1.upload(level 0, 4x2)",
+    EXPECT_EQ(calls(), (Strings{"createTexture(4, 2, bgra, false, levels 3) -> t1", "t1.upload(level 0, 4x2)",
                                 "t1.upload(level 1, 2x1)", "t1.upload(level 2, 1x1)"}));
 
     // One texel high: no levels, and the texture says so.
     auto line = Texture::fromBitmapData(host::make<host::BitmapData>(8, 1));
     EXPECT_FALSE(line->mipMapping());
-    EXPECT_EQ(calls(), (Strings{"createTexture(8, 1, bgra, false) -> t2", "t2.upload(level 0, 8x1)"}));
+    EXPECT_EQ(calls(),
+              (Strings{"createTexture(8, 1, bgra, false, levels 1) -> t2", "t2.upload(level 0, 8x1)"}));
 }
 
 TEST_F(TextureDevice, OtherSizesSitInAPowerOfTwoCanvasBehindAnOwningRegion) {
@@ -269,7 +270,7 @@ TEST_F(TextureDevice, OtherSizesSitInAPowerOfTwoCanvasBehindAnOwningRegion) {
         EXPECT_EQ(region->nativeWidth(), 100);
         EXPECT_EQ(region->root()->nativeWidth(), 128);
         EXPECT_EQ(region->root()->nativeHeight(), 64);
-        EXPECT_EQ(calls(), (Strings{"createTexture(128, 64, bgra, false) -> " + name,
+        EXPECT_EQ(calls(), (Strings{"createTexture(128, 64, bgra, false, levels 1) -> " + name,
                                     name + ".upload(level 0, 128x64)"}));
 
         texture->dispose();
@@ -304,7 +305,7 @@ TEST_F(TextureDevice, ACanvasIsDisposedOnceUploadedAndMustHaveThePicturesNextPow
     } catch (const host::ArgumentError& e) {
         EXPECT_STREQ(e.what(), "Texture canvas does not fit its picture: 128x64 canvas for a 64x50 picture");
     }
-    EXPECT_EQ(calls(), (Strings{"createTexture(4, 4, bgra, false) -> t2", "t2.upload(level 0, 4x4)",
+    EXPECT_EQ(calls(), (Strings{"createTexture(4, 4, bgra, false, levels 3) -> t2", "t2.upload(level 0, 4x4)",
                                 "t2.upload(level 1, 2x2)", "t2.upload(level 2, 1x1)"}));
 }
 
@@ -322,6 +323,11 @@ TEST_F(TextureDevice, EmptyAndColourTexturesUseTheContentScaleFactorAndRefuseOve
     auto colour = Texture::fromColor(3, 2, 0xFF00FF00, false, 0);
     EXPECT_EQ(colour->width(), 3);
     EXPECT_EQ(colour->root()->nativeWidth(), 4);
+    // Neither has mip levels, so the device keeps level 0 alone.
+    EXPECT_EQ(calls(),
+              (Strings{"createTexture(64, 64, bgra, true, levels 1) -> t1",
+                       "createTexture(128, 128, bgra, true, levels 1) -> t2",
+                       "createTexture(4, 2, bgra, false, levels 1) -> t3", "t3.upload(level 0, 4x2)"}));
 
     for (auto make : {+[] { return Texture::empty(5000, 8, false, true, 1); },
                       +[] { return Texture::empty(8, 1 << 30, false, true, 4); },
@@ -342,7 +348,10 @@ TEST_F(TextureDevice, TxcTexturesUploadTheContainerAndAnnounceAnAsynchronousOne)
     EXPECT_EQ(texture->width(), 4);
     EXPECT_FALSE(texture->premultipliedAlpha());
     EXPECT_FALSE(Texture::fromTxcData(bytesOf(txc(host::GpuTextureFormat::Bgra, 3, 2, 1)))->mipMapping());
-    calls();
+    // The device texture holds the container's levels.
+    const Strings made = calls();
+    EXPECT_EQ(made.front(), "createTexture(8, 4, compressed, false, levels 4) -> t1");
+    EXPECT_EQ(std::ranges::count(made, "createTexture(8, 4, bgra, false, levels 1) -> t2"), 1);
 
     host::Ref<ConcreteTexture> announced;
     auto later = Texture::fromTxcData(bytesOf(txc(host::GpuTextureFormat::Bgra, 1, 1, 1)), 1, true,

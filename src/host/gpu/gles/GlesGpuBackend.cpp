@@ -20,6 +20,8 @@ namespace {
 
 constexpr GLenum kDxt1 = 0x83F0;  // GL_COMPRESSED_RGB_S3TC_DXT1_EXT
 constexpr GLenum kDxt5 = 0x83F3;  // GL_COMPRESSED_RGBA_S3TC_DXT5_EXT
+// A band of converted pixels: small enough to stay in the cache.
+constexpr int kBandBytes = 256 << 10;
 
 GLenum blendFactor(GpuBlendFactor factor) {
     switch (factor) {
@@ -227,17 +229,15 @@ void GlesGpuBackend::uploadIndexBuffer(GpuHandle buffer, std::span<const std::ui
                     indices.data());
 }
 
-GpuHandle GlesGpuBackend::createTexture(int width, int height, GpuTextureFormat format, bool) {
+GpuHandle GlesGpuBackend::createTexture(int width, int height, GpuTextureFormat format, bool, int levels) {
     mHost->makeCurrent();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // The whole chain is allocated at once, in the form the uploads will take, and uploads only fill
-    // it. Levels specified one by one would each get storage of their own, and the driver would copy
+    // All its levels are allocated at once, in the form the uploads will take, and uploads only fill
+    // them. Levels specified one by one would each get storage of their own, and the driver would copy
     // them all into one new texture at its first draw: for a background, a frame's worth of copying.
     // Level 0 also exists at once, so the texture can be drawn into before anything is uploaded.
-    int levels = 1;
-    while ((std::max(width, height) >> levels) > 0) ++levels;
     glTexStorage2D(GL_TEXTURE_2D, levels, storageFormat(format), width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     checkErrors("createTexture");
@@ -262,16 +262,43 @@ void GlesGpuBackend::uploadLevel(GpuHandle texture, int level, int maxLevel, con
 }
 
 void GlesGpuBackend::uploadTexture(GpuHandle texture, int level, int width, int height,
-                                   std::span<const std::uint8_t> rgba, int maxLevel) {
+                                   std::span<const std::uint32_t> argb, int stride, int maxLevel) {
+    // Converted and handed over a band of rows at a time, through one small buffer: the band is still
+    // in the cache when the driver copies it, and no level-sized block is written anew (for a
+    // background's 8 MB, 2,000 page faults whenever the allocator gave fresh memory).
+    const int bandRows = std::max(1, kBandBytes / (width * 4));
+    mBand.resize(static_cast<std::size_t>(std::min(bandRows, height)) * static_cast<std::size_t>(width) * 4);
     uploadLevel(texture, level, maxLevel, [&] {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        for (int top = 0; top < height; top += bandRows) {
+            const int rows = std::min(bandRows, height - top);
+            std::uint8_t* out = mBand.data();
+            for (int y = top; y < top + rows; ++y) {
+                const std::uint32_t* row =
+                    argb.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+                for (int x = 0; x < width; ++x, out += 4) {
+                    // A R G B to the bytes R G B A (on a little-endian machine), moved as one word.
+                    const std::uint32_t pixel = row[x];
+                    const std::uint32_t abgr =
+                        (pixel & 0xFF00FF00u) | (pixel >> 16 & 0xFFu) | (pixel & 0xFFu) << 16;
+                    std::memcpy(out, &abgr, 4);
+                }
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            mBand.data());
+        }
     });
 }
 
 void GlesGpuBackend::uploadCompressedTexture(GpuHandle texture, int level, int width, int height,
                                              GpuTextureFormat format, std::span<const std::uint8_t> blocks,
                                              int maxLevel) {
-    if (!mS3tc) return uploadTexture(texture, level, width, height, DxtDecoder::decode(format, width, height, blocks), maxLevel);
+    if (!mS3tc) {
+        const std::vector<std::uint8_t> rgba = DxtDecoder::decode(format, width, height, blocks);
+        return uploadLevel(texture, level, maxLevel, [&] {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            rgba.data());
+        });
+    }
     uploadLevel(texture, level, maxLevel, [&] {
         glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, storageFormat(format),
                                   static_cast<GLsizei>(blocks.size()), blocks.data());

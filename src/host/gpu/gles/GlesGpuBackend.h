@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "host/gpu/GpuBackend.h"
 #include "host/gpu/gles/GlContextHost.h"
@@ -38,9 +39,10 @@ public:
     void uploadVertexBuffer(GpuHandle buffer, std::span<const float> values, int startVertex, int numVertices) override;
     GpuHandle createIndexBuffer(int numIndices) override;
     void uploadIndexBuffer(GpuHandle buffer, std::span<const std::uint32_t> indices, int startOffset) override;
-    GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture) override;
-    void uploadTexture(GpuHandle texture, int level, int width, int height, std::span<const std::uint8_t> rgba,
-                       int maxLevel) override;
+    GpuHandle createTexture(int width, int height, GpuTextureFormat format, bool optimizeForRenderToTexture,
+                            int levels) override;
+    void uploadTexture(GpuHandle texture, int level, int width, int height,
+                       std::span<const std::uint32_t> argb, int stride, int maxLevel) override;
     void uploadCompressedTexture(GpuHandle texture, int level, int width, int height, GpuTextureFormat format,
                                  std::span<const std::uint8_t> blocks, int maxLevel) override;
     GpuHandle createProgram() override;
@@ -102,6 +104,7 @@ private:
     std::unordered_map<std::uint32_t, GLuint> mSamplers;
     std::array<Attribute, 8> mAttributes{};
     std::array<GpuHandle, 8> mTextures{};
+    std::vector<std::uint8_t> mBand;  // pixels being uploaded, as the driver takes them
 };
 
 }  // namespace host
