@@ -29,9 +29,17 @@ bool mappedApart(std::size_t bytes) {
     return mapped;
 }
 
+// The sanitizer brings an allocator of its own, which the C library's settings do not reach.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLibraryAllocator = false;
+#else
+constexpr bool kLibraryAllocator = true;
+#endif
+
 }  // namespace
 
 TEST(System, TheGameAllocatorKeepsLargeBlocksInTheHeapUntilItsGuardGoes) {
+    if (!kLibraryAllocator) GTEST_SKIP() << "the sanitizer's allocator is not the C library's";
     // Larger than the C library ever lets its own threshold grow (32 MB), smaller than a 4096 x 4096 picture.
     constexpr std::size_t large = 40 << 20;
     ASSERT_EQ(System::allocator(), System::Allocator::Standard);
@@ -52,6 +60,7 @@ TEST(System, TheGameAllocatorKeepsLargeBlocksInTheHeapUntilItsGuardGoes) {
 }
 
 TEST(System, UnderTheGameAllocatorAHeapAtRestGivesItsFreeMemoryBack) {
+    if (!kLibraryAllocator) GTEST_SKIP() << "the sanitizer's allocator is not the C library's";
     constexpr std::size_t page = 32 << 20, held = 2 << 20;
     const auto game = System::useAllocator(System::Allocator::Game);
     System::gc();
