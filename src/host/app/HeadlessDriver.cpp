@@ -84,8 +84,12 @@ void HeadlessDriver::apply(const InputCommand& command) {
         // A restored context is delivered by the scheduler later in this same turn.
         case Kind::RestoreContext: return gpuSurface().restoreContext();
         case Kind::Capture:
-            if (!mCaptureFolder) return captureTo(command.file);
-            return mCaptureFolder->write(PngCodec::encode(*capture()), command.file);
+            try {
+                if (!mCaptureFolder) return captureTo(command.file);
+                return mCaptureFolder->write(PngCodec::encode(*capture()), command.file);
+            } catch (const PlatformError& refused) {
+                throw PlatformError(command.refusal(refused.what()));
+            }
     }
 }
 
@@ -103,9 +107,15 @@ void HeadlessDriver::deliverInput(Loop&) {
     }
 }
 
+// Only the frame's captures: input queued from code during this turn waits for the next turn's input
+// step, where a refused command stops the run as it would from a script.
 void HeadlessDriver::present(Loop& loop) {
     const auto due = mPending.upper_bound(frame());
     for (auto it = mPending.begin(); it != due;) {
+        if (it->second.kind != InputCommand::Kind::Capture) {
+            ++it;
+            continue;
+        }
         const InputCommand command = it->second;
         it = mPending.erase(it);
         loop.guard("a capture", [&] { apply(command); });
@@ -116,8 +126,8 @@ void HeadlessDriver::loseContext(const InputCommand& command) {
     // With no context yet there is nothing to lose: ignored, the loss would leave the run it was meant to
     // test untested.
     if (!gpuSurface().gpuContext())
-        throw ArgumentError((command.origin.empty() ? "" : command.origin + ": ") + "'lose-context' at frame " +
-                            std::to_string(command.frame) + ": the device context has not arrived yet");
+        throw ArgumentError(command.refusal("'lose-context' at frame " + std::to_string(command.frame) +
+                                            ": the device context has not arrived yet"));
     gpuSurface().loseContext();
 }
 

@@ -18,42 +18,58 @@ namespace {
 
 using Kind = InputCommand::Kind;
 
-// The length of the control character at the start of `text`, 0 for none: C0 controls and DEL, and the
-// C1 controls in their UTF-8 form, which some terminals obey as well. A script may come from anywhere, and
-// such a character in an error line could drive the terminal that shows it.
-std::size_t controlAt(std::string_view text) {
-    if (text.empty()) return 0;
-    const auto byte = static_cast<unsigned char>(text[0]);
-    if (byte < 0x20 || byte == 0x7F) return 1;
-    if (byte == 0xC2 && text.size() > 1 && (static_cast<unsigned char>(text[1]) & 0xE0) == 0x80) return 2;
-    return 0;
+// The length of the printable character at the start of `text`, 0 when its first byte must be escaped:
+// a C0 control or DEL, a C1 control (U+0080 to U+009F, which some terminals obey), or a byte that begins
+// no valid UTF-8 character (a raw 0x9B is an escape introducer to some terminals; an overlong form, a
+// surrogate or a truncated sequence may be read as one). A script may come from anywhere, and such a byte
+// in an error line could drive the terminal that shows it, or in a file name reach one later.
+std::size_t printableAt(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    if (lead >= 0x20 && lead < 0x7F) return 1;
+    std::size_t length = 0;
+    char32_t code = 0, least = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, least = 0x10000;
+    } else {
+        return 0;  // a control, DEL, a continuation byte, or a byte no character begins with
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+        code = code << 6 | (byte(i) & 0x3F);
+    }
+    const bool valid = code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return valid && code >= 0xA0 ? length : 0;
 }
 
-bool hasControl(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (controlAt(text.substr(i))) return true;
-    return false;
+bool printable(std::string_view text) {
+    for (std::size_t i = 0, length = 0; i < text.size(); i += length)
+        if ((length = printableAt(text.substr(i))) == 0) return false;
+    return true;
 }
 
-// A word as errors quote it: whole when short, else its start and an ellipsis; control characters are
-// shown as \xNN.
+// A word as errors quote it: whole when short, else its first characters and an ellipsis; every byte that
+// is not part of a printable character is shown as \xNN.
 std::string excerpt(std::string_view word) {
     constexpr std::size_t kExcerpt = 24;
     std::string quoted = "'";
-    const std::string_view shown = word.substr(0, kExcerpt);
-    for (std::size_t i = 0; i < shown.size();) {
-        const std::size_t control = controlAt(word.substr(i));
-        if (control == 0) {
-            quoted += shown[i++];
+    std::size_t i = 0;
+    while (i < word.size() && i < kExcerpt) {
+        if (const std::size_t length = printableAt(word.substr(i))) {
+            quoted.append(word.substr(i, length));
+            i += length;
             continue;
         }
-        for (const std::size_t end = i + control; i < end; ++i) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(word[i]));
-            quoted += escaped;
-        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(word[i++]));
+        quoted += escaped;
     }
-    quoted.append(word.size() <= kExcerpt ? "'" : "...'");
+    quoted.append(i == word.size() ? "'" : "...'");
     return quoted;
 }
 
@@ -200,8 +216,9 @@ void parseLine(const LineParser& line, std::vector<InputCommand>& out) {
         line.expectWords(3);
         command.kind = Kind::Capture;
         command.file = line.word(2);
-        if (hasControl(command.file))
-            line.fail("a capture's file name has a control character: " + excerpt(command.file));
+        if (!printable(command.file))
+            line.fail("a capture's file name has a control character or a byte that is not UTF-8: " +
+                      excerpt(command.file));
         out.push_back(command);
     } else {
         line.fail("unknown command " + excerpt(verb));

@@ -20,8 +20,9 @@
 //
 // A script is the input of a run and may come from anywhere: only a regular file of at most
 // MAX_SCRIPT_BYTES is read (never a pipe or a device, which could block or never end), lines are at
-// most MAX_LINE_LENGTH characters, and errors quote at most a short excerpt of the offending word, its
-// control characters escaped (a capture's file name may hold none).
+// most MAX_LINE_LENGTH characters, and errors quote at most a short excerpt of the offending word with
+// every byte that is not part of a printable UTF-8 character escaped as \xNN (a capture's file name may
+// hold no such byte).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,12 @@ struct InputCommand {
     // "<script>:<line>" for a command read from a script, so that a command refused as it runs names its
     // line; empty for input given in code.
     std::string origin;
+
+    // `problem` as an error of this command: "<origin>: <problem>", or the problem alone for input given
+    // in code.
+    std::string refusal(std::string_view problem) const {
+        return origin.empty() ? std::string(problem) : origin + ": " + std::string(problem);
+    }
 
     friend bool operator==(const InputCommand&, const InputCommand&) = default;
 };

@@ -66,7 +66,7 @@ std::filesystem::path scriptCaptureFolder(const CaptureTarget& capture) {
 
 // The script's commands, its captures made paths below `folder` by the rule its writes follow
 // (CaptureFolder::admit): a capture that rule refuses stops the run before it starts, naming the script's
-// line. The writes walk each path again, in case the tree changes during the run.
+// line as a refused write does. The writes walk each path again, in case the tree changes during the run.
 std::vector<InputCommand> loadScript(const std::filesystem::path& file, const CaptureFolder& folder) {
     std::vector<InputCommand> script = InputScript::load(file);
     for (InputCommand& command : script) {
@@ -74,8 +74,7 @@ std::vector<InputCommand> loadScript(const std::filesystem::path& file, const Ca
         try {
             command.file = folder.admit(command.file);
         } catch (const PlatformError& error) {
-            throw PlatformError(file.string() + ": frame " + std::to_string(command.frame) +
-                                " capture: " + error.what());
+            throw PlatformError(command.refusal(error.what()));
         }
     }
     return script;
@@ -185,6 +184,9 @@ void Launcher::endRun(NativeStage& stage, const End& end) {
     Scheduler::main().clear();
     ImageDecoder::dropPending();
     if (end) end();
+    // What the engines let go of may have scheduled work as it went.
+    if (const std::size_t left = Scheduler::main().clear())
+        throw IllegalOperationError(std::to_string(left) + std::string(WORK_LEFT));
 }
 
 }  // namespace host

@@ -24,6 +24,10 @@ struct Launcher {
         "The run failed on a lost device context: it was never restored";
     // The start of the line traced when ending the run failed; the error's message follows.
     static constexpr std::string_view END_FAILED = "The run failed while ending: ";
+    // Why ending failed when work of the run would not stop scheduling more as it was let go; its count
+    // comes first.
+    static constexpr std::string_view WORK_LEFT =
+        " timers and tasks were still scheduling more after the scheduler's rounds of clearing";
 
     // The exit status, decided once the run has ended (endRun): 0, or 1 when the application showed a
     // fatal error or the device context was lost and not restored (either traced as the reason), when
@@ -38,9 +42,12 @@ struct Launcher {
     // already. So, while every engine is still alive, in this order:
     // 1. the decode worker drops its queue and finishes the job in hand;
     // 2. the main object leaves the stage (it disposes what it shows);
-    // 3. the run's timers, posted tasks and pending decode completions are dropped;
+    // 3. the run's timers, posted tasks and pending decode completions are dropped, and what their
+    //    release schedules (Scheduler::clear);
     // 4. `end`: the application's engines let go. An object released here may still call into them
-    //    (a screen ending its scope), and finds them alive.
+    //    (a screen ending its scope), and finds them alive;
+    // 5. what those releases scheduled is dropped too. Work that would never stop scheduling more is
+    //    left, and the end fails with IllegalOperationError "<count>" WORK_LEFT.
     // Idempotent. Tests end a run at a chosen moment through this same function.
     static void endRun(NativeStage& stage, const End& end);
 };

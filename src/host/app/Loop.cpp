@@ -34,10 +34,15 @@ void Loop::dispatch(EventSource& target, Event& event) {
 void Loop::record(std::string_view what, const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
-    } catch (const GpuContextLostError&) {
-        // The device refused the call because its context is lost: the loss itself is reported once (by
+    } catch (const GpuDeviceLostError&) {
+        // The device refused the call because it lost the context: the loss itself is reported once (by
         // the application when a new context arrives, else when the run ends), so each refusal it causes
-        // is not a fault of its own, and a loss in a busy moment would otherwise bury that one line.
+        // is not a fault of its own, and a loss in a busy moment would otherwise bury that one line. This
+        // holds after a new context arrived too: an application that shows its banner instead of
+        // rebuilding keeps asking the lost one (a page opening, a picture arriving).
+        return;
+    } catch (const GpuContextLostError&) {
+        // An object of a context long gone, while the surface's context is lost: the same loss.
         if (mStage.gpuSurfaces().front()->contextLost()) return;
     } catch (...) {
     }

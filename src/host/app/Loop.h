@@ -11,8 +11,9 @@
 //
 // Every native callback runs inside guard(): an exception that escapes it is traced as one line and
 // recorded, and the turn goes on with its next step. Tests read errors() to fail on unexpected ones. A
-// call the device refused while the stage's context is lost is neither: the loss is the one fault, and
-// it is reported once (GpuSurface::contextLost).
+// call refused by a context the device lost (GpuDeviceLostError, also after a new context arrived), or by
+// any gone context while the stage's is lost, is neither: the loss is the one fault, and it is reported
+// once (GpuSurface::contextLost, the application's banner).
 #include <cstdint>
 #include <exception>
 #include <string>

@@ -1,5 +1,6 @@
 #include "host/core/DecodeWorker.h"
 
+#include <new>
 #include <utility>
 
 #include "host/core/Scheduler.h"
@@ -26,7 +27,12 @@ DecodeWorker::~DecodeWorker() {
 }
 
 void DecodeWorker::submit(std::string file, Job job, Failure failed) {
-    Request request{std::move(file), std::move(job), std::move(failed)};
+    auto report = std::make_shared<Report>(
+        Report{std::move(failed), PlatformError(file + ": " + std::string(OUT_OF_MEMORY))});
+    Scheduler::Prepared delivery([report] {
+        if (report->failed) report->failed(report->error);
+    });
+    Request request{std::move(file), std::move(job), std::move(report), std::move(delivery)};
     if (mInline) {
         perform(request);
         return;
@@ -41,14 +47,23 @@ void DecodeWorker::submit(std::string file, Job job, Failure failed) {
 void DecodeWorker::perform(Request& request) {
     try {
         request.job();
+        return;
+    } catch (const std::bad_alloc&) {
+        // The report made at submit says so: describing it again would need the memory that ran out.
     } catch (...) {
-        const std::string named = request.file + ": ";
-        std::string reason = messageOf(std::current_exception());
+        describe(*request.report, request.file, std::current_exception());
+    }
+    Scheduler::main().post(std::move(request.delivery));
+}
+
+void DecodeWorker::describe(Report& report, const std::string& file, const std::exception_ptr& failure) noexcept {
+    try {
+        const std::string named = file + ": ";
+        std::string reason = messageOf(failure);
         if (!reason.starts_with(named)) reason.insert(0, named);
-        Scheduler::main().post(
-            [failed = std::move(request.failed), failure = PlatformError(std::move(reason))] {
-                if (failed) failed(failure);
-            });
+        report.error = PlatformError(std::move(reason));
+    } catch (...) {
+        // Out of memory while describing: the report made at submit stands.
     }
 }
 

@@ -3,7 +3,8 @@
 // never holds up a frame. Jobs run one at a time in the order given; each hands its result back to the
 // main thread itself, with Scheduler::main().post. Whatever a job throws, of whatever type, is its file's
 // failure: the worker hands it to the job's failure path on the main thread, as one message that names the
-// file, and goes on with the next job (an exception escaping the thread would end the process).
+// file, and goes on with the next job (an exception escaping the thread would end the process). A job
+// that ran out of memory is reported without allocating: its report is made when the job is submitted.
 //
 // Tests and benchmarks wait on the worker instead of polling: waitUntilIdle() returns once every job
 // submitted so far has run (so its result is posted: one turn of the main scheduler delivers it), and
@@ -12,11 +13,14 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "host/core/Error.h"
+#include "host/core/Scheduler.h"
 
 namespace host {
 
@@ -26,6 +30,8 @@ public:
     // Main thread: the job's file could not be read or decoded, with why.
     using Failure = std::function<void(const PlatformError&)>;
 
+    static constexpr std::string_view OUT_OF_MEMORY = "out of memory";
+
     static DecodeWorker& shared();
 
     DecodeWorker(const DecodeWorker&) = delete;
@@ -34,8 +40,9 @@ public:
 
     // Runs `job`, the reading and decoding of `file`, on the worker. If it throws, `failed` gets
     // "<file>: <reason>" (a message that names the file already is passed on as it is) in a later turn of
-    // the main loop. Either may be let go on the worker: they hold nothing that only the main thread may
-    // release.
+    // the main loop; for std::bad_alloc, or a reason that cannot be built for want of memory,
+    // "<file>: OUT_OF_MEMORY". Either may be let go on the worker: they hold nothing that only the main
+    // thread may release.
     void submit(std::string file, Job job, Failure failed);
     // Blocks until no job is waiting or running.
     void waitUntilIdle();
@@ -57,15 +64,24 @@ public:
     };
 
 private:
+    // A failure as the main thread receives it, made at submit and completed when the job fails.
+    struct Report {
+        Failure failed;
+        PlatformError error;
+    };
     struct Request {
         std::string file;
         Job job;
-        Failure failed;
+        std::shared_ptr<Report> report;
+        Scheduler::Prepared delivery;  // hands `report` to its failure path
     };
 
     DecodeWorker();
     void run();
     static void perform(Request& request);
+    // What `failure` says, named by the file, into `report`; keeps what the report says when memory
+    // runs out meanwhile.
+    static void describe(Report& report, const std::string& file, const std::exception_ptr& failure) noexcept;
 
     std::mutex mMutex;
     std::condition_variable mWake;

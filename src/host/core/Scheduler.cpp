@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "host/core/Clock.h"
@@ -33,14 +34,16 @@ void Scheduler::clearTimer(TimerId id) {
     if (it != mTimers.end()) mTimers.erase(it);
 }
 
-void Scheduler::post(Task task) {
+void Scheduler::post(Task task) { post(Prepared(std::move(task))); }
+
+void Scheduler::post(Prepared prepared) noexcept {
     std::lock_guard lock(mPostedMutex);
-    mPosted.push_back(std::move(task));
+    mPosted.splice(mPosted.end(), prepared.mNode);
 }
 
 void Scheduler::runDue(double nowMs, const Invoker& invoke) {
     std::uint64_t turn = ++mTurn;
-    std::vector<Task> posted;
+    std::list<Task> posted;
     {
         std::lock_guard lock(mPostedMutex);
         posted.swap(mPosted);
@@ -71,13 +74,12 @@ void Scheduler::runDue(double nowMs, const Invoker& invoke) {
         invoke(task);
     }
 
-    for (std::size_t i = 0; i < posted.size(); ++i) {
+    for (auto task = posted.begin(); task != posted.end(); ++task) {
         try {
-            invoke(posted[i]);
+            invoke(*task);
         } catch (...) {
             std::lock_guard lock(mPostedMutex);
-            mPosted.insert(mPosted.begin(), std::make_move_iterator(posted.begin() + i + 1),
-                           std::make_move_iterator(posted.end()));
+            mPosted.splice(mPosted.begin(), posted, std::next(task), posted.end());
             throw;
         }
     }
@@ -88,15 +90,21 @@ bool Scheduler::hasPending() const {
     return !mTimers.empty() || !mPosted.empty();
 }
 
-void Scheduler::clear() {
-    const std::vector<Timer> timers = std::exchange(mTimers, {});
-    std::vector<Task> posted;
-    {
-        std::lock_guard lock(mPostedMutex);
-        posted.swap(mPosted);
+std::size_t Scheduler::clear() {
+    for (int round = 0; round < CLEAR_ROUNDS; ++round) {
+        std::vector<Timer> timers = std::exchange(mTimers, {});
+        std::list<Task> posted;
+        {
+            std::lock_guard lock(mPostedMutex);
+            posted.swap(mPosted);
+        }
+        if (timers.empty() && posted.empty()) return 0;
+        // Let go here, out of the lists and the lock: a release may set a timer, post or clear again.
+        timers.clear();
+        posted.clear();
     }
-    // Let go here, out of the lists and the lock: a task may hold the last reference to an object whose
-    // release sets a timer, posts or clears again.
+    std::lock_guard lock(mPostedMutex);
+    return mTimers.size() + mPosted.size();
 }
 
 Scheduler::TimerId setTimeout(Scheduler::Task task, double delayMs) {

@@ -4,6 +4,7 @@
 // the loop calls runDue() once per turn, on the main thread.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <vector>
 
@@ -26,6 +27,20 @@ public:
     // Thread-safe: runs on the main thread in a later turn, after the timers due in that turn.
     void post(Task task);
 
+    // A task made ready for posting ahead of time, while memory is there: its post then neither
+    // allocates nor throws, for the report of a failure that may be the want of memory itself.
+    class Prepared {
+    public:
+        Prepared() = default;
+        explicit Prepared(Task task) { mNode.push_back(std::move(task)); }
+
+    private:
+        friend class Scheduler;
+        std::list<Task> mNode;  // the one node of the posted list this task will take
+    };
+    // Thread-safe, as post(Task); a default-constructed Prepared posts nothing.
+    void post(Prepared prepared) noexcept;
+
     // Runs the timers due at `nowMs` (in due-time order, then setting order) and then every task posted
     // before this call (FIFO). Work scheduled while this runs waits for the next turn.
     // Each piece of work is handed to `invoke`, so the loop can catch per task: one failing callback must
@@ -36,9 +51,14 @@ public:
 
     // True when something is waiting (timers not yet due included).
     bool hasPending() const;
-    // Drops every timer and task (tests and the end of a run start from a clean slate). What their
-    // release schedules is new work, and stays.
-    void clear();
+    // The rounds of clear(): work that still schedules more as it goes after this many will never stop.
+    static constexpr int CLEAR_ROUNDS = 16;
+    // Drops every timer and task (tests and the end of a run start from a clean slate). A task may hold
+    // the last reference to an object whose release sets a timer or posts (a screen ending its scope):
+    // what the release schedules is dropped too, round after round, until nothing is left or CLEAR_ROUNDS
+    // rounds have passed. Returns what is left, the work scheduled by the last round's release: 0 once
+    // the scheduler is empty.
+    std::size_t clear();
 
 private:
     struct Timer {
@@ -57,7 +77,8 @@ private:
     std::uint64_t mTurn = 0;
 
     mutable std::mutex mPostedMutex;
-    std::vector<Task> mPosted;
+    // A list, so that a prepared task's node is spliced in without allocating.
+    std::list<Task> mPosted;
 };
 
 // The platform's global timer functions, on Scheduler::main().

@@ -10,10 +10,16 @@ namespace host {
 namespace {
 
 std::uint64_t gCollections = 0;
-System::Allocator gAllocator = System::Allocator::Standard;
-// The heap's memory in use at the last collection, and the collections in a row that found it still.
-std::size_t gHeapInUse = 0;
-int gStillCollections = 0;
+
+// What a guard of useAllocator puts back: the setting, and how long the heap has rested under it. A
+// setting put in force starts its rest afresh; one put back goes on from where it was.
+struct AllocatorState {
+    System::Allocator setting = System::Allocator::Standard;
+    // The heap's memory in use at the last collection, and the collections in a row that found it still.
+    std::size_t heapInUse = 0;
+    int stillCollections = 0;
+};
+AllocatorState gAllocator;
 
 // Under the game's setting, hands the heap's free memory back once the heap has rested: its memory in
 // use moved by less than STILL_BYTES over REST_COLLECTIONS collections in a row. A page turn frees a
@@ -25,10 +31,11 @@ void restHeap() {
     constexpr int kRestCollections = 2;
     // Summed over every thread's arena: pictures decoded on the worker are freed into its own.
     const std::size_t inUse = mallinfo2().uordblks;
-    const std::size_t moved = inUse > gHeapInUse ? inUse - gHeapInUse : gHeapInUse - inUse;
-    gHeapInUse = inUse;
-    gStillCollections = moved < kStillBytes ? gStillCollections + 1 : 0;
-    if (gStillCollections == kRestCollections) malloc_trim(0);
+    const std::size_t last = gAllocator.heapInUse;
+    const std::size_t moved = inUse > last ? inUse - last : last - inUse;
+    gAllocator.heapInUse = inUse;
+    gAllocator.stillCollections = moved < kStillBytes ? gAllocator.stillCollections + 1 : 0;
+    if (gAllocator.stillCollections == kRestCollections) malloc_trim(0);
 }
 
 std::uint32_t residentBytes() {
@@ -39,9 +46,9 @@ std::uint32_t residentBytes() {
     return static_cast<std::uint32_t>(bytes);
 }
 
-void applyAllocator(System::Allocator setting) {
-    gAllocator = setting;
-    if (setting == System::Allocator::Game) {
+void applyAllocator(const AllocatorState& state) {
+    gAllocator = state;
+    if (state.setting == System::Allocator::Game) {
         // Blocks up to this size come from the heap, whose top is never handed back by itself (the
         // collections decide): larger ones, a picture beyond 4096 x 4096, are rare enough to map and unmap.
         mallopt(M_MMAP_THRESHOLD, 64 << 20);
@@ -64,18 +71,16 @@ System::MemorySource& memorySource() {
 
 void System::gc() {
     ++gCollections;
-    if (gAllocator == Allocator::Game) restHeap();
+    if (gAllocator.setting == Allocator::Game) restHeap();
 }
 
 std::uint64_t System::gcCount() { return gCollections; }
 
-System::Allocator System::allocator() {
-    return gAllocator;
-}
+System::Allocator System::allocator() { return gAllocator.setting; }
 
 ScopeGuard<> System::useAllocator(Allocator setting) {
-    const Allocator found = gAllocator;
-    applyAllocator(setting);
+    const AllocatorState found = gAllocator;
+    applyAllocator(AllocatorState{setting});
     return ScopeGuard<>([found] { applyAllocator(found); });
 }
 

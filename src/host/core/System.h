@@ -39,7 +39,8 @@ struct System {
 
     // The setting in force: Standard until useAllocator changes it.
     static Allocator allocator();
-    // Puts `setting` in force until the guard goes, then the setting it found.
+    // Puts `setting` in force, its heap's rest counted afresh, until the guard goes; then the setting it
+    // found comes back with the rest counted under it (a later run in the same process rests as the first).
     [[nodiscard]] static ScopeGuard<> useAllocator(Allocator setting);
 
     // The memory the process uses, as the statistics display shows it: the resident set in bytes, as a

@@ -29,11 +29,17 @@ GpuContext::GpuContext(Key, std::unique_ptr<GpuBackend> backend, std::uint32_t g
     : mBackend(std::move(backend)), mGeneration(generation), mProfile(std::move(profile)),
       mDriverInfo(mBackend->driverInfo()) {}
 
-GpuContext::~GpuContext() { lose(); }
+GpuContext::~GpuContext() { freeDevice(); }
 
-void GpuContext::dispose() { lose(); }
+void GpuContext::dispose() { freeDevice(); }
 
 void GpuContext::lose() {
+    if (!mBackend) return;
+    mLost = true;
+    freeDevice();
+}
+
+void GpuContext::freeDevice() {
     if (!mBackend) return;
     // Objects released below must see a dead context and leave the device alone: it goes with them.
     std::unique_ptr<GpuBackend> backend = std::move(mBackend);
@@ -45,8 +51,13 @@ void GpuContext::lose() {
 }
 
 GpuBackend& GpuContext::live(std::string_view operation) const {
-    if (!mBackend) throw GpuContextLostError(op(operation) + ": the context is disposed");
+    if (!mBackend) refuse(op(operation) + ": the context is disposed");
     return *mBackend;
+}
+
+void GpuContext::refuse(std::string message) const {
+    if (mLost) throw GpuDeviceLostError(std::move(message));
+    throw GpuContextLostError(std::move(message));
 }
 
 void GpuContext::requireUsable(const GpuResource* object, std::string_view operation, std::string_view what) const {

@@ -29,6 +29,11 @@ class GpuSurface;
 // on without a missing picture must not take such a refusal for a broken file, and the loss is reported
 // once, by the surface (GpuSurface::contextLost), not once per refused call.
 HOST_DECLARE_ERROR(GpuContextLostError, PlatformError);
+// The refusal of a context the device lost (GpuSurface::loseContext), not one its owner disposed: one of
+// the loss's consequences. The application may hold on to the lost context after a new one arrived (the
+// framework shows its banner rather than rebuild), so such refusals can come at any moment until the run
+// ends, and each is still the one loss.
+HOST_DECLARE_ERROR(GpuDeviceLostError, GpuContextLostError);
 
 // A rectangle in target pixels, top-left origin.
 struct GpuRectangle {
@@ -144,7 +149,11 @@ private:
     GpuBackend& backend() { return *mBackend; }
     // Ends the context: the surface calls it when the device is lost.
     void lose();
+    // Frees the device and lets go of the bound objects (a loss, a dispose, the destructor).
+    void freeDevice();
     GpuBackend& live(std::string_view operation) const;
+    // GpuDeviceLostError when the device lost this context, else GpuContextLostError.
+    [[noreturn]] void refuse(std::string message) const;
     void requireUsable(const GpuResource* object, std::string_view operation, std::string_view what) const;
     [[noreturn]] void unusable(const GpuResource* object, std::string_view operation, std::string_view what) const;
     void checkDrawTarget(std::string_view operation) const;
@@ -158,6 +167,7 @@ private:
     std::uint64_t mTextureUploads = 0;
     std::string mProfile;
     std::string mDriverInfo;
+    bool mLost = false;
     bool mEnableErrorChecking = false;
     int mBackBufferWidth = 0;
     int mBackBufferHeight = 0;

@@ -37,9 +37,11 @@ bool GpuResource::usableIn(const GpuContext& context) const {
 
 GpuBackend& GpuResource::device(std::string_view operation) const {
     if (mDisposed) throw PlatformError(std::string(operation) + ": the object is disposed");
-    Ref<GpuContext> context = liveContext();
-    if (!context) throw GpuContextLostError(std::string(operation) + ": its context is lost");
-    return context->backend();
+    if (Ref<GpuContext> context = liveContext()) return context->backend();
+    std::string refusal = std::string(operation) + ": its context is lost";
+    // A context that still exists tells whether the device lost it; one long gone cannot.
+    if (Ref<GpuContext> context = mContext.lock()) context->refuse(std::move(refusal));
+    throw GpuContextLostError(std::move(refusal));
 }
 
 }  // namespace host

@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 constexpr const char* kOpenPuzzles = "300 tap 728 360\n";
 constexpr const char* kOpenSeasons = "300 tap 728 360\n650 tap 307 150\n";
 constexpr const char* kOpenShapes = "300 tap 728 360\n650 tap 848 150\n";
+// A swipe to the next page, once the page has come to rest.
+constexpr const char* kTurnThePage = "1000 press 900 320\n1001 move 300 320\n1002 release 300 320\n";
 
 struct Moment {
     const char* name;
@@ -75,9 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         // The atlas's picture arrives once the new context is there, and finds the framework's lost one.
         Moment{"APageOpeningRestoredAtOnce", std::string(kOpenSeasons) + "700 lose-context\n705 restore-context\n",
                800},
-        Moment{"APageTurn", std::string(kOpenSeasons) +
-                                "1000 press 900 320\n1001 move 300 320\n1002 release 300 320\n"
-                                "1015 lose-context\n1040 restore-context\n"},
+        // The page asks for its pictures while it opens and as the next one slides in: after a restore
+        // they find the framework's lost context, however soon the new one came.
+        Moment{"APageOpeningRestoredAtTheNextFrame",
+               std::string(kOpenSeasons) + "660 lose-context\n661 restore-context\n", 760},
+        Moment{"APageOpeningRestoredSoon", std::string(kOpenSeasons) + "654 lose-context\n674 restore-context\n",
+               760},
+        Moment{"APageTurnsSlideRestoredAtTheNextFrame",
+               std::string(kOpenSeasons) + std::string(kTurnThePage) + "1005 lose-context\n1006 restore-context\n",
+               1160},
+        Moment{"APageTurnsSlideRestoredLater",
+               std::string(kOpenSeasons) + std::string(kTurnThePage) + "1003 lose-context\n1058 restore-context\n",
+               1160},
+        Moment{"APageTurn",
+               std::string(kOpenSeasons) + std::string(kTurnThePage) + "1015 lose-context\n1040 restore-context\n"},
         Moment{"ADrag", std::string(kOpenShapes) +
                             "1000 press 188 566\n1005 move 300 400\n1010 lose-context\n"
                             "1015 move 320 380\n1020 release 320 380\n1040 restore-context\n"},

@@ -80,7 +80,7 @@ TEST_F(CaptureTest, AFailedCaptureIsReportedAndTheRunGoesOn) {
     driver.runFrames(2);
     ASSERT_EQ(driver.errors().size(), 1u);
     EXPECT_EQ(driver.errors()[0],
-              "Uncaught error in a capture: /nonexistent/dir: the capture folder cannot be opened");
+              "Uncaught error in a capture: script:1: /nonexistent/dir: the capture folder cannot be opened");
     EXPECT_EQ(driver.frame(), 2);
 }
 

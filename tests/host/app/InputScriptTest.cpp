@@ -56,7 +56,7 @@ TEST(InputScriptTest, ParsesEveryCommand) {
 TEST(InputScriptTest, NamesTheLineAndTheProblem) {
     struct Case {
         std::string text;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
         {"x tap 1 2", "s.txt:1: a line starts with its frame number, not 'x'"},
@@ -78,10 +78,22 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
         {"1 capture", "s.txt:1: 'capture' takes 1 argument(s)"},
         // A bad word is quoted by its start only, however long it is.
         {"1 fly-to-the-moon-and-back-again-and-again", "s.txt:1: unknown command 'fly-to-the-moon-and-back...'"},
-        // Control characters never reach the terminal raw: C0, DEL and C1 in its UTF-8 form.
+        // No byte but those of printable UTF-8 characters reaches the terminal raw: C0, DEL and C1 in its
+        // UTF-8 form, and bytes that are not UTF-8 at all (a raw 0x9B starts an escape sequence on some
+        // terminals; overlong forms, surrogates, cut sequences, bytes no character begins with).
         {"1 fly\x1b[2J", "s.txt:1: unknown command 'fly\\x1B[2J'"},
         {"1 key \x7f\xc2\x9b" "31m", "s.txt:1: unknown key '\\x7F\\xC2\\x9B31m'"},
-        {"1 capture shot\x07.png", "s.txt:1: a capture's file name has a control character: 'shot\\x07.png'"},
+        {"0 tap \x9b" "31mRED 1", "s.txt:1: '\\x9B31mRED' is not a position"},
+        {"1 fly\xc0\x9b\xed\xa0\x80\xf8\xff", "s.txt:1: unknown command 'fly\\xC0\\x9B\\xED\\xA0\\x80\\xF8\\xFF'"},
+        {"1 fly\xe2\x82", "s.txt:1: unknown command 'fly\\xE2\\x82'"},
+        {"1 fly\xf4\x90\x80\x80", "s.txt:1: unknown command 'fly\\xF4\\x90\\x80\\x80'"},
+        // Printable UTF-8 is quoted as it is, a character never cut by the excerpt.
+        {"1 vol\xc3\xa9", "s.txt:1: unknown command 'vol\xc3\xa9'"},
+        {"1 " + std::string(23, 'x') + "\xe2\x82\xac" + "more", "s.txt:1: unknown command '" + std::string(23, 'x') + "\xe2\x82\xac...'"},
+        {"1 capture shot\x07.png",
+         "s.txt:1: a capture's file name has a control character or a byte that is not UTF-8: 'shot\\x07.png'"},
+        {"1 capture a\x9b" "31m.png",
+         "s.txt:1: a capture's file name has a control character or a byte that is not UTF-8: 'a\\x9B31m.png'"},
         {"99999999999 tap 1 2", "s.txt:1: a line starts with its frame number, not '99999999999'"},
         {"# fine\n1 tap 1 2 #" + std::string(1000, 'x'), "s.txt:2: the line is longer than 1000 characters"},
         // A restore without a loss before it, in the order the commands run (by frame, then as written),
@@ -97,10 +109,11 @@ TEST(InputScriptTest, NamesTheLineAndTheProblem) {
             InputScript::parse(c.text, "s.txt");
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const host::ArgumentError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.what(), c.message);
         }
     }
     EXPECT_NO_THROW(InputScript::parse("6 restore-context\n5 lose-context\n7 lose-context\n7 restore-context", "s.txt"));
+    EXPECT_EQ(InputScript::parse("1 capture \xc3\xa9t\xc3\xa9.png", "s.txt").front().file, "\xc3\xa9t\xc3\xa9.png");
 }
 
 TEST(InputScriptTest, RunsLastToOnePastTheLastFrameWithoutOverflow) {

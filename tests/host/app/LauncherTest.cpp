@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "host/app/CaptureFolder.h"
 #include "host/app/Launcher.h"
 #include "host/core/Error.h"
+#include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
 #include "host/display/BitmapData.h"
 #include "host/display/ImageDecoder.h"
@@ -118,7 +121,7 @@ TEST_F(LauncherTest, ScriptCapturesStayInsideTheCaptureFolder) {
             ADD_FAILURE() << "ran";
         } catch (const host::PlatformError& error) {
             EXPECT_TRUE(std::string(error.what())
-                            .starts_with((folder / "script.txt").string() + ": frame 1 capture: "))
+                            .starts_with((folder / "script.txt").string() + ":1: "))
                 << error.what();
             EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
         }
@@ -209,7 +212,7 @@ TEST_F(LauncherTest, AFolderSwappedForALinkDuringTheRunCarriesNoCaptureOut) {
         fs::create_directories(folder / "frames/inner");
         fs::create_directories(folder / "outside/inner");
         options.capture = folder / "frames/";
-        writeScript("1 capture inner/one.png\n3 capture inner/two.png\n");
+        writeScript("1 capture inner/one.png\n# the second\n3 capture inner/two.png\n");
         const fs::path swapped = folder / c.swapped;
         const fs::path aside = swapped.string() + "-aside";
         frames = 0;
@@ -226,8 +229,9 @@ TEST_F(LauncherTest, AFolderSwappedForALinkDuringTheRunCarriesNoCaptureOut) {
         EXPECT_TRUE(fs::is_empty(folder / "outside/inner"));
         EXPECT_EQ(std::distance(fs::directory_iterator(folder / "outside"), {}), 1);
         if (*c.refused) {
-            const std::string refusal = "Uncaught error in a capture: " + (folder / c.refused).string() +
-                                        ": " + std::string(host::CaptureFolder::NOT_THROUGH_A_LINK);
+            const std::string refusal = "Uncaught error in a capture: " + (folder / "script.txt").string() +
+                                        ":3: " + (folder / c.refused).string() + ": " +
+                                        std::string(host::CaptureFolder::NOT_THROUGH_A_LINK);
             EXPECT_EQ(traces.lines(), std::vector<std::string>{refusal});
             EXPECT_TRUE(fs::exists(aside / "one.png"));
         } else {
@@ -287,6 +291,43 @@ TEST_F(LauncherTest, TheRunEndsBeforeItsStatusIsDecided) {
         host::ScopedTraceCapture traces;
         EXPECT_EQ(host::Launcher::run(options, keepStage, c.end), 1);
         EXPECT_EQ(traces.lines(), std::vector<std::string>{c.line});
+    }
+}
+
+// Nothing of the run is left for static destruction: what the end lets go of may schedule work as it goes
+// (a screen ending its scope), which is dropped in its turn; work that would never stop scheduling more
+// fails the end instead of hanging it.
+TEST_F(LauncherTest, TheRunsEndLeavesNoWorkBehind) {
+    bool stop = false;
+    // A timer whose release schedules another one like it, `depth` times (for ever until `stop`).
+    std::function<host::Scheduler::Task(int)> chain = [&](int depth) -> host::Scheduler::Task {
+        auto again = [&, depth] {
+            if (depth > 0 && !stop) host::setTimeout(chain(depth - 1), 10000);
+        };
+        return [guard = std::shared_ptr<void>(nullptr, [again](void*) { again(); })] {};
+    };
+    struct Case {
+        const char* name;
+        int depth;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"work scheduled as the engines let go", 3, 0, {}},
+        {"work that never stops scheduling more", 1 << 30, 1,
+         {std::string(host::Launcher::END_FAILED) + "1" + std::string(host::Launcher::WORK_LEFT)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.frames = 2;
+        stop = false;
+        host::ScopedTraceCapture traces;
+        EXPECT_EQ(host::Launcher::run(options, countFrames, [&] { host::setTimeout(chain(c.depth), 10000); }),
+                  c.status);
+        EXPECT_EQ(traces.lines(), c.lines);
+        EXPECT_EQ(host::Scheduler::main().hasPending(), c.status != 0);
+        stop = true;
+        host::Scheduler::main().clear();
     }
 }
 

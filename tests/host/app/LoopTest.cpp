@@ -3,12 +3,15 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "EventLog.h"
 #include "host/app/HeadlessDriver.h"
 #include "host/core/Error.h"
 #include "host/core/Scheduler.h"
 #include "host/core/Trace.h"
+#include "host/gpu/GpuContext.h"
+#include "host/gpu/GpuSurface.h"
 #include "host/input/NativeApplication.h"
 #include "host/stage/KeyboardEvent.h"
 #include "host/stage/MouseEvent.h"
@@ -133,16 +136,41 @@ TEST_F(LoopTest, ContextEventsArriveOnALaterTurnBeforeItsEnterFrame) {
     EXPECT_TRUE(surface.gpuContext()->isLive());
 }
 
+// Queued from code in the middle of a turn (after its input step), a loss waits for the next turn's input;
+// refused there, it stops the run as a script's loss does, instead of passing as a failed capture.
+TEST_F(LoopTest, ALossQueuedDuringATurnBeforeTheContextHasArrivedStopsTheRun) {
+    auto lose = stage.addEventListener("enterFrame", [&](host::Event&) {
+        if (driver.frame() == 0) driver.loseContext();
+    });
+    try {
+        driver.runFrames(3);
+        ADD_FAILURE() << "the run went on";
+    } catch (const host::ArgumentError& refused) {
+        EXPECT_STREQ(refused.what(), "'lose-context' at frame 0: the device context has not arrived yet");
+    }
+    EXPECT_EQ(driver.frame(), 1);
+    EXPECT_TRUE(driver.errors().empty());
+}
+
 // A loss makes every device call after it fail; the loss is the fault, reported once by the run, so those
-// refusals are not errors of their own. A context its owner disposed is no loss: work asked of it
-// afterwards is the application's fault.
+// refusals are not errors of their own, also after a new context arrived: an application that shows its
+// banner instead of rebuilding goes on asking the lost context and its objects. A context its owner
+// disposed is no loss: work asked of it afterwards is the application's fault.
 TEST_F(LoopTest, ACallRefusedForALostContextIsNotAnErrorOfItsOwn) {
     host::GpuSurface& surface = driver.gpuSurface();
     surface.requestGpuContext();
     driver.runFrames(1);
+    const host::Ref<host::GpuContext> held = surface.gpuContext();
+    const host::Ref<host::GpuVertexBuffer> heldBuffer = held->createVertexBuffer(4, 8);
+    const std::vector<float> values(32, 0.f);
     auto draw = stage.addEventListener(
         "enterFrame", [&](host::Event&) { (void)surface.gpuContext()->createVertexBuffer(4, 8); });
+    auto heldContext = stage.addEventListener(
+        "enterFrame", [&](host::Event&) { (void)held->createTexture(4, 4, host::GpuTextureFormat::Bgra, false); });
+    auto heldObject =
+        stage.addEventListener("enterFrame", [&](host::Event&) { heldBuffer->uploadFromVector(values, 0, 4); });
     host::ScopedTraceCapture traces;
+    driver.runFrames(1);
     driver.loseContext();
     driver.runFrames(3);
     EXPECT_TRUE(surface.contextLost());
@@ -150,6 +178,7 @@ TEST_F(LoopTest, ACallRefusedForALostContextIsNotAnErrorOfItsOwn) {
     driver.restoreContext();
     driver.runFrames(2);
     EXPECT_FALSE(surface.contextLost());
+    EXPECT_NE(surface.gpuContext(), held.get());
     EXPECT_TRUE(driver.errors().empty());
 
     surface.gpuContext()->dispose();

@@ -65,7 +65,7 @@ TEST(DecodeWorker, AnythingAJobThrowsIsItsFilesFailureOnTheMainThread) {
          "a.png: truncated PNG data"},
         {"an error that does not", [] { throw host::ArgumentError("Invalid BitmapData."); },
          "a.png: Invalid BitmapData."},
-        {"out of memory", [] { throw std::bad_alloc(); }, "a.png: std::bad_alloc"},
+        {"out of memory", [] { throw std::bad_alloc(); }, "a.png: out of memory"},
         {"no exception class", [] { throw 42; }, "a.png: unknown exception"},
     };
     DecodeWorker& worker = DecodeWorker::shared();

@@ -89,18 +89,19 @@ TEST_F(SchedulerTest, AFailingTaskCostsTheOthersNothing) {
     EXPECT_EQ(log, "bc");
 }
 
+// A task that runs `onRelease` when its last copy goes.
+Scheduler::Task releasing(std::function<void()> onRelease) {
+    return [guard = std::shared_ptr<void>(nullptr, [onRelease = std::move(onRelease)](void*) { onRelease(); })] {};
+}
+
 // What clear() lets go may hold the last reference to something whose release schedules again (a screen
 // ending its scope clears or sets a timer; a decode's callbacks post from the worker): by then clear has
-// taken the work out of its lists and holds no lock, and what the release schedules is new work that stays.
-TEST_F(SchedulerTest, WorkReleasedByClearMayScheduleAgain) {
-    // A task that runs `onRelease` when its last copy goes.
-    auto releasing = [](std::function<void()> onRelease) {
-        return [guard = std::shared_ptr<void>(nullptr, [onRelease](void*) { onRelease(); })] {};
-    };
+// taken the work out of its lists and holds no lock, and what the release schedules is let go in turn.
+TEST_F(SchedulerTest, WorkReleasedByClearIsClearedToo) {
     std::thread poster;
     bool postedInTime = false;
     scheduler.setTimeout(releasing([&] { scheduler.setTimeout([&] { log += "t"; }, 1); }), 10);
-    scheduler.setTimeout(releasing([&] { scheduler.setTimeout([&] { log += "u"; }, 1); }), 20);
+    scheduler.setTimeout(releasing([&] { scheduler.setTimeout(releasing([&] { log += "released"; }), 1); }), 20);
     scheduler.post(releasing([&] {
         // A post from another thread would wait for a lock that clear still held (on this thread, it
         // would deadlock).
@@ -113,10 +114,29 @@ TEST_F(SchedulerTest, WorkReleasedByClearMayScheduleAgain) {
         postedInTime = done.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
     }));
 
-    scheduler.clear();
+    EXPECT_EQ(scheduler.clear(), 0u);
     poster.join();
     EXPECT_TRUE(postedInTime) << "clear let its tasks go while holding its lock";
-    EXPECT_TRUE(scheduler.hasPending());
+    EXPECT_FALSE(scheduler.hasPending());
     turn(1);
-    EXPECT_EQ(log, "tup");
+    EXPECT_EQ(log, "released");
+}
+
+// Work whose every release schedules more would never stop: clear gives up after its rounds, and says how
+// much is left instead of looping for ever.
+TEST_F(SchedulerTest, ClearGivesUpOnWorkThatNeverStopsSchedulingAndSaysWhatIsLeft) {
+    int releases = 0;
+    bool stop = false;
+    std::function<Scheduler::Task()> undying = [&] {
+        return releasing([&] {
+            ++releases;
+            if (!stop) scheduler.post(undying());
+        });
+    };
+    scheduler.post(undying());
+    EXPECT_EQ(scheduler.clear(), 1u);
+    EXPECT_EQ(releases, Scheduler::CLEAR_ROUNDS);
+    EXPECT_TRUE(scheduler.hasPending());
+    stop = true;
+    EXPECT_EQ(scheduler.clear(), 0u);
 }

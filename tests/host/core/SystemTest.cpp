@@ -19,13 +19,22 @@ TEST(System, TotalMemoryIsTheResidentSetUnlessReplacedForAWhile) {
 
 namespace {
 
+// A block of `bytes` written through, kept from the optimiser: the pointer escapes into an asm statement
+// that may read all memory, so the allocation, its writes and its release all happen as written (an
+// optimised build drops a malloc, memset and free it can see through).
+void* filled(std::size_t bytes) {
+    void* block = std::malloc(bytes);
+    std::memset(block, 1, bytes);
+    asm volatile("" : : "r"(block) : "memory");
+    return block;
+}
+
 // Whether a block of `bytes` comes from a mapping of its own rather than from the heap.
 bool mappedApart(std::size_t bytes) {
     const std::size_t before = mallinfo2().hblkhd;
-    auto* block = static_cast<volatile char*>(std::malloc(bytes));
-    block[0] = 1;
+    void* block = filled(bytes);
     const bool mapped = mallinfo2().hblkhd >= before + bytes;
-    std::free(const_cast<char*>(block));
+    std::free(block);
     return mapped;
 }
 
@@ -59,23 +68,25 @@ TEST(System, TheGameAllocatorKeepsLargeBlocksInTheHeapUntilItsGuardGoes) {
     EXPECT_TRUE(mappedApart(large));
 }
 
-TEST(System, UnderTheGameAllocatorAHeapAtRestGivesItsFreeMemoryBack) {
+// Two runs in one process, one after the other: each guard puts back the heap's rest with its setting, so
+// the second run's heap rests as the first's did (it would otherwise go on counting from the first run's
+// rest, past the collection that gives memory back).
+TEST(System, UnderTheGameAllocatorAHeapAtRestGivesItsFreeMemoryBackRunAfterRun) {
     if (!kLibraryAllocator) GTEST_SKIP() << "the sanitizer's allocator is not the C library's";
     constexpr std::size_t page = 32 << 20, held = 2 << 20;
-    const auto game = System::useAllocator(System::Allocator::Game);
-    System::gc();
-    // Held across a collection: the heap moves.
-    void* other = std::malloc(held);
-    std::memset(other, 1, held);
-    System::gc();
-    // A page's blocks, freed and kept for the next page.
-    void* blocks = std::malloc(page);
-    std::memset(blocks, 1, page);
-    std::free(blocks);
-    System::gc();
-    // Kept at the first collection that finds the heap still, given back at the second.
-    const std::uint32_t kept = System::totalMemory();
-    System::gc();
-    EXPECT_LT(System::totalMemory() + page / 2, kept);
-    std::free(other);
+    for (const int run : {1, 2}) {
+        SCOPED_TRACE(run);
+        const auto game = System::useAllocator(System::Allocator::Game);
+        // Held across the first collection: the heap moves (a test's own heap is too small to).
+        void* other = filled(held);
+        System::gc();
+        // A page's blocks, made and freed between two collections: kept for the next page.
+        std::free(filled(page));
+        System::gc();
+        // Kept at the first collection that finds the heap still, given back at the second.
+        const std::uint32_t kept = System::totalMemory();
+        System::gc();
+        EXPECT_LT(System::totalMemory() + page / 2, kept);
+        std::free(other);
+    }
 }
