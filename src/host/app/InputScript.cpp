@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <system_error>
@@ -24,27 +25,27 @@ using Kind = InputCommand::Kind;
 // surrogate or a truncated sequence may be read as one). A script may come from anywhere, and such a byte
 // in an error line could drive the terminal that shows it, or in a file name reach one later.
 std::size_t printableAt(std::string_view text) {
+    // The lead byte of each multi-byte UTF-8 form (its bits under `mask`), and the least code it may
+    // carry (anything below has a shorter form).
+    struct Form {
+        unsigned char mask, lead;
+        std::size_t length;
+        char32_t least;
+    };
+    static constexpr Form kForms[] = {{0xE0, 0xC0, 2, 0x80}, {0xF0, 0xE0, 3, 0x800}, {0xF8, 0xF0, 4, 0x10000}};
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead >= 0x20 && lead < 0x7F) return 1;
-    std::size_t length = 0;
-    char32_t code = 0, least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, code = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, code = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, code = lead & 0x07, least = 0x10000;
-    } else {
-        return 0;  // a control, DEL, a continuation byte, or a byte no character begins with
-    }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
+    if (byte(0) >= 0x20 && byte(0) < 0x7F) return 1;
+    const auto form = std::find_if(std::begin(kForms), std::end(kForms),
+                                   [lead = byte(0)](const Form& f) { return (lead & f.mask) == f.lead; });
+    // A control, DEL, a continuation byte, or a byte no character begins with.
+    if (form == std::end(kForms) || text.size() < form->length) return 0;
+    char32_t code = byte(0) & ~form->mask & 0xFF;
+    for (std::size_t i = 1; i < form->length; ++i) {
         if ((byte(i) & 0xC0) != 0x80) return 0;
         code = code << 6 | (byte(i) & 0x3F);
     }
-    const bool valid = code >= least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-    return valid && code >= 0xA0 ? length : 0;
+    const bool valid = code >= form->least && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    return valid && code >= 0xA0 ? form->length : 0;
 }
 
 bool printable(std::string_view text) {

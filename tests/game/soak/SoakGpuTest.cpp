@@ -4,21 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "SoakCheck.h"
+#include "support/Sanitizer.h"
 
 namespace game::test {
 namespace {
 
 TEST(SoakOnTheGpu, ResidentMemoryStaysFlatToo) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer holds freed memory back on purpose: resident memory says nothing here";
-#endif
+    if (test_support::kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer holds freed memory back on purpose: resident memory says nothing here";
     checkSoak(host::HeadlessDriver::Device::Gles);
 }
 
 TEST(SoakOnTheGpu, PageTurnsKeepResidentMemoryFlat) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the sanitizer holds freed memory back on purpose: resident memory says nothing here";
-#endif
+    if (test_support::kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer holds freed memory back on purpose: resident memory says nothing here";
     checkPageTurns(host::HeadlessDriver::Device::Gles);
 }
 

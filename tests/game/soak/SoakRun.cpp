@@ -5,17 +5,14 @@
 #include <sstream>
 
 #include "prism/display/Button.h"
+#include "support/Sanitizer.h"
 
 namespace game::test {
 
 namespace {
 
 // The sanitizer's quarantine holds freed memory back on purpose: resident memory says nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentMemoryMeans = false;
-#else
-constexpr bool kResidentMemoryMeans = true;
-#endif
+constexpr bool kResidentMemoryMeans = !test_support::kAddressSanitizer;
 
 constexpr int kColumn = 20;
 

@@ -19,6 +19,11 @@ thread_local bool tStarved = false;
 
 }  // namespace
 
+// GCC takes free() inside a replaced operator delete for a mismatch with operator new.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
 void* operator new(std::size_t size) {
     if (!tStarved)
         if (void* block = std::malloc(size ? size : 1)) return block;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "host/core/System.h"
+#include "support/Sanitizer.h"
 
 using host::System;
 
@@ -39,11 +40,7 @@ bool mappedApart(std::size_t bytes) {
 }
 
 // The sanitizer brings an allocator of its own, which the C library's settings do not reach.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kLibraryAllocator = false;
-#else
-constexpr bool kLibraryAllocator = true;
-#endif
+constexpr bool kLibraryAllocator = !test_support::kAddressSanitizer;
 
 }  // namespace
 
