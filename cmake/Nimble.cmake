@@ -3,12 +3,6 @@
 set(NIMBLE_TEST_LABELS core events display touch shader gpu host render textures widgets animation
     motion text library assets sound game e2e soak fuzz-regression)
 
-# The folders below tests/ whose binaries test the layers under the game. The target framework_tests
-# builds them alone, and their whole runs carry the label "framework" too: CI builds and runs them in an
-# optimised build as well (the fuzz preset), so a test that holds only unoptimised (a measured block the
-# compiler removes) fails there.
-set(NIMBLE_FRAMEWORK_TEST_ROOTS host prism shader motion appbus)
-
 function(nimble_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(NIMBLE_WERROR)
@@ -68,17 +62,6 @@ function(nimble_test name)
   if(NOT ARG_NO_WHOLE_RUN)
     add_test(NAME ${name}.whole_shuffled COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name}.whole_shuffled PROPERTIES LABELS "${ARG_LABEL};${ARG_EXTRA_LABELS}")
-  endif()
-  file(RELATIVE_PATH folder "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
-  string(REGEX REPLACE "/.*" "" root "${folder}")
-  if(root IN_LIST NIMBLE_FRAMEWORK_TEST_ROOTS)
-    if(NOT TARGET framework_tests)
-      add_custom_target(framework_tests)
-    endif()
-    add_dependencies(framework_tests ${name})
-    if(NOT ARG_NO_WHOLE_RUN)
-      set_property(TEST ${name}.whole_shuffled APPEND PROPERTY LABELS framework)
-    endif()
   endif()
 endfunction()
 
